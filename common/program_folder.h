@@ -1,0 +1,38 @@
+#pragma once
+// "The program's folder": where settings, parameter files, the report settings
+// file and the project folder live. The executable's folder when it is writable
+// (a portable installation); otherwise the user's data folder
+// ($XDG_DATA_HOME/korvane, or ~/.local/share/korvane); an explicit --data-dir wins.
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace common {
+
+class ProgramFolder {
+public:
+    // The program file's base name: the files are korvane.INI, korvane.SET, ...
+    static constexpr const char* kBaseName = "korvane";
+
+    // executable: the running program's path (empty: found from /proc/self/exe).
+    // dataDir: the --data-dir override, if any.
+    static ProgramFolder Resolve(const std::filesystem::path& executable = {},
+                                 const std::optional<std::filesystem::path>& dataDir = std::nullopt);
+
+    explicit ProgramFolder(std::filesystem::path dir) : m_dir(std::move(dir)) {}
+
+    const std::filesystem::path& dir() const { return m_dir; }
+    // The program's path with its extension replaced: PathWithExtension(".INI").
+    std::filesystem::path pathWithExtension(const std::string& extension) const;
+    // Creates the folder when it is missing; false when that fails.
+    bool ensureExists() const;
+
+private:
+    std::filesystem::path m_dir;
+};
+
+// Takes "--data-dir DIR" or "--data-dir=DIR" out of an argument list (argv[0] stays);
+// returns the folder when it was given. Missing value: sets missingValue.
+std::optional<std::filesystem::path> TakeDataDirArgument(int& argc, char** argv, bool* missingValue = nullptr);
+
+}  // namespace common
