@@ -2,9 +2,14 @@
 
 namespace cli {
 
+int RunDump(CommandContext& context);
+int RunNew(CommandContext& context);
+
 // Each command lives in a file of its own; this is the one list of them.
 const std::vector<Command>& Commands() {
     static const std::vector<Command> commands = {
+        {"dump", "dump ΑΡΧΕΙΟ", "το αρχείο έργου ως JSON στην τυπική έξοδο", RunDump},
+        {"new", "new --from JSON -o ΑΡΧΕΙΟ", "νέο αρχείο έργου από JSON", RunNew},
     };
     return commands;
 }
