@@ -231,7 +231,7 @@ std::string PathText(const std::filesystem::path& path) { return path.string(); 
 // An earlier "<name>.bad" is kept: the later ones are numbered.
 void MoveAside(const std::filesystem::path& path) {
     std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) return;
+    if (!std::filesystem::is_regular_file(path, ec)) return;  // a folder in the way is not ours to move
     std::filesystem::path bad = path;
     bad += ".bad";
     for (int n = 1; std::filesystem::exists(bad, ec) && n < 100; ++n) {

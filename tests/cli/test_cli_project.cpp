@@ -216,6 +216,13 @@ TEST_F(CliProject, BadJsonWritesNothing) {
     }
 }
 
+TEST_F(CliProject, NewIntoAFolderThatIsNotThere) {
+    const std::string target = (dir / "missing" / "p.OIKKvrData").string();
+    const Result r = Run({"new", "--from", Json("p.json", kExample), "-o", target});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.err, "korvane-report: Λάθος, δεν μπορεί να γράψει αρχείο: " + target + "\n");
+}
+
 TEST_F(CliProject, DumpOfFilesThatCannotBeRead) {
     const std::string project = (dir / "p.OIKKvrData").string();
     ASSERT_EQ(Run({"new", "--from", Json("p.json", kExample), "-o", project}).code, 0);
