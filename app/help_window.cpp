@@ -113,6 +113,8 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     indexLayout->addWidget(new QLabel(QStringLiteral("Ευρετήριο")));
     m_index = new QListWidget;
     m_index->setObjectName(QStringLiteral("HelpIndex"));
+    m_index->setWordWrap(true);
+    m_index->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     indexLayout->addWidget(m_index);
 
     auto* browser = new HelpBrowser;
@@ -127,7 +129,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     splitter->addWidget(indexPanel);
     splitter->addWidget(m_browser);
     splitter->setStretchFactor(1, 1);
-    splitter->setSizes({220, 640});
+    splitter->setSizes({260, 600});
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(bar);
