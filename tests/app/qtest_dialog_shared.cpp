@@ -7,13 +7,17 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QtTest>
+#include <fstream>
 
 #include "app/dialog_shared.h"
 #include "app/message_box_sink.h"
 #include "app/number_format.h"
 #include "app/print_problem.h"
 #include "app/version_text.h"
+#include "common/ini_store.h"
+#include "common/program_folder.h"
 
 using namespace app;
 
@@ -27,6 +31,7 @@ private slots:
     void localText();
     void dialogFontChoice_data();
     void dialogFontChoice();
+    void dialogFontComesFromTheDefaultSettingsFile();
     void dialogFontsAndHintsOnANonGreekSystem();
     void rowHelpers();
     void captionLabelReplacesTheGroupTitle();
@@ -96,6 +101,18 @@ void DialogSharedTest::dialogFontChoice() {
     QFETCH(int, choice);
     QFETCH(bool, greek);
     QTEST(DialogFontNameFor(choice, greek), "font");
+}
+
+void DialogSharedTest::dialogFontComesFromTheDefaultSettingsFile() {
+    QTemporaryDir dir;
+    const common::ProgramFolder folder(dir.path().toStdString());
+    const common::IniStore store(folder);
+    std::ofstream(folder.pathWithExtension(".DefaultINI"), std::ios::binary) << "[MAIN]\r\nFONT=9\r\n";
+    InitDialogShared(store);
+    QCOMPARE(DialogFontName(), QStringLiteral("Segoe UI"));
+    QCOMPARE(SettingsIniName(), QString::fromStdString(folder.pathWithExtension(".INI").string()));
+    SetSystemIsGreek(true);
+    SetDialogFontName(QStringLiteral("MS Sans Serif"));
 }
 
 void DialogSharedTest::dialogFontsAndHintsOnANonGreekSystem() {
