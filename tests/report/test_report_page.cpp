@@ -338,6 +338,19 @@ TEST_F(PageSettings, ContentsFlagLivesInTheSettingsIni) {
     EXPECT_EQ(fresh.Font.size(), 8);
 }
 
+// Regression: without a settings file the flag kept in the INI file was not read,
+// and the next store wrote the default over it.
+TEST_F(PageSettings, ContentsFlagSurvivesAMissingSettingsFile) {
+    ini.WriteIniInteger("", "REPORTSET", "CONTENTSYES", 7);
+    {
+        TPrintUtilities utilities(sink, ini, {1920, 1080});
+        utilities.SetSettingsFile(prn());
+        EXPECT_EQ(utilities.report().contentsFlag(), 7);
+    }
+    EXPECT_EQ(ini.ReadIniInteger("", "REPORTSET", "CONTENTSYES", -1), 7);
+    EXPECT_TRUE(fs::exists(prn()));
+}
+
 TEST_F(PageSettings, PreviewSize) {
     struct Case {
         ScreenSize screen;
