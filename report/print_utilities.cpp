@@ -31,7 +31,9 @@ TPrintUtilities::TPrintUtilities(common::MessageSink& sink, const common::IniSto
     m_previewHeight = preview.height;
 }
 
-TPrintUtilities::~TPrintUtilities() { StoreSettings(); }
+TPrintUtilities::~TPrintUtilities() {
+    StoreSettings();
+}
 
 void TPrintUtilities::SetSettingsFile(const std::filesystem::path& fileName) {
     m_settingsFileName = fileName;
