@@ -5,24 +5,36 @@
 namespace report {
 namespace {
 
-bool In(char code, std::string_view set) { return set.find(code) != std::string_view::npos; }
+// Membership of a byte in a fixed set, by table: these tests run for every byte of a report.
+class ByteSet {
+public:
+    constexpr explicit ByteSet(std::string_view bytes) {
+        for (const char c : bytes) m_in[static_cast<unsigned char>(c)] = true;
+    }
+    constexpr bool contains(char c) const { return m_in[static_cast<unsigned char>(c)]; }
 
-constexpr std::string_view kBoldCodes = "%+069K[r{";
-constexpr std::string_view kItalicCodes = "IJj";
-constexpr std::string_view kBoldItalicCodes = "i";
-constexpr std::string_view kUnderlineCodes = "1<=>?EMP_~";
-constexpr std::string_view kBoldUnderlineCodes = "24578^";
-constexpr std::string_view kStrikeOutCodes = "-3";
+private:
+    bool m_in[256] = {};
+};
 
-constexpr std::string_view kRedCodes = "!(<RTt";
+bool In(char code, const ByteSet& set) { return set.contains(code); }
 
-constexpr std::string_view kWesternCodes = "EFR[]efr";
-constexpr std::string_view kCyrillicCodes = "Kk";
+constexpr ByteSet kBoldCodes("%+069K[r{");
+constexpr ByteSet kItalicCodes("IJj");
+constexpr ByteSet kBoldItalicCodes("i");
+constexpr ByteSet kUnderlineCodes("1<=>?EMP_~");
+constexpr ByteSet kBoldUnderlineCodes("24578^");
+constexpr ByteSet kStrikeOutCodes("-3");
 
-constexpr std::string_view kIndentLevel1 = " .0358=";
-constexpr std::string_view kIndentLevel2 = "?_";
-constexpr std::string_view kIndentLevel3 = "!&(*+-69<>CDEIJMNPRY^egijry~";
-constexpr std::string_view kIndentLevel4 = "#)";
+constexpr ByteSet kRedCodes("!(<RTt");
+
+constexpr ByteSet kWesternCodes("EFR[]efr");
+constexpr ByteSet kCyrillicCodes("Kk");
+
+constexpr ByteSet kIndentLevel1(" .0358=");
+constexpr ByteSet kIndentLevel2("?_");
+constexpr ByteSet kIndentLevel3("!&(*+-69<>CDEIJMNPRY^egijry~");
+constexpr ByteSet kIndentLevel4("#)");
 
 // Points by size index 0..5: row A for every code, row B for the code "4".
 constexpr int kSizeRowA[6] = {7, 8, 9, 10, 12, 10};
@@ -61,9 +73,13 @@ void DeleteAllOf(std::string& text, std::string_view sub) {
     text.swap(out);
 }
 
-void DeleteBytes(std::string& text, std::string_view bytes) {
-    text.erase(std::remove_if(text.begin(), text.end(), [&](char c) { return In(c, bytes); }), text.end());
+void DeleteBytes(std::string& text, const ByteSet& bytes) {
+    text.erase(std::remove_if(text.begin(), text.end(), [&](char c) { return bytes.contains(c); }), text.end());
 }
+
+// Bytes that show as a blank after the first byte of a run, and bytes that never show.
+constexpr ByteSet kBlankedBytes("$&@`\xA9\xAB\xAE\xB6\"");
+constexpr ByteSet kDeletedBytes("@&\\$|\"");
 
 }  // namespace
 
@@ -156,9 +172,9 @@ std::string CleanRunText(std::string_view text) {
         t.erase(root, 1);
     }
     for (std::size_t i = 1; i < t.size(); ++i) {
-        if (In(t[i], "$&@`\xA9\xAB\xAE\xB6\"")) t[i] = ' ';
+        if (kBlankedBytes.contains(t[i])) t[i] = ' ';
     }
-    DeleteBytes(t, "@&\\$|\"");
+    DeleteBytes(t, kDeletedBytes);
     return t;
 }
 
@@ -202,7 +218,8 @@ std::vector<std::string> SplitCells(std::string_view body, char separator) {
         start = sep + 1;
     }
     if (separator == '\\') {
-        for (std::string& cell : cells) DeleteBytes(cell, std::string_view(&replacement, 1));
+        const ByteSet replaced(std::string_view(&replacement, 1));
+        for (std::string& cell : cells) DeleteBytes(cell, replaced);
     }
     return cells;
 }

@@ -19,6 +19,7 @@ public:
         : m_fontName(fontName), m_sizeIndex(sizeIndex), m_substitute(substitute) {}
 
     void line(std::string line);
+    void reserve(std::size_t bytes) { m_rtf.Reserve(bytes); }
     std::string document() const { return m_rtf.GetDocument(); }
 
 private:
@@ -234,6 +235,10 @@ std::string RenderReportLines(std::span<const std::string> lines, std::string_vi
     // plain line does; the rich text shows no indent.
     (void)extraIndent;
     Renderer renderer(fontName, sizeIndex, redSubstitute);
+    // Every text byte is written as four, and a paragraph's attributes take about 120.
+    std::size_t estimate = 0;
+    for (const std::string& line : lines) estimate += 4 * line.size() + 160;
+    renderer.reserve(estimate);
     for (const std::string& line : lines) renderer.line(line);
     return renderer.document();
 }

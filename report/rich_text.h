@@ -107,6 +107,9 @@ public:
     // Every byte as a superscript character.
     void AddSuperscript(std::string_view bytes);
 
+    // Room for a body of this many bytes, for a caller that knows the size ahead.
+    void Reserve(std::size_t bytes) { m_body.reserve(bytes); }
+
     std::string GetDocument() const;
     // Writes the document at the stream's current position; false when the stream failed.
     bool SaveToStream(std::ostream& stream) const;

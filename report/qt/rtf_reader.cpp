@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFont>
 #include <QString>
+#include <QTextBlock>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
 #include <QTextCursor>
@@ -134,8 +135,9 @@ private:
     void flush();
     void paragraph();
     void finishDocument();
+    void setAlignment();
     QTextCharFormat charFormat(const CharState& s) const;
-    const CodeTable& currentTable() const;
+    const CodeTable& currentTable();
 
     Group& top() { return m_groups.back(); }
     const Group& top() const { return m_groups.back(); }
@@ -158,6 +160,12 @@ private:
     int m_red = -1, m_green = -1, m_blue = -1;
     int m_fontNumber = -1;     // the font table entry being read
     QString m_fontName;
+
+    // The code table of the last font looked up; the font table's entries can change it.
+    int m_tableFont = -2;
+    const CodeTable* m_table = nullptr;
+    // Formats already made: a report has only a handful of distinct runs.
+    std::vector<std::pair<CharState, QTextCharFormat>> m_formats;
 
     QString m_pending;         // text not yet inserted, all in m_pendingState
     CharState m_pendingState;
@@ -268,9 +276,7 @@ void Reader::closeGroup() {
 
 void Reader::finishDocument() {
     flush();
-    QTextBlockFormat block = m_cursor.blockFormat();
-    block.setAlignment(top().alignment);
-    m_cursor.setBlockFormat(block);
+    setAlignment();
 }
 
 void Reader::controlSymbol(char symbol) {
@@ -354,6 +360,8 @@ void Reader::controlWord(std::string_view word, bool hasParameter, int parameter
     }
 
     if (d == Destination::FontTable) {
+        m_tableFont = -2;
+        m_formats.clear();
         if (word == "f") {
             if (m_fontNumber >= 0 && !m_fontName.trimmed().isEmpty()) m_fonts[m_fontNumber].family = m_fontName.trimmed();
             m_fontNumber = parameter;
@@ -417,8 +425,11 @@ void Reader::controlWord(std::string_view word, bool hasParameter, int parameter
         s.vertical = 0;
     } else if (word == "deff") {
         m_defaultFont = parameter;
+        m_tableFont = -2;
+        m_formats.clear();
     } else if (word == "ansicpg") {
         if (parameter == 1251 || parameter == 1252 || parameter == 1253) m_documentCodePage = parameter;
+        m_tableFont = -2;
     } else if (word == "uc") {
         g.unicodeSkip = std::max(0, parameter);
     } else if (word == "u") {
@@ -458,12 +469,16 @@ void Reader::controlWord(std::string_view word, bool hasParameter, int parameter
     m_skipChars = 0;
 }
 
-const CodeTable& Reader::currentTable() const {
+const CodeTable& Reader::currentTable() {
     const int font = top().chars.font >= 0 ? top().chars.font : m_defaultFont;
-    const auto it = m_fonts.find(font);
-    int codePage = it != m_fonts.end() ? it->second.codePage : 0;
-    if (codePage == 0) codePage = m_documentCodePage;
-    return TableOfCodePage(codePage);
+    if (font != m_tableFont || !m_table) {
+        const auto it = m_fonts.find(font);
+        int codePage = it != m_fonts.end() ? it->second.codePage : 0;
+        if (codePage == 0) codePage = m_documentCodePage;
+        m_table = &TableOfCodePage(codePage);
+        m_tableFont = font;
+    }
+    return *m_table;
 }
 
 void Reader::byte(unsigned char b) {
@@ -484,7 +499,7 @@ void Reader::byte(unsigned char b) {
         return;
     }
     if (d == Destination::FontTable) {
-        fontTableText(currentTable()[b]);
+        fontTableText(TableOfCodePage(m_documentCodePage)[b]);
         return;
     }
     if (b == '\t') {
@@ -498,6 +513,7 @@ void Reader::byte(unsigned char b) {
 }
 
 void Reader::fontTableText(char16_t c) {
+    m_formats.clear();
     if (c == u';') {
         if (m_fontNumber >= 0 && !m_fontName.trimmed().isEmpty()) m_fonts[m_fontNumber].family = m_fontName.trimmed();
         m_fontName.clear();
@@ -536,17 +552,35 @@ QTextCharFormat Reader::charFormat(const CharState& s) const {
 
 void Reader::flush() {
     if (m_pending.isEmpty()) return;
-    m_cursor.insertText(m_pending, charFormat(m_pendingState));
+    const QTextCharFormat* format = nullptr;
+    for (const auto& [state, made] : m_formats) {
+        if (state == m_pendingState) {
+            format = &made;
+            break;
+        }
+    }
+    if (!format) {
+        m_formats.emplace_back(m_pendingState, charFormat(m_pendingState));
+        format = &m_formats.back().second;
+    }
+    m_cursor.insertText(m_pending, *format);
     m_pending.clear();
 }
 
 void Reader::paragraph() {
     if (top().destination != Destination::Text) return;
     flush();
+    setAlignment();
+    m_cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
+}
+
+void Reader::setAlignment() {
+    // New blocks are left-aligned already; most paragraphs need no change.
+    const Qt::Alignment alignment = top().alignment;
+    if (alignment == Qt::AlignLeft && m_cursor.block().blockFormat().alignment() == Qt::AlignLeft) return;
     QTextBlockFormat block = m_cursor.blockFormat();
-    block.setAlignment(top().alignment);
+    block.setAlignment(alignment);
     m_cursor.setBlockFormat(block);
-    m_cursor.insertBlock(QTextBlockFormat(), charFormat(top().chars));
 }
 
 }  // namespace
