@@ -2,12 +2,12 @@
 
 #include <sstream>
 
-#include "../fees/temp_folder.h"
 #include "cli/cli.h"
 #include "common/cp1253.h"
 #include "common/json.h"
 #include "common/message_sink.h"
 #include "fees/project.h"
+#include "tests/temp_folder.h"
 
 using common::Cp;
 
@@ -189,23 +189,22 @@ TEST_F(ReportCommand, ProjectWithoutBuildingsShowsOneEmptyBuilding) {
 
 TEST_F(ReportCommand, KmTableOfTheProgramFolder) {
     const std::string file = HouseFile("house.OIKKvrData");
-    const std::string category = "*Κατηγορία μελέτης III,  συντελεστές κ= ";
-    struct Case { const char* what; bool damaged; const char* kappa; };
-    for (const Case& c : {Case{"edited table", false, "3.00"}, Case{"damaged file", true, "2.10"}}) {
-        SCOPED_TRACE(c.what);
-        fees::RegulationTables edited;
-        edited.KmTable()[fees::KmPairIndex(0, 3)].Kappa = 3.0f;
-        std::string bytes = edited.KmFileBytes();
-        if (c.damaged) bytes.resize(bytes.size() - 1);
-        TempFolder::Write(folder / "korvane.KMD", bytes);
+    fees::RegulationTables edited;
+    edited.KmTable()[fees::KmPairIndex(0, 3)].Kappa = 3.0f;
+    std::string bytes = edited.KmFileBytes();
+    TempFolder::Write(folder / "korvane.KMD", bytes);
+    const Result r = Run({"report", file});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.out.find("*Κατηγορία μελέτης III,  συντελεστές κ= 3.00, μ=50.00,"), std::string::npos);
 
-        const Result r = Run({"report", file});
-        ASSERT_EQ(r.code, 0) << r.err;
-        EXPECT_NE(r.out.find(category + c.kappa + ","), std::string::npos);
-        EXPECT_EQ(r.err.find("Λάθος, δεν μπορεί να διαβάσει αρχείο") != std::string::npos, c.damaged) << r.err;
-        // The report only reads the program's files.
-        EXPECT_EQ(TempFolder::Read(folder / "korvane.KMD"), bytes);
-    }
+    // A damaged file is reported and left where it is; no report on other coefficients.
+    bytes.resize(bytes.size() - 1);
+    TempFolder::Write(folder / "korvane.KMD", bytes);
+    const Result damaged = Run({"report", file});
+    EXPECT_EQ(damaged.code, 1);
+    EXPECT_TRUE(damaged.out.empty());
+    EXPECT_NE(damaged.err.find("Λάθος, δεν μπορεί να διαβάσει αρχείο"), std::string::npos) << damaged.err;
+    EXPECT_EQ(TempFolder::Read(folder / "korvane.KMD"), bytes);
 }
 
 TEST_F(ReportCommand, BadInputAndBadArguments) {
