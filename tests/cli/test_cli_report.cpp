@@ -242,3 +242,40 @@ TEST_F(ReportCommand, BadInputAndBadArguments) {
     // Reporting never creates the file it was asked to read.
     EXPECT_FALSE(std::filesystem::exists(missing));
 }
+
+TEST_F(ReportCommand, ReportOfAProjectMadeWithNew) {
+    // A house of 100 m² with its architectural and structural studies, antiseismic
+    // design, ΣΑΥ-ΦΑΥ and tender documents.
+    TempFolder::Write(folder / "house.json", R"({"tk": 1.435,
+        "names": ["Κατοικία", "", "", "", "", "", "", "", ""],
+        "buildings": [{"kind": 0, "stage": 0, "applications": 1,
+          "antiseismic": true, "tall_storeys": false, "safety_plan": true, "tender_docs": true,
+          "uses": [{"use": 0, "area": 100.0}],
+          "studies": [{"study": 0, "category": 3}, {"study": 1}]}]})");
+    const std::string file = (folder / "house.OIKKvrData").string();
+    const Result made = Run({"new", "--from", (folder / "house.json").string(), "-o", file});
+    ASSERT_EQ(made.code, 0) << made.err;
+
+    const Result lines = Run({"report", file});
+    ASSERT_EQ(lines.code, 0) << lines.err;
+    for (const std::string& line : {std::string("+ ΕΡΓΟ : Κατοικία"),
+                                    std::string("*Προσαύξηση 80% λόγω αντισεισμικού Άρθ.ΟΙΚ.2.2.1, Αμοιβή μελέτης = 1.80x   5316.25=  9 569.25€"),
+                                    "+Συνολική αμοιβή μελέτης " + std::string(19, ' ') + "  22 911.89 €",
+                                    std::string("*Αμοιβή A=ΣAi·β·τκ = 22911.89x(1.98/100)x1.435=    651.00€")}) {
+        EXPECT_NE(lines.out.find(line + "\n"), std::string::npos) << line;
+    }
+
+    const Result json = Run({"report", file, "--format", "json"});
+    ASSERT_EQ(json.code, 0) << json.err;
+    common::JsonValue value;
+    std::string error;
+    ASSERT_TRUE(common::ParseJson(json.out, value, error)) << error;
+    const common::JsonValue& building = value.find("buildings")->asArray()[0];
+    const common::JsonValue::Array& studies = building.find("studies")->asArray();
+    ASSERT_EQ(studies.size(), 2u);
+    EXPECT_EQ(studies[0].find("fee")->asNumber(), 13342.64);
+    EXPECT_EQ(studies[1].find("category")->asNumber(), 3);
+    EXPECT_EQ(studies[1].find("base_fee")->asNumber(), 9569.25);
+    EXPECT_EQ(building.find("studies_total")->asNumber(), 13342.64 + 9569.25);
+    EXPECT_EQ(building.find("safety_plan_fee")->asNumber(), 651.0);
+}
