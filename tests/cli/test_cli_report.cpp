@@ -228,6 +228,7 @@ TEST_F(ReportCommand, BadInputAndBadArguments) {
         {{"report", house, "--euro", "x"}, 2, "--euro"},
         {{"report", house, "-o"}, 2, "-o"},
         {{"report", house, "--bogus"}, 2, "--bogus"},
+        {{"report", house, "-o", house}, 2, "αρχείο του έργου"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.back());
@@ -239,8 +240,10 @@ TEST_F(ReportCommand, BadInputAndBadArguments) {
             EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
         }
     }
-    // Reporting never creates the file it was asked to read.
+    // Reporting never creates the file it was asked to read, nor writes over it.
     EXPECT_FALSE(std::filesystem::exists(missing));
+    fees::TkvrPROJECT0 reread(tables);
+    EXPECT_TRUE(reread.ReadFileBytes(TempFolder::Read(house)));
 }
 
 TEST_F(ReportCommand, ReportOfAProjectMadeWithNew) {
