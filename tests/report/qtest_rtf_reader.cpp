@@ -11,7 +11,7 @@
 #include "report/qt/rtf_reader.h"
 #include "report/render_report_lines.h"
 #include "report/rich_text.h"
-#include "tests/report/large_report_fixture.h"
+#include "tests/report/fee_report_projects.h"
 
 using namespace report;
 
@@ -189,7 +189,7 @@ void RtfReaderTest::colourTableWithAnAutomaticEntry() {
 }
 
 void RtfReaderTest::renderedReportReadsBackWithEveryVisibleLine() {
-    const std::vector<std::string> lines = testing::LargeFeeReportLines();
+    const std::vector<std::string> lines = testing::LargestFeeReport();
     QTextDocument doc;
     QVERIFY(ReadRtf(RenderReportLines(lines, "Courier New", 8, 2, kRed), doc));
     const QString expected = ExpectedReportText(lines);
@@ -232,7 +232,7 @@ private slots:
 };
 
 void RichTextViewTest::savesTheLoadedRtfUnchanged() {
-    const std::vector<std::string> lines = testing::LargeFeeReportLines(2, 3);
+    const std::vector<std::string> lines = testing::ComposedFeeReport(2, 3);
     RichTextView view;
     QVERIFY(view.isReadOnly());
     QString error;

@@ -14,7 +14,7 @@
 #include "common/cp1253.h"
 #include "common/files.h"
 #include "report/render_report_lines.h"
-#include "tests/report/large_report_fixture.h"
+#include "tests/report/fee_report_projects.h"
 
 extern char** environ;
 
@@ -100,7 +100,7 @@ TEST(WordProcessorClient, LibreOfficeReadsTheRenderedReport) {
     const fs::path soffice = FindProgram("soffice");
     if (soffice.empty()) GTEST_SKIP() << "soffice (LibreOffice) is not installed; the word-processor check is skipped";
 
-    std::vector<std::string> lines = report::testing::LargeFeeReportLines(2, 3);
+    std::vector<std::string> lines = report::testing::ComposedFeeReport(2, 3);
     // An exponent, and the line after it: a superscript that the word processor does
     // not see ended swallows the rest of its paragraph and the next paragraph break.
     lines.insert(lines.begin() + 12, {common::Cp("*Αμοιβή=©x+1½"), common::Cp("*Επόμενη γραμμή")});
@@ -120,8 +120,10 @@ TEST(WordProcessorClient, LibreOfficeReadsTheRenderedReport) {
     ASSERT_TRUE(common::ReadWholeFile(folder.path() / "report.txt", converted));
     const std::string text = OneBlank(converted);
 
-    std::vector<std::string> wanted = {"Αμοιβή=x+10.50 \n Επόμενη γραμμή", "Υπολογισμός Αμοιβών Μελετών", "Τρέχουσα ισχύουσα τιμή τκ=1.435",
-                                       "2.1. ΑΡΧΙΤΕΚΤΟΝΙΚΗ ΜΕΛΕΤΗ", "Σύνολα Αμοιβών ΚΤΙΡΙΟ 2", "ΦΕΚ 407/Β/9-42010"};
+    std::vector<std::string> wanted = {"Αμοιβή=x+10.50 \n Επόμενη γραμμή", "Υπολογισμός Αμοιβών Μελετών",
+                                       "Τρέχουσα ισχύουσα τιμή τκ=", "ΕΡΓΟ : Συγκρότημα κατοικιών και γραφείων",
+                                       "Συγκρότημα 2 κτιρίων", "2. ΚΤΙΡΙΟ 2", "Σύνολα Αμοιβών ΚΤΙΡΙΟ 2",
+                                       "ΦΕΚ 407/Β/9-42010"};
     // Every amount line of the totals, as the report shows it.
     for (const std::string& line : lines) {
         if (line.rfind(common::Cp("+Συνολική αμοιβή"), 0) == 0 || line.rfind(common::Cp("XΑμοιβή"), 0) == 0) {
