@@ -48,6 +48,17 @@ std::string ByteReader::bytes(std::size_t count) {
     return out;
 }
 
+std::string_view ByteReader::view(std::size_t count) {
+    if (m_failed || count > m_bytes.size() - m_pos) {
+        m_failed = true;
+        m_pos = m_bytes.size();
+        return {};
+    }
+    const std::string_view out = m_bytes.substr(m_pos, count);
+    m_pos += count;
+    return out;
+}
+
 std::string ByteReader::shortText(std::size_t n) {
     const std::string field = bytes(n + 1);
     return m_failed ? std::string() : ShortTextOf(field);

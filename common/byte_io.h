@@ -22,6 +22,8 @@ public:
     double float64();
     long double float80();                // the 10-byte extended type
     std::string bytes(std::size_t count);  // raw; zeros past the end
+    // The next count bytes without copying them; empty past the end (and failed()).
+    std::string_view view(std::size_t count);
     // A short text of n: a length byte then n bytes; the text (at most n bytes) undecoded.
     std::string shortText(std::size_t n);
     void skip(std::size_t count);

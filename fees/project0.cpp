@@ -1,0 +1,240 @@
+#include "fees/project0.h"
+
+#include <algorithm>
+#include <system_error>
+
+#include "common/byte_io.h"
+#include "common/files.h"
+#include "common/message_sink.h"
+#include "common/numeric_text.h"
+
+namespace fees {
+namespace {
+
+bool ValidUse(int use) { return use >= 0 && use < kUseCount; }
+bool ValidStudy(int study) { return study >= 0 && study < kStudyCount; }
+
+}  // namespace
+
+TkvrPROJECT0::TkvrPROJECT0(const RegulationTables& tables) : m_tables(tables) {}
+
+TkvrPROJECT0::~TkvrPROJECT0() {
+    FreeBuildings();
+    ReportLines.clear();
+}
+
+void TkvrPROJECT0::Clear() {
+    FreeBuildings();
+    BuildingCount = 0;
+    Tk = TkTable()[kLatestTkEntry].Value;
+}
+
+void TkvrPROJECT0::FreeBuildings() {
+    while (!Buildings.empty()) Buildings.pop_back();
+}
+
+int TkvrPROJECT0::AddBuilding() {
+    Buildings.push_back(BuildingRecord::New(m_tables.UseTable()));
+    BuildingCount = static_cast<std::int32_t>(Buildings.size() - 1);
+    return BuildingCount;
+}
+
+BuildingRecord* TkvrPROJECT0::Building(int building) {
+    return building >= 0 && building < BuildingRecordCount() ? Buildings[building].get() : nullptr;
+}
+
+const BuildingRecord* TkvrPROJECT0::Building(int building) const {
+    return building >= 0 && building < BuildingRecordCount() ? Buildings[building].get() : nullptr;
+}
+
+void TkvrPROJECT0::SetBuildingOptions(int building, const BuildingOptions& options) {
+    BuildingRecord* b = Building(building);
+    if (!b) return;
+    b->KindIndex = static_cast<std::uint8_t>(options.Kind);
+    b->StageIndex = static_cast<std::uint8_t>(options.Stage);
+    b->Applications = options.Applications;
+    b->Antiseismic = options.Antiseismic;
+    b->TallStoreys = options.TallStoreys;
+    b->SafetyPlan = options.SafetyPlan;
+    b->TenderDocs = options.TenderDocs;
+}
+
+bool TkvrPROJECT0::GetBuildingOptions(int building, BuildingOptions& options) const {
+    const BuildingRecord* b = Building(building);
+    if (!b) {
+        options = BuildingOptions{};
+        return false;
+    }
+    options = BuildingOptions{b->KindIndex, b->StageIndex,  b->Applications, b->Antiseismic,
+                              b->TallStoreys, b->SafetyPlan, b->TenderDocs};
+    return true;
+}
+
+void TkvrPROJECT0::FillUseList(std::vector<CheckListItem>& list, int building) const {
+    const BuildingRecord* b = Building(building);
+    if (!b) return;
+    for (const UseEntry& e : b->Uses) list.push_back(CheckListItem{e.Use.Name.text(), e.Selected, true});
+}
+
+bool TkvrPROJECT0::GetUse(int building, int use, float& area, std::string& name) const {
+    const BuildingRecord* b = Building(building);
+    if (!b || !ValidUse(use)) return false;
+    area = b->Uses[use].Area;
+    name = b->Uses[use].Use.Name.text();
+    return b->Uses[use].Selected;
+}
+
+void TkvrPROJECT0::SetUse(int building, int use, bool selected, std::string_view areaText) {
+    BuildingRecord* b = Building(building);
+    if (!b || !ValidUse(use)) return;
+    UseEntry& e = b->Uses[use];
+    e.Selected = selected;
+    e.Area = selected ? static_cast<float>(common::ParseDecimal(areaText, e.Area)) : 0.0f;
+}
+
+void TkvrPROJECT0::SetStudy(int building, int study, bool selected, int category) {
+    BuildingRecord* b = Building(building);
+    if (!b || !ValidStudy(study)) return;
+    StudyEntry& e = b->Studies[study];
+    e.Selected = selected;
+    if (category > 0) {
+        e.Category = static_cast<std::uint8_t>(category);
+        return;
+    }
+    e.Category = static_cast<std::uint8_t>(StudyCatalogue()[study].startCategory());
+    for (int u = 0; u < kUseCount; ++u) b->UseStudy(u, study).Selected = selected;
+}
+
+bool TkvrPROJECT0::GetStudy(int building, int study, int& category, std::string& name) const {
+    const BuildingRecord* b = Building(building);
+    if (!b || !ValidStudy(study)) return false;
+    category = b->Studies[study].Category;
+    name = StudyCatalogue()[study].Name.text();
+    return b->Studies[study].Selected;
+}
+
+void TkvrPROJECT0::SetUseStudy(int building, int use, bool selected, int study) {
+    BuildingRecord* b = Building(building);
+    if (!b || !ValidUse(use) || !ValidStudy(study)) return;
+    StudyEntry& e = b->UseStudy(use, study);
+    e.Selected = selected;
+    e.Category = b->Studies[study].Category;
+}
+
+void TkvrPROJECT0::FillStudyList(std::vector<CheckListItem>& list, int building) const {
+    const BuildingRecord* b = Building(building);
+    if (!b) return;
+    for (int s = 0; s < kStudyCount; ++s)
+        list.push_back(CheckListItem{StudyCatalogue()[s].Name.text(), b->Studies[s].Selected, true});
+}
+
+void TkvrPROJECT0::FillUseStudyList(std::vector<CheckListItem>& list, int building, int use) const {
+    const BuildingRecord* b = Building(building);
+    if (!b || !ValidUse(use)) return;
+    for (int s = 0; s < kStudyCount; ++s)
+        list.push_back(
+            CheckListItem{StudyCatalogue()[s].Name.text(), b->UseStudy(use, s).Selected, b->Studies[s].Selected});
+}
+
+void TkvrPROJECT0::ResetCategories(int building) {
+    BuildingRecord* b = Building(building);
+    if (!b) return;
+    for (int s = 0; s < kStudyCount; ++s)
+        b->Studies[s].Category = static_cast<std::uint8_t>(StudyCatalogue()[s].startCategory());
+    StudyEntry& arch = b->Studies[kArchitecturalStudy];
+    arch.Category = 1;
+    for (const UseEntry& e : b->Uses)
+        if (e.Selected) arch.Category = std::max(arch.Category, e.Use.ArchCategory);
+}
+
+int TkvrPROJECT0::GetCategory(int building, int study) const {
+    const BuildingRecord* b = Building(building);
+    return b && ValidStudy(study) ? b->Studies[study].Category : 0;
+}
+
+bool TkvrPROJECT0::UseHasStudy(int building, int use, int study) const {
+    const BuildingRecord* b = Building(building);
+    if (!b || !ValidUse(use) || !ValidStudy(study)) return false;
+    return b->Uses[use].Selected && b->UseStudy(use, study).Selected;
+}
+
+bool TkvrPROJECT0::WriteData(common::ByteWriter& out) const {
+    const int count = std::clamp(BuildingCount, 0, BuildingRecordCount());
+    out.int32(count);
+    out.float32(Tk);
+    for (std::int32_t v : SpareInts1) out.int32(v);
+    for (std::int32_t v : SpareInts2) out.int32(v);
+    for (int i = 0; i < count; ++i) Buildings[i]->writeBlock(out);
+    for (const ShortText<100>& t : NameTexts) t.write(out);
+    return true;
+}
+
+bool TkvrPROJECT0::ReadData(common::ByteReader& in) {
+    FreeBuildings();
+    const std::int32_t count = in.int32();
+    const float tk = in.float32();
+    std::array<std::int32_t, 11> spare1{}, spare2{};
+    for (std::int32_t& v : spare1) v = in.int32();
+    for (std::int32_t& v : spare2) v = in.int32();
+    if (!in.failed()) {
+        Tk = tk;
+        SpareInts1 = spare1;
+        SpareInts2 = spare2;
+        // A negative count reads as no buildings. One block at a time, and only
+        // while a whole block is there: a hostile count allocates nothing.
+        for (std::int32_t i = 0; i < count; ++i) {
+            if (in.remaining() < kBuildingBlockSize) {
+                in.skip(kBuildingBlockSize);  // marks the read failed
+                break;
+            }
+            auto b = BuildingRecord::New(m_tables.UseTable());
+            b->readBlock(in);
+            if (in.failed()) break;
+            Buildings.push_back(std::move(b));
+        }
+    }
+    if (!in.failed()) {
+        std::array<ShortText<100>, 9> names;
+        for (ShortText<100>& t : names) t.read(in);
+        if (!in.failed()) NameTexts = names;
+    }
+    if (in.failed()) FreeBuildings();
+    BuildingCount = BuildingRecordCount();
+    return !in.failed();
+}
+
+std::string TkvrPROJECT0::FileBytes() const {
+    common::ByteWriter out;
+    out.bytes(ParamFileTag);
+    WriteData(out);
+    return out.take();
+}
+
+bool TkvrPROJECT0::ReadFileBytes(std::string_view bytes) {
+    common::ByteReader in(bytes);
+    in.skip(ParamFileTag.size());
+    return ReadData(in);
+}
+
+bool TkvrPROJECT0::SaveToFile(const std::filesystem::path& path, common::MessageSink& sink) const {
+    if (path.empty()) return false;
+    if (common::WriteFileAtomically(path, FileBytes())) return true;
+    sink.error(WriteErrorText(path));
+    return false;
+}
+
+bool TkvrPROJECT0::LoadFromFile(const std::filesystem::path& path, common::MessageSink& sink) {
+    if (path.empty()) return false;
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec) && !SaveToFile(path, sink)) return false;
+    std::string bytes;
+    if (!common::ReadWholeFile(path, bytes) || !ReadFileBytes(bytes)) {
+        FreeBuildings();
+        BuildingCount = 0;
+        sink.error(ReadErrorText(path));
+        return false;
+    }
+    return true;
+}
+
+}  // namespace fees

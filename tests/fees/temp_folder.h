@@ -1,0 +1,37 @@
+#pragma once
+// A fresh folder per test, removed afterwards.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "common/files.h"
+
+class TempFolder {
+public:
+    TempFolder() {
+        const auto* info = testing::UnitTest::GetInstance()->current_test_info();
+        m_dir = std::filesystem::temp_directory_path() /
+                ("korvane-fees-" + std::string(info->test_suite_name()) + "-" + info->name());
+        std::filesystem::remove_all(m_dir);
+        std::filesystem::create_directories(m_dir);
+    }
+    ~TempFolder() { std::filesystem::remove_all(m_dir); }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    std::filesystem::path operator/(const std::string& name) const { return m_dir / name; }
+    const std::filesystem::path& path() const { return m_dir; }
+
+    static std::string Read(const std::filesystem::path& file) {
+        std::string bytes;
+        EXPECT_TRUE(common::ReadWholeFile(file, bytes)) << file;
+        return bytes;
+    }
+    static void Write(const std::filesystem::path& file, const std::string& bytes) {
+        ASSERT_TRUE(common::WriteFileAtomically(file, bytes)) << file;
+    }
+
+private:
+    std::filesystem::path m_dir;
+};
