@@ -586,6 +586,11 @@ void TkorvaneOIK01::SetControlsEnabledForReports(bool compute, bool teyxos) {
 
 void TkorvaneOIK01::SetBuildingCount(int count, bool addBuildings) {
     m_editor->setBuildingCount(count, addBuildings);
+    // The number shown is always the number of pages shown, also after a failed load.
+    if (count >= m_SpinKtiriaN->minimum() && count <= m_SpinKtiriaN->maximum()) {
+        const QSignalBlocker block(m_SpinKtiriaN);
+        m_SpinKtiriaN->setValue(count);
+    }
     SyncView();
 }
 
