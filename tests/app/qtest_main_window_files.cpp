@@ -76,7 +76,7 @@ private slots:
         WindowFixture f;
         f.find<QComboBox>("TkCombo")->setCurrentIndex(3);
         f.typeInto("EdTk", "1.300");
-        f.services.files.push_back(std::nullopt);
+        f.services.files.push_back(QString());
         f.trigger("NewMenu");
         QCOMPARE(f.find<QComboBox>("TkCombo")->currentText(), QStringLiteral("2025 τκ=1.435"));
         QCOMPARE(f.find<QLineEdit>("EdTk")->text(), QStringLiteral("1.300"));
@@ -185,7 +185,7 @@ private slots:
         const QString first = f.meletes(QStringLiteral("first.OIKKvrData"));
         f.create(first);
         const QString caption = f.window->windowTitle();
-        f.services.files.push_back(std::nullopt);
+        f.services.files.push_back(QString());
         f.trigger("SaveAsMenu");
         QCOMPARE(f.window->DataFileName(), first);
         QCOMPARE(f.window->windowTitle(), caption);
@@ -202,7 +202,7 @@ private slots:
         QCOMPARE(RecentTexts(f), names);
         f.openFile(f.meletes(QStringLiteral("B.OIKKvrData")));
         QCOMPARE(RecentTexts(f), names);  // the push comes with the next command
-        f.services.files.push_back(std::nullopt);
+        f.services.files.push_back(QString());
         f.trigger("OpenMenu");
         QCOMPARE(RecentTexts(f), (QStringList{names[1], names[0], names[2]}));
         f.reopen();

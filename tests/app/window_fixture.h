@@ -21,8 +21,8 @@ namespace test {
 
 class ScriptedServices : public app::WindowServices {
 public:
-    // Answers of the next file dialogs: a path, or nothing for Cancel.
-    std::deque<std::optional<QString>> files;
+    // Answers of the next file dialogs: a path, or a null text for Cancel.
+    std::deque<QString> files;
     std::deque<bool> answers;  // answers of the next Yes/No questions
     std::vector<app::FileDialogRequest> fileRequests;
     std::vector<QString> questions;
@@ -32,8 +32,9 @@ public:
     std::optional<QString> chooseFile(QWidget*, const app::FileDialogRequest& request) override {
         fileRequests.push_back(request);
         if (files.empty()) return std::nullopt;
-        auto answer = files.front();
+        const QString answer = files.front();
         files.pop_front();
+        if (answer.isNull()) return std::nullopt;
         return answer;
     }
     bool askYesNo(QWidget*, const QString& text) override {
