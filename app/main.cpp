@@ -1,11 +1,12 @@
 // korvane: the desktop program.
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QLocale>
 #include <QMessageBox>
 #include <QThread>
 #include <clocale>
 
+#include "app/help_system.h"
+#include "app/number_format.h"
 #include "app/pop_splash.h"
 #include "app/tkorvane_oik.h"
 #include "app/window_services.h"
@@ -16,12 +17,9 @@ int main(int argc, char** argv) {
     const auto dataDir = common::TakeDataDirArgument(argc, argv, &missingDataDir);
 
     QApplication application(argc, argv);
-    // The number format of the whole run, whatever the system's regional settings:
-    // decimal point ".", no digit grouping in the controls.
+    // The number format of the whole run, whatever the system's regional settings.
     std::setlocale(LC_NUMERIC, "C");
-    QLocale numbers = QLocale::c();
-    numbers.setNumberOptions(QLocale::OmitGroupSeparator);
-    QLocale::setDefault(numbers);
+    app::SetNumberFormat(0);
     QApplication::setApplicationName(QStringLiteral("korvane"));
     QApplication::setApplicationDisplayName(QStringLiteral("KORVANE N7705"));
 
@@ -30,12 +28,12 @@ int main(int argc, char** argv) {
         return 2;
     }
     const common::ProgramFolder folder = common::ProgramFolder::Resolve({}, dataDir);
+    app::HelpSystem help(folder.dir());
 
-    QElapsedTimer shown;
     auto splash = std::make_unique<app::TPopSplash>();
     splash->show();
+    QElapsedTimer shown;
     shown.start();
-    QApplication::processEvents();
     while (shown.elapsed() < 1500) {
         QApplication::processEvents(QEventLoop::AllEvents, 50);
         QThread::msleep(20);
@@ -45,5 +43,7 @@ int main(int argc, char** argv) {
     std::unique_ptr<app::TkorvaneOIK> window = app::TkorvaneOIK::Create(folder, services);
     window->show();
     splash.reset();
-    return application.exec();
+    const int result = application.exec();
+    window.reset();  // saves the project and the settings while the help system still stands
+    return result;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The fee project the main window owns.
-#include "fees/project0.h"
+#include "fees/project.h"
 
 namespace app {
-using Project = fees::TkvrPROJECT0;
+using Project = fees::TkvrPROJECT;
 }

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "app/project_type.h"
+#include "report/print_utilities.h"
 
 class QWidget;
 
@@ -16,6 +17,7 @@ struct ReportRequest {
     // 0: the report window; 1: the page preview of the printed report; 2: printing.
     int mode = 0;
     Project* project = nullptr;
+    report::TPrintUtilities* printUtilities = nullptr;
     QString projectFileName;  // the current project file; empty when none
     QString projectTitle;     // at most 100 characters
     QString mainTitle;        // the caption of the report window
@@ -23,7 +25,9 @@ struct ReportRequest {
     int renderSizeStep = 2;   // its extra indent
 };
 
-// Shows the report for a request; the report window fills it in.
+// Shows the report for a request. The main window has closed the editor's panels and
+// copied its state into the project; the report window takes it from there: its
+// size, the print utilities, composing the report, its header and its caption.
 using ReportHandler = std::function<void(const ReportRequest&)>;
 
 }  // namespace app

@@ -20,11 +20,13 @@
 #include <cmath>
 #include <filesystem>
 
+#include "app/help_system.h"
 #include "app/notice_line.h"
 #include "app/project_file_names.h"
+#include "app/version_text.h"
 #include "common/cp1253.h"
 #include "common/report_format.h"
-#include "common/version.h"
+#include "report/report.h"
 
 namespace app {
 namespace {
@@ -202,11 +204,20 @@ void Tkorvane0000::BuildStatusBar() {
 
 void Tkorvane0000::FormCreate() {
     m_EventsOn = false;
+    SetApplicationHelpFile(LocateHelpFile(QStringLiteral("KELTA717")));
     m_IniFileName = PathText(m_folder.pathWithExtension(".INI"));
 
+    report::ScreenSize screen{kDesignWidth, kDesignHeight};
+    if (const QScreen* s = QGuiApplication::primaryScreen()) screen = {s->size().width(), s->size().height()};
+    m_PrintUtilities = std::make_unique<report::TPrintUtilities>(m_sink, m_ini, screen);
+    m_PrintUtilities->SetSettingsFile(m_folder.pathWithExtension(".PRN"));
+    // The same at every start, whatever the settings file holds.
+    m_PrintUtilities->report().PreviewType = report::TPreviewType::rpQR;
+    m_PrintUtilities->report().LeftMarginMM = 15;
+    m_PrintUtilities->report().RightMarginMM = 10;
+
     m_printerFontName = QStringLiteral("Courier new");
-    m_previewWidth = m_ini.ReadIniInteger("", "REPORT", "WIDTH", m_previewWidth);
-    m_previewHeight = m_ini.ReadIniInteger("", "REPORT", "HEIGHT", m_previewHeight);
+    m_PrintUtilities->ReadPreviewSize();
     m_printerFontName = FromCp(m_ini.ReadIniString("", "FONT", "NAME", ToCp(m_printerFontName)));
 
     m_SetFileName = PathText(m_folder.pathWithExtension(".SET"));
@@ -257,8 +268,7 @@ void Tkorvane0000::FormCreate() {
     LoadRecentFiles();
 
     m_StatusPanel0->setFixedWidth(RoundHalfEven(0.35 * width()));
-    m_StatusPanel0->setText(FromCp(NoticeLine()) + QStringLiteral("  ") + QStringLiteral("Vers.") +
-                            QString::fromLatin1(common::kVersionText));
+    m_StatusPanel0->setText(FromCp(NoticeLine()) + QStringLiteral("  ") + VersionText(4));
 
     m_ProjectTitle.clear();
     m_RenderBaseSize = 8;
@@ -277,13 +287,16 @@ void Tkorvane0000::PlaceWindow() {
     move(area.x() + area.width() / 2 - w / 2, area.y() + area.height() / 2 - h / 2);
 }
 
-void Tkorvane0000::FormDestroy() { WriteEndSettings(); }
+void Tkorvane0000::FormDestroy() {
+    WriteEndSettings();
+    // Stores the report settings file.
+    m_PrintUtilities.reset();
+}
 
 void Tkorvane0000::WriteEndSettings() {
     m_ini.WriteIniInteger("", "EURO", "INDEX", m_EuroIndex);
     m_ini.WriteIniString("", "FONT", "NAME", ToCp(m_printerFontName));
-    m_ini.WriteIniInteger("", "REPORT", "WIDTH", m_previewWidth);
-    m_ini.WriteIniInteger("", "REPORT", "HEIGHT", m_previewHeight);
+    if (m_PrintUtilities) m_PrintUtilities->WritePreviewSize();
     PushRecentFile();
     SaveRecentFiles();
 }
@@ -336,9 +349,10 @@ void Tkorvane0000::ConnectMenus() {
 
     // Windows that come with later parts of the program stay unavailable until then.
     for (QAction* later : {m_ProjeckDataMenu, m_ReportSetupMenu, m_PriterMenu, m_ComputeKvrMenu, m_Teuxosmenu,
-                           m_PrintTeyxosMenu, m_HelpProgramMenu})
+                           m_PrintTeyxosMenu})
         later->setEnabled(false);
-    m_HlpUseBtn->setEnabled(false);
+    connect(m_HelpProgramMenu, &QAction::triggered, this, [this] { HTMLHelpUseMenuClick(); });
+    connect(m_HlpUseBtn, &QToolButton::clicked, this, [this] { HelpUseMenuClick(); });
     // The video instructions are a separate Windows program that is not part of this one.
     m_VideoHelpMenu->setEnabled(false);
     m_wwwkeltamenu->setVisible(!m_wwwAddress.isEmpty());
@@ -513,9 +527,15 @@ void Tkorvane0000::UpdateProgramMenuClick() {
                                       "του συστήματος (για παράδειγμα apt)."));
 }
 
-void Tkorvane0000::HelpUseMenuClick() {}
+void Tkorvane0000::HelpUseMenuClick() {
+    SwitchHelpFile(QStringLiteral("KELTA717"));
+    ShowHelpTopic(QStringLiteral("PrgUse"));
+}
 
-void Tkorvane0000::HTMLHelpUseMenuClick() {}
+void Tkorvane0000::HTMLHelpUseMenuClick() {
+    SwitchHelpFile(QStringLiteral("KELTA717"));
+    if (HelpSystem* help = HelpSystem::installed()) help->ShowHelpContents();
+}
 
 void Tkorvane0000::FEKmenuClick() { m_services.openUrl(QUrl(QString::fromLatin1(kFekAddress))); }
 
@@ -527,9 +547,8 @@ void Tkorvane0000::wwwkeltamenuClick() {
 }
 
 QString Tkorvane0000::AboutText() const {
-    return QStringLiteral("KORVANE N7705\n") + m_MainTitle.trimmed() + QLatin1Char('\n') +
-           QStringLiteral("Έκδοση ") + QString::fromLatin1(common::kVersionText) + QLatin1Char('\n') +
-           FromCp(NoticeLine());
+    return QStringLiteral("KORVANE N7705\n") + m_MainTitle.trimmed() + QLatin1Char('\n') + VersionText(1) +
+           QLatin1Char('\n') + FromCp(NoticeLine());
 }
 
 void Tkorvane0000::AboutMenuClick() {

@@ -19,6 +19,7 @@
 #include "common/ini_store.h"
 #include "common/program_folder.h"
 #include "fees/tables.h"
+#include "report/print_utilities.h"
 
 class QAction;
 class QComboBox;
@@ -53,6 +54,8 @@ public:
     const common::ProgramFolder& Folder() const { return m_folder; }
     // The printer font of the report ("Courier new" unless the settings say otherwise).
     const QString& PrinterFontName() const { return m_printerFontName; }
+    // The owner of the report and its settings file.
+    report::TPrintUtilities& PrintUtilities() { return *m_PrintUtilities; }
 
     // The dialog filter: "OIK Korvane Files (*.OIKKvrData)|*.OIKKvrData".
     QString FileFilter() const;
@@ -126,8 +129,7 @@ protected:
     int m_RenderBaseSize = 8;
     int m_RenderSizeStep = 2;
     QString m_printerFontName;
-    int m_previewWidth = 0;
-    int m_previewHeight = 0;
+    std::unique_ptr<report::TPrintUtilities> m_PrintUtilities;
     LayoutMetrics m_layout;
     DragBounds m_drag;
     RecentFiles m_recent;

@@ -137,6 +137,7 @@ void TkorvaneOIK::ComputeReport(int mode) {
     request.mainWindow = this;
     request.mode = mode;
     request.project = m_Project.get();
+    request.printUtilities = m_PrintUtilities.get();
     request.projectFileName = m_DataFileName;
     request.projectTitle = m_ProjectTitle;
     request.mainTitle = m_MainTitle;

@@ -331,6 +331,8 @@ private slots:
         QCOMPARE(Ini(f, "FONT", "NAME"), QStringLiteral("Courier new"));
         QCOMPARE(Ini(f, "DATAFILENAME", "0"), file);
         QCOMPARE(Ini(f, "DATAFILENAME", "1"), f.meletes(QStringLiteral("last")));
+        QVERIFY(Ini(f, "REPORT", "WIDTH").toInt() > 0);
+        QVERIFY(QFileInfo(f.path(QStringLiteral("korvane.PRN"))).size() > 0);
         f.reopen();
         // The project is never opened automatically.
         QVERIFY(f.window->DataFileName().isEmpty());
