@@ -302,12 +302,14 @@ void TkorvaneOIK01::BuildPage(int p) {
     v.leftPanel = new QWidget;
     v.leftPanel->setFixedWidth(m_layout.LayoutW625);
     v.leftBox = ScrollBox(leftContent);
+    v.leftBox->setObjectName(Name("LeftBox_%d", p));
     (new QVBoxLayout(v.leftPanel))->addWidget(v.leftBox);
     v.leftPanel->layout()->setContentsMargins(0, 0, 0, 0);
 
     v.useContent = new RowBox(Heading(QStringLiteral("Χρήσεις ") + x));
     v.middlePanel = new QWidget;
     v.useBox = ScrollBox(v.useContent);
+    v.useBox->setObjectName(Name("UseBox_%d", p));
     (new QVBoxLayout(v.middlePanel))->addWidget(v.useBox);
     v.middlePanel->layout()->setContentsMargins(0, 0, 0, 0);
 
@@ -315,6 +317,7 @@ void TkorvaneOIK01::BuildPage(int p) {
     v.rightPanel = new QWidget;
     v.rightPanel->setFixedWidth(std::max(RightPanelWidth(), 0));
     v.studyBox = ScrollBox(v.studyContent);
+    v.studyBox->setObjectName(Name("StudyBox_%d", p));
     (new QVBoxLayout(v.rightPanel))->addWidget(v.studyBox);
     v.rightPanel->layout()->setContentsMargins(0, 0, 0, 0);
 
