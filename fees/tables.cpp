@@ -231,7 +231,7 @@ std::string PathText(const std::filesystem::path& path) { return path.string(); 
 // An earlier "<name>.bad" is kept: the later ones are numbered.
 void MoveAside(const std::filesystem::path& path) {
     std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) return;
+    if (!std::filesystem::is_regular_file(path, ec)) return;  // a folder in the way is not ours to move
     std::filesystem::path bad = path;
     bad += ".bad";
     for (int n = 1; std::filesystem::exists(bad, ec) && n < 100; ++n) {
@@ -242,21 +242,15 @@ void MoveAside(const std::filesystem::path& path) {
     std::filesystem::rename(path, bad, ec);
 }
 
-// Reads a parameter file: the tag (not compared) then the records. Missing file:
-// false and no change, silently. Any failure: the read message, reset, the file moved aside.
-template <typename ReadRecords, typename Reset>
-bool LoadParameterFile(const std::filesystem::path& path, std::size_t size, common::MessageSink& sink,
-                       ReadRecords readRecords, Reset reset) {
+// Reads a parameter file. Missing file: false and no change, silently. Any
+// failure: the read message, the built-in values, the file moved aside.
+template <typename ReadBytes, typename Reset>
+bool LoadParameterFile(const std::filesystem::path& path, common::MessageSink& sink, ReadBytes readBytes,
+                       Reset reset) {
     std::error_code ec;
     if (path.empty() || !std::filesystem::exists(path, ec)) return false;
     std::string bytes;
-    bool ok = common::ReadWholeFile(path, bytes) && bytes.size() >= size;
-    if (ok) {
-        common::ByteReader in(bytes);
-        in.skip(ParamFileTag.size());
-        ok = readRecords(in) && !in.failed();
-    }
-    if (ok) return true;
+    if (common::ReadWholeFile(path, bytes) && readBytes(bytes)) return true;
     sink.error(ReadErrorText(path));
     reset();
     MoveAside(path);
@@ -272,65 +266,86 @@ bool SaveParameterFile(const std::filesystem::path& path, const std::string& byt
 
 }  // namespace
 
-void UseRecord::read(common::ByteReader& in) {
+void UseRecord::read(FieldReader& in) {
     Name.read(in);
-    Group = in.uint8();
-    Reserved122 = {in.uint8(), in.uint8()};
-    TAo = in.float32();
-    SBn = in.float32();
-    SA = in.float32();
-    Sst = in.float32();
-    SHMTotal = in.float32();
-    for (float& v : SHM) v = in.float32();
-    ArchCategory = in.uint8();
-    Bytes225[0] = in.uint8();
-    Bytes225[1] = in.uint8();
+    Group = in.get<std::uint8_t>();
+    Reserved122 = in.get<decltype(Reserved122)>();
+    TAo = in.get<float>();
+    SBn = in.get<float>();
+    SA = in.get<float>();
+    Sst = in.get<float>();
+    SHMTotal = in.get<float>();
+    SHM = in.get<decltype(SHM)>();
+    ArchCategory = in.get<std::uint8_t>();
+    Bytes225 = in.get<decltype(Bytes225)>();
     LongName1.read(in);
     LongName2.read(in);
-    Reserved739 = in.uint8();
+    Reserved739 = in.get<std::uint8_t>();
+}
+
+void UseRecord::write(FieldWriter& out) const {
+    Name.write(out);
+    out.put(Group);
+    out.put(Reserved122);
+    out.put(TAo);
+    out.put(SBn);
+    out.put(SA);
+    out.put(Sst);
+    out.put(SHMTotal);
+    out.put(SHM);
+    out.put(ArchCategory);
+    out.put(Bytes225);
+    LongName1.write(out);
+    LongName2.write(out);
+    out.put(Reserved739);
+}
+
+void StudyRecord::read(FieldReader& in) {
+    Name.read(in);
+    Article.read(in);
+    Byte71 = in.get<std::uint8_t>();
+    DefaultCategory = in.get<std::uint8_t>();
+    Reserved73 = in.get<decltype(Reserved73)>();
+    Percent = in.get<float>();
+    InstallationIndex = in.get<std::uint8_t>();
+    HeightSurcharge = in.get<std::uint8_t>();
+    Reserved82 = in.get<decltype(Reserved82)>();
+}
+
+void StudyRecord::write(FieldWriter& out) const {
+    Name.write(out);
+    Article.write(out);
+    out.put(Byte71);
+    out.put(DefaultCategory);
+    out.put(Reserved73);
+    out.put(Percent);
+    out.put(InstallationIndex);
+    out.put(HeightSurcharge);
+    out.put(Reserved82);
+}
+
+void UseRecord::read(common::ByteReader& in) {
+    FieldReader fields(in.view(kUseRecordSize));
+    read(fields);
 }
 
 void UseRecord::write(common::ByteWriter& out) const {
-    Name.write(out);
-    out.uint8(Group);
-    out.uint8(Reserved122[0]);
-    out.uint8(Reserved122[1]);
-    out.float32(TAo);
-    out.float32(SBn);
-    out.float32(SA);
-    out.float32(Sst);
-    out.float32(SHMTotal);
-    for (float v : SHM) out.float32(v);
-    out.uint8(ArchCategory);
-    out.uint8(Bytes225[0]);
-    out.uint8(Bytes225[1]);
-    LongName1.write(out);
-    LongName2.write(out);
-    out.uint8(Reserved739);
+    char image[kUseRecordSize];
+    FieldWriter fields(image, sizeof image);
+    write(fields);
+    out.bytes(std::string_view(image, sizeof image));
 }
 
 void StudyRecord::read(common::ByteReader& in) {
-    Name.read(in);
-    Article.read(in);
-    Byte71 = in.uint8();
-    DefaultCategory = in.uint8();
-    for (std::uint8_t& b : Reserved73) b = in.uint8();
-    Percent = in.float32();
-    InstallationIndex = in.uint8();
-    HeightSurcharge = in.uint8();
-    for (std::uint8_t& b : Reserved82) b = in.uint8();
+    FieldReader fields(in.view(kStudyRecordSize));
+    read(fields);
 }
 
 void StudyRecord::write(common::ByteWriter& out) const {
-    Name.write(out);
-    Article.write(out);
-    out.uint8(Byte71);
-    out.uint8(DefaultCategory);
-    for (std::uint8_t b : Reserved73) out.uint8(b);
-    out.float32(Percent);
-    out.uint8(InstallationIndex);
-    out.uint8(HeightSurcharge);
-    for (std::uint8_t b : Reserved82) out.uint8(b);
+    char image[kStudyRecordSize];
+    FieldWriter fields(image, sizeof image);
+    write(fields);
+    out.bytes(std::string_view(image, sizeof image));
 }
 
 int KmGroupOfStudy(int study) {
@@ -494,27 +509,33 @@ std::string RegulationTables::KmFileBytes() const {
     return out.take();
 }
 
+bool RegulationTables::ReadUseFileBytes(std::string_view bytes) {
+    if (bytes.size() < kUseFileSize) return false;
+    common::ByteReader in(bytes);
+    in.skip(ParamFileTag.size());
+    for (UseRecord& r : m_useTable) r.read(in);
+    return !in.failed();
+}
+
+bool RegulationTables::ReadKmFileBytes(std::string_view bytes) {
+    if (bytes.size() < kKmFileSize) return false;
+    common::ByteReader in(bytes);
+    in.skip(ParamFileTag.size());
+    for (KmPair& p : m_kmTable) {
+        p.Kappa = in.float32();
+        p.Mu = in.float32();
+    }
+    return !in.failed();
+}
+
 bool RegulationTables::LoadUseTable(const std::filesystem::path& path, common::MessageSink& sink) {
     return LoadParameterFile(
-        path, kUseFileSize, sink,
-        [this](common::ByteReader& in) {
-            for (UseRecord& r : m_useTable) r.read(in);
-            return true;
-        },
-        [this] { ResetUseTable(); });
+        path, sink, [this](std::string_view bytes) { return ReadUseFileBytes(bytes); }, [this] { ResetUseTable(); });
 }
 
 bool RegulationTables::LoadKmTable(const std::filesystem::path& path, common::MessageSink& sink) {
     return LoadParameterFile(
-        path, kKmFileSize, sink,
-        [this](common::ByteReader& in) {
-            for (KmPair& p : m_kmTable) {
-                p.Kappa = in.float32();
-                p.Mu = in.float32();
-            }
-            return true;
-        },
-        [this] { ResetKmTable(); });
+        path, sink, [this](std::string_view bytes) { return ReadKmFileBytes(bytes); }, [this] { ResetKmTable(); });
 }
 
 bool RegulationTables::SaveUseTable(const std::filesystem::path& path, common::MessageSink& sink) const {

@@ -61,6 +61,9 @@ struct UseRecord {
 
     float shm(int k) const { return k >= 1 && k <= kInstallationCount ? SHM[k - 1] : 0.0f; }
 
+    // The 740-byte image.
+    void read(FieldReader& in);
+    void write(FieldWriter& out) const;
     void read(common::ByteReader& in);
     void write(common::ByteWriter& out) const;
     friend bool operator==(const UseRecord&, const UseRecord&) = default;
@@ -81,6 +84,9 @@ struct StudyRecord {
     // A study's category starts as the larger of its default and III.
     int startCategory() const { return DefaultCategory > 3 ? DefaultCategory : 3; }
 
+    // The 84-byte image.
+    void read(FieldReader& in);
+    void write(FieldWriter& out) const;
     void read(common::ByteReader& in);
     void write(common::ByteWriter& out) const;
     friend bool operator==(const StudyRecord&, const StudyRecord&) = default;
@@ -170,9 +176,13 @@ public:
     bool SaveUseTable(const std::filesystem::path& path, common::MessageSink& sink) const;
     bool SaveKmTable(const std::filesystem::path& path, common::MessageSink& sink) const;
 
-    // The file images, for the loaders above and for tests.
+    // The file images.
     std::string UseFileBytes() const;
     std::string KmFileBytes() const;
+    // Takes a file image (the tag is not checked); false, and the table unchanged,
+    // when it is too short. Touches no file.
+    bool ReadUseFileBytes(std::string_view bytes);
+    bool ReadKmFileBytes(std::string_view bytes);
 
 private:
     UseRows m_useTable;
