@@ -8,6 +8,7 @@
 #include "app/project_type.h"
 #include "report/print_utilities.h"
 
+class QPrinter;
 class QWidget;
 
 namespace app {
@@ -18,6 +19,7 @@ struct ReportRequest {
     int mode = 0;
     Project* project = nullptr;
     report::TPrintUtilities* printUtilities = nullptr;
+    QPrinter* printer = nullptr;  // the program's printer (Εκτυπωτής ...)
     QString projectFileName;  // the current project file; empty when none
     QString projectTitle;     // at most 100 characters
     QString mainTitle;        // the caption of the report window

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPrinter>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScreen>
@@ -348,8 +349,8 @@ void Tkorvane0000::ConnectMenus() {
     connect(m_EdProject, &QLineEdit::textChanged, this, [this] { EdProjectChange(); });
 
     // Windows that come with later parts of the program stay unavailable until then.
-    for (QAction* later : {m_ProjeckDataMenu, m_ReportSetupMenu, m_PriterMenu, m_ComputeKvrMenu, m_Teuxosmenu,
-                           m_PrintTeyxosMenu})
+    connect(m_PriterMenu, &QAction::triggered, this, [this] { PriterMenuClick(); });
+    for (QAction* later : {m_ProjeckDataMenu, m_ReportSetupMenu, m_ComputeKvrMenu, m_Teuxosmenu, m_PrintTeyxosMenu})
         later->setEnabled(false);
     connect(m_HelpProgramMenu, &QAction::triggered, this, [this] { HTMLHelpUseMenuClick(); });
     connect(m_HlpUseBtn, &QToolButton::clicked, this, [this] { HelpUseMenuClick(); });
@@ -526,6 +527,14 @@ void Tkorvane0000::UpdateProgramMenuClick() {
                        QStringLiteral("Οι νέες εκδόσεις του προγράμματος εγκαθίστανται από τη διαχείριση πακέτων "
                                       "του συστήματος (για παράδειγμα apt)."));
 }
+
+QPrinter& Tkorvane0000::Printer() {
+    // Made when first needed: asking the system for its printers takes time.
+    if (!m_printer) m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *m_printer;
+}
+
+void Tkorvane0000::PriterMenuClick() { m_services.printerSetup(this, Printer()); }
 
 void Tkorvane0000::HelpUseMenuClick() {
     SwitchHelpFile(QStringLiteral("KELTA717"));

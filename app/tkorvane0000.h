@@ -26,6 +26,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QPrinter;
 class QPushButton;
 class QToolButton;
 
@@ -54,6 +55,9 @@ public:
     const common::ProgramFolder& Folder() const { return m_folder; }
     // The printer font of the report ("Courier new" unless the settings say otherwise).
     const QString& PrinterFontName() const { return m_printerFontName; }
+    // The program's printer: the one the user chose with Εκτυπωτής (the system's
+    // default until then).
+    QPrinter& Printer();
     // The owner of the report and its settings file.
     report::TPrintUtilities& PrintUtilities() { return *m_PrintUtilities; }
 
@@ -130,6 +134,7 @@ protected:
     int m_RenderSizeStep = 2;
     QString m_printerFontName;
     std::unique_ptr<report::TPrintUtilities> m_PrintUtilities;
+    std::unique_ptr<QPrinter> m_printer;
     LayoutMetrics m_layout;
     DragBounds m_drag;
     RecentFiles m_recent;
@@ -190,6 +195,7 @@ private:
     void BuildStatusBar();
     void ConnectMenus();
     void PlaceWindow();
+    void PriterMenuClick();
     void HelpUseMenuClick();
     void HTMLHelpUseMenuClick();
     void FEKmenuClick();

@@ -138,6 +138,7 @@ void TkorvaneOIK::ComputeReport(int mode) {
     request.mode = mode;
     request.project = m_Project.get();
     request.printUtilities = m_PrintUtilities.get();
+    request.printer = &Printer();
     request.projectFileName = m_DataFileName;
     request.projectTitle = m_ProjectTitle;
     request.mainTitle = m_MainTitle;

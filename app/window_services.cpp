@@ -1,6 +1,10 @@
 #include "app/window_services.h"
 
 #include <QDesktopServices>
+#include <QDialogButtonBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -58,6 +62,16 @@ void QtWindowServices::about(QWidget* parent, const QString& title, const QStrin
 }
 
 bool QtWindowServices::openUrl(const QUrl& url) { return QDesktopServices::openUrl(url); }
+
+void QtWindowServices::printerSetup(QWidget* parent, QPrinter& printer) {
+    QPrintDialog dialog(&printer, parent);
+    dialog.setWindowTitle(QStringLiteral("Εκτυπωτής"));
+    dialog.setOptions({});
+    // The dialog only chooses the printer: its confirming button must not promise a print.
+    if (auto* buttons = dialog.findChild<QDialogButtonBox*>())
+        if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok)) ok->setText(QStringLiteral("OK"));
+    dialog.exec();
+}
 
 void ServicesMessageSink::show(common::MessageKind kind, const std::string& text) {
     m_services.message(m_parent, kind, QString::fromStdString(text));

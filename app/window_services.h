@@ -9,6 +9,7 @@
 
 #include "common/message_sink.h"
 
+class QPrinter;
 class QWidget;
 
 namespace app {
@@ -39,6 +40,8 @@ public:
     virtual void about(QWidget* parent, const QString& title, const QString& text) = 0;
     // Opens a web address or a file with the desktop's default handler.
     virtual bool openUrl(const QUrl& url) = 0;
+    // The system's choice of printer and its settings, kept in printer.
+    virtual void printerSetup(QWidget* parent, QPrinter& printer) = 0;
 };
 
 // The real dialogs.
@@ -49,6 +52,7 @@ public:
     void message(QWidget* parent, common::MessageKind kind, const QString& text) override;
     void about(QWidget* parent, const QString& title, const QString& text) override;
     bool openUrl(const QUrl& url) override;
+    void printerSetup(QWidget* parent, QPrinter& printer) override;
 };
 
 // The core's messages (UTF-8) shown through the window's services.

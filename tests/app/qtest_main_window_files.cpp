@@ -377,6 +377,12 @@ private slots:
         QVERIFY(!f.pageButton(0, QStringLiteral("Υπολογισμός"))->isEnabled());
         QVERIFY(!f.find<QMenu>("MeletesMenu")->menuAction()->isVisible());
     }
+
+    void printerMenuOpensTheSystemsPrinterDialog() {
+        WindowFixture f;
+        f.trigger("PriterMenu");
+        QCOMPARE(f.services.printerSetups, 1);
+    }
 };
 
 QTEST_MAIN(MainWindowFiles)

@@ -50,6 +50,8 @@ public:
         urls.push_back(url);
         return true;
     }
+    int printerSetups = 0;
+    void printerSetup(QWidget*, QPrinter&) override { ++printerSetups; }
 };
 
 // A window in a fresh program folder. The folder outlives the window.
