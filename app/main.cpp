@@ -41,6 +41,8 @@ int main(int argc, char** argv) {
 
     app::QtWindowServices services;
     std::unique_ptr<app::TkorvaneOIK> window = app::TkorvaneOIK::Create(folder, services);
+    // The report window registers itself here (window->setReportHandler(mode, ...));
+    // until it does, the fee report commands stay disabled.
     window->show();
     splash.reset();
     const int result = application.exec();
