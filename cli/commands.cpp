@@ -2,9 +2,13 @@
 
 namespace cli {
 
+int RunReport(CommandContext& context);
+
 // Each command lives in a file of its own; this is the one list of them.
 const std::vector<Command>& Commands() {
     static const std::vector<Command> commands = {
+        {"report", "report ΑΡΧΕΙΟ [--format lines|text|json] [--euro 0..3] [-o ΕΞΟΔΟΣ]",
+         "το τεύχος αμοιβών του έργου: γραμμές με κωδικούς, κείμενο ή οι αμοιβές σε JSON", &RunReport},
     };
     return commands;
 }

@@ -78,6 +78,29 @@ void RoundFixed(const Decimal& d, int decimals, std::string& intPart, std::strin
     negative = d.negative && (intPart != "0" || fracPart.find_first_not_of('0') != std::string::npos);
 }
 
+// The common case without the 18-digit decimal form: when the value, scaled to
+// the shown decimals, lies clearly off a half, rounding it directly gives what
+// rounding its 18-digit form gives (that form differs from the value by at most
+// 5e-18 of it). Values near a half, and large ones, take the full way.
+bool RoundFixedFast(long double value, int decimals, std::string& intPart, std::string& fracPart, bool& negative) {
+    static constexpr long double kScale[] = {1e0L, 1e1L, 1e2L, 1e3L, 1e4L, 1e5L, 1e6L};
+    if (decimals > 6) return false;
+    const long double scaled = std::fabs(value) * kScale[decimals];
+    if (!(scaled < 1e17L)) return false;
+    const long double whole = std::floor(scaled);
+    const long double fraction = scaled - whole;  // exact
+    if (std::fabs(fraction - 0.5L) <= scaled * 1e-17L + 1e-30L) return false;
+    const auto n = static_cast<unsigned long long>(whole) + (fraction > 0.5L ? 1u : 0u);
+    char buffer[32];
+    const auto res = std::to_chars(buffer, buffer + sizeof buffer, n);
+    std::string digits(buffer, res.ptr);
+    if (static_cast<int>(digits.size()) <= decimals) digits.insert(0, static_cast<std::size_t>(decimals) + 1 - digits.size(), '0');
+    intPart = digits.substr(0, digits.size() - static_cast<std::size_t>(decimals));
+    fracPart = digits.substr(digits.size() - static_cast<std::size_t>(decimals));
+    negative = std::signbit(value) && n != 0;
+    return true;
+}
+
 std::string FixedText(long double value, int decimals, bool grouped) {
     if (std::isnan(value)) return "NAN";
     if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
@@ -85,7 +108,8 @@ std::string FixedText(long double value, int decimals, bool grouped) {
     if (decimals > kSignificantDigits) decimals = kSignificantDigits;
     std::string intPart, fracPart;
     bool negative = false;
-    RoundFixed(ToDecimal18(value), decimals, intPart, fracPart, negative);
+    if (!RoundFixedFast(value, decimals, intPart, fracPart, negative))
+        RoundFixed(ToDecimal18(value), decimals, intPart, fracPart, negative);
     if (grouped) {
         std::string g;
         const std::size_t n = intPart.size();
@@ -210,9 +234,9 @@ std::string FormatFixed(long double value, int decimals) { return FixedText(valu
 std::string FormatNumber(long double value, int decimals) { return FixedText(value, decimals, true); }
 
 std::string Format(std::string_view format, std::initializer_list<FormatArg> args) {
-    const std::vector<FormatArg> list(args);
+    const FormatArg* const list = args.begin();
     std::size_t next = 0;
-    const auto take = [&]() -> const FormatArg* { return next < list.size() ? &list[next++] : nullptr; };
+    const auto take = [&]() -> const FormatArg* { return next < args.size() ? &list[next++] : nullptr; };
     std::string out;
     out.reserve(format.size() + 16);
     std::size_t i = 0;

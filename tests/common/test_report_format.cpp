@@ -1,5 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "common/report_format.h"
 
 using namespace common;
@@ -58,4 +65,38 @@ TEST(Format, ExponentAndGeneralForms) {
     EXPECT_EQ(Format("%g", {0.5L}), "0.5");
     EXPECT_EQ(Format("%g", {1e20L}), "1E+20");
     EXPECT_EQ(Format("%s", {2.5}), "2.5");
+}
+
+TEST(Format, FixedFormAgreesWithTheRoundedDecimalDigits) {
+    // Fixed notation rounds the 18-digit decimal form of a value, as the exponent
+    // form does; the two must agree on every value, those at and next to exact
+    // halves included (fees times 1.5 or 0.25, sums of floats).
+    std::mt19937_64 random(20170720);
+    std::vector<std::pair<long double, int>> cases;
+    for (int i = 0; i < 5000; ++i) {
+        const int decimals = static_cast<int>(random() % 7);
+        const long double magnitude = std::pow(10.0L, static_cast<int>(random() % 14) - 4);
+        const long double x = magnitude * static_cast<long double>(random() % 1000000007) / 1000000007.0L;
+        cases.push_back({(random() & 1) ? -x : x, decimals});
+        // Halves of the shown decimals and their neighbours in double, float and extended.
+        const long double scale = std::pow(10.0L, decimals);
+        const long double half = (static_cast<long double>(random() % 10000000) + 0.5L) / scale;
+        cases.push_back({half, decimals});
+        cases.push_back({std::nextafter(half, 0.0L), decimals});
+        cases.push_back({std::nextafter(half, 1e30L), decimals});
+        cases.push_back({static_cast<double>(half), decimals});
+        cases.push_back({static_cast<float>(half), decimals});
+        cases.push_back({std::nextafter(static_cast<double>(half), 1e30), decimals});
+    }
+    for (const auto& [x, decimals] : cases) {
+        const std::string fixed = Format("%.*f", {decimals, x});
+        // Significant digits up to the shown decimals, from the exponent of the value.
+        const std::string full = Format("%.17e", {x});
+        const int exponent = std::stoi(full.substr(full.find('E') + 1));
+        const int significant = exponent + 1 + decimals;
+        if (significant < 1 || significant > 18) continue;
+        const std::string exp = Format("%.*e", {significant, x});
+        EXPECT_EQ(std::strtold(fixed.c_str(), nullptr), std::strtold(exp.c_str(), nullptr))
+            << static_cast<double>(x) << " with " << decimals << " decimals: " << fixed << " vs " << exp;
+    }
 }

@@ -1,0 +1,72 @@
+// The composition of the fee report for the largest project the editor allows:
+// 10 buildings, all 51 uses with areas, all 27 studies, every option.
+//
+//   bench_compose [--write-project FILE] [benchmark options]
+// --write-project saves that project as a project file (for timing the
+// command-line tool on it) and exits.
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <iostream>
+#include <memory>
+
+#include "common/message_sink.h"
+#include "fees/project.h"
+
+namespace {
+
+constexpr int kBuildings = 10;
+
+// Builds the project as the editor would: each study covers every use.
+void FillLargestProject(fees::TkvrPROJECT0& project) {
+    project.Clear();
+    for (int b = 0; b < kBuildings; ++b) {
+        project.AddBuilding();
+        project.BuildingCount = b + 1;
+        for (int u = 0; u < fees::kUseCount; ++u) {
+            project.SetUse(b, u, true, std::to_string(100 + 37 * u + 11 * b) + ",5");
+        }
+        for (int s = 0; s < fees::kStudyCount; ++s) project.SetStudy(b, s, true, 0);
+        project.ResetCategories(b);
+        // Kind, stage and applications give every study its three factor lines.
+        project.SetBuildingOptions(b, {1 + b % 4, 1 + b % 6, 2 + b, true, true, true, true});
+    }
+    project.Title.set("Largest project");
+}
+
+void BM_ComposeLargestProject(benchmark::State& state) {
+    fees::RegulationTables tables;
+    fees::TkvrPROJECT project(tables);
+    FillLargestProject(project);
+    common::SilentSink sink;
+    for (auto _ : state) {
+        if (!project.ComposeReport(sink)) state.SkipWithError("the project was refused");
+        benchmark::DoNotOptimize(project.ReportLines.data());
+    }
+    std::size_t bytes = 0;
+    for (const std::string& line : project.ReportLines) bytes += line.size();
+    state.counters["lines"] = static_cast<double>(project.ReportLines.size());
+    state.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_ComposeLargestProject)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 3 && std::strcmp(argv[1], "--write-project") == 0) {
+        fees::RegulationTables tables;
+        fees::TkvrPROJECT0 project(tables);
+        FillLargestProject(project);
+        common::CollectingSink sink;
+        if (!project.SaveToFile(argv[2], sink)) {
+            std::cerr << (sink.messages().empty() ? "cannot write" : sink.messages().front().text) << "\n";
+            return 1;
+        }
+        return 0;
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

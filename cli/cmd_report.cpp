@@ -1,0 +1,231 @@
+// korvane-report report FILE: the fee report of a project file, composed as the
+// program's Compute command composes it right after opening that file.
+#include <filesystem>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+#include "cli/command.h"
+#include "cli/cli.h"
+#include "common/byte_io.h"
+#include "common/cp1253.h"
+#include "common/files.h"
+#include "common/json.h"
+#include "common/message_sink.h"
+#include "common/numeric_text.h"
+#include "fees/project.h"
+#include "fees/tables.h"
+
+namespace cli {
+
+int RunReport(CommandContext& context);
+
+namespace {
+
+enum class ReportFormat { Lines, Text, Json };
+
+const Command& ReportCommand() {
+    for (const Command& c : Commands())
+        if (std::string_view(c.name) == "report") return c;
+    static const Command fallback{"report", "report ΑΡΧΕΙΟ", "", &RunReport};
+    return fallback;
+}
+
+struct ReportArguments {
+    std::filesystem::path file;
+    ReportFormat format = ReportFormat::Lines;
+    int euro = 0;
+    std::optional<std::filesystem::path> output;
+};
+
+// Fills the arguments; an error text (UTF-8) when they are not usable.
+std::string ParseArguments(const std::vector<std::string>& args, ReportArguments& parsed) {
+    bool haveFile = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string name = args[i];
+        std::optional<std::string> value;
+        if (name.rfind("--", 0) == 0 && name.find('=') != std::string::npos) {
+            value = name.substr(name.find('=') + 1);
+            name = name.substr(0, name.find('='));
+        }
+        const auto takeValue = [&]() -> bool {
+            if (value) return true;
+            if (i + 1 >= args.size()) return false;
+            value = args[++i];
+            return true;
+        };
+        if (name == "--format") {
+            if (!takeValue()) return "λείπει η μορφή μετά το --format";
+            if (*value == "lines") parsed.format = ReportFormat::Lines;
+            else if (*value == "text") parsed.format = ReportFormat::Text;
+            else if (*value == "json") parsed.format = ReportFormat::Json;
+            else return "άγνωστη μορφή: " + *value + " (lines, text ή json)";
+        } else if (name == "--euro") {
+            if (!takeValue()) return "λείπει το νόμισμα μετά το --euro";
+            int euro = -1;
+            if (!common::TextToInteger(*value, euro) || euro < 0 || euro >= fees::kCurrencyCount)
+                return "το --euro δέχεται 0 έως 3, όχι " + *value;
+            parsed.euro = euro;
+        } else if (name == "-o" || name == "--output") {
+            if (!takeValue() || value->empty()) return "λείπει το αρχείο μετά το -o";
+            parsed.output = *value;
+        } else if (name.size() > 1 && name[0] == '-') {
+            return "άγνωστο όρισμα: " + args[i];
+        } else if (haveFile) {
+            return "ένα μόνο αρχείο έργου: " + args[i];
+        } else {
+            parsed.file = name;
+            haveFile = true;
+        }
+    }
+    if (!haveFile) return "λείπει το αρχείο του έργου";
+    return {};
+}
+
+// The κμ table of the program's folder when there is one. The file is only read:
+// a damaged one is reported and the built-in values serve.
+void LoadKmTable(const CommandContext& context, fees::RegulationTables& tables) {
+    const std::filesystem::path path = context.programFolder().pathWithExtension(".KMD");
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) return;
+    std::string bytes;
+    if (common::ReadWholeFile(path, bytes) && bytes.size() >= fees::kKmFileSize) {
+        common::ByteReader in(bytes);
+        in.skip(fees::ParamFileTag.size());
+        for (fees::KmPair& pair : tables.KmTable()) {
+            pair.Kappa = in.float32();
+            pair.Mu = in.float32();
+        }
+        if (!in.failed()) return;
+    }
+    tables.ResetKmTable();
+    context.err << "korvane-report: " << fees::ReadErrorText(path) << " (ισχύουν οι αρχικές τιμές κ, μ)\n";
+}
+
+// What a reader sees of a report line: no line code, no band or page-break lines,
+// the markers of cells and amounts shown as the report window shows them.
+// Returns false for lines that show nothing.
+bool DisplayText(const std::string& line, std::string& text) {
+    if (line.empty()) return false;
+    const char code = line[0];
+    if (code == '|' || code == '$' || code == ',') return false;
+    std::string body = line.size() == 1 ? line : line.substr(1);
+    const bool formula = code == 'X' || code == 'Z' || code == 'x' || code == 'z';
+    if (formula) common::DeleteAll(body, "@");  // the cells of a formula line follow each other
+    common::DeleteAll(body, "@\"");
+    common::DeleteAll(body, "@`");
+    for (std::size_t i = 1; i < body.size(); ++i) {
+        static constexpr std::string_view kShownAsBlank = "$&@`\xA9\xAB\xAE\xB6\"";
+        if (kShownAsBlank.find(body[i]) != std::string_view::npos) body[i] = ' ';
+    }
+    for (const char c : std::string_view("@&\\$|\"")) common::DeleteChars(body, c);
+    text = common::Cp1253ToUtf8(body);
+    return true;
+}
+
+std::string LinesOutput(const fees::TkvrPROJECT& project) {
+    std::string out;
+    for (const std::string& line : project.ReportLines) {
+        out += common::Cp1253ToUtf8(line);
+        out += '\n';
+    }
+    return out;
+}
+
+std::string TextOutput(const fees::TkvrPROJECT& project) {
+    std::string out, text;
+    for (const std::string& line : project.ReportLines) {
+        if (!DisplayText(line, text)) continue;
+        out += text;
+        out += '\n';
+    }
+    return out;
+}
+
+// The computed fees, numbers as the computation holds them (floats widened to double).
+std::string JsonOutput(const fees::TkvrPROJECT& project) {
+    common::JsonValue root = common::JsonValue::MakeObject();
+    root.set("tk", static_cast<double>(project.Tk));
+    root.set("currency", common::Cp1253ToUtf8(fees::CurrencyText(project.EuroIndex)));
+    common::JsonValue buildings = common::JsonValue::MakeArray();
+    const int count = std::clamp(project.BuildingCount, 0, project.BuildingRecordCount());
+    for (int b = 0; b < count; ++b) {
+        const fees::BuildingRecord& building = *project.Buildings[static_cast<std::size_t>(b)];
+        common::JsonValue entry = common::JsonValue::MakeObject();
+        entry.set("building", b + 1);
+        common::JsonValue studies = common::JsonValue::MakeArray();
+        for (int s = 0; s < fees::kStudyCount; ++s) {
+            const fees::StudyEntry& study = building.Studies[static_cast<std::size_t>(s)];
+            if (!study.Selected) continue;
+            // The energy study is priced from the other fees: it has no category, κ or μ.
+            const bool energy = s == fees::kEnergyStudy;
+            common::JsonValue item = common::JsonValue::MakeObject();
+            item.set("study", s);
+            item.set("name", common::Cp1253ToUtf8(fees::StudyCatalogue()[static_cast<std::size_t>(s)].Name.text()));
+            item.set("category", energy ? common::JsonValue() : common::JsonValue(static_cast<int>(study.Category)));
+            item.set("kappa", energy ? common::JsonValue() : common::JsonValue(static_cast<double>(study.Kappa)));
+            item.set("mu", energy ? common::JsonValue() : common::JsonValue(static_cast<double>(study.Mu)));
+            item.set("base_fee", study.BaseFee);
+            item.set("fee", study.Fee);
+            studies.push(std::move(item));
+        }
+        entry.set("studies", std::move(studies));
+        entry.set("studies_total", building.StudiesTotal);
+        entry.set("safety_plan_fee", building.SafetyPlanFee);
+        entry.set("tender_fee", building.TenderFee);
+        buildings.push(std::move(entry));
+    }
+    root.set("buildings", std::move(buildings));
+    return common::WriteJson(root) + "\n";
+}
+
+}  // namespace
+
+int RunReport(CommandContext& context) {
+    ReportArguments args;
+    const std::string error = ParseArguments(context.args, args);
+    if (!error.empty()) return BadArguments(context, ReportCommand(), error);
+
+    fees::RegulationTables tables;
+    LoadKmTable(context, tables);
+
+    // Opened as the main window opens a project: the title is the first name
+    // text, and a project without buildings shows one empty building.
+    fees::TkvrPROJECT project(tables);
+    std::string bytes;
+    if (!common::ReadWholeFile(args.file, bytes) || !project.ReadFileBytes(bytes)) {
+        context.err << "korvane-report: " << fees::ReadErrorText(args.file) << "\n";
+        return kExitBadInput;
+    }
+    project.Title = project.NameTexts[0];
+    if (project.BuildingCount == 0) project.BuildingCount = project.AddBuilding() + 1;
+    project.EuroIndex = args.euro;
+
+    common::CollectingSink sink;
+    if (!project.ComposeReport(sink)) {
+        context.err << "korvane-report: " << (sink.messages().empty() ? "" : sink.messages().front().text) << "\n";
+        return kExitBadInput;
+    }
+
+    // One composition, written in the chosen form.
+    std::string output;
+    switch (args.format) {
+    case ReportFormat::Lines: output = LinesOutput(project); break;
+    case ReportFormat::Text: output = TextOutput(project); break;
+    case ReportFormat::Json: output = JsonOutput(project); break;
+    }
+
+    if (!args.output) {
+        context.out << output;
+        return kExitOk;
+    }
+    std::string writeError;
+    if (!common::WriteFileAtomically(*args.output, output, &writeError)) {
+        context.err << "korvane-report: " << fees::WriteErrorText(*args.output) << "\n";
+        return kExitBadInput;
+    }
+    return kExitOk;
+}
+
+}  // namespace cli

@@ -1,0 +1,138 @@
+#include "fees/project.h"
+
+#include "common/cp1253.h"
+#include "common/report_format.h"
+
+namespace fees {
+namespace {
+
+using common::Cp;
+using common::Format;
+
+// The article text of a study heading: "Άρθ.ΟΙΚ." and the study's article.
+constexpr std::size_t kArticleTextLength = 13;
+
+}  // namespace
+
+bool TkvrPROJECT::ComposeReport(common::MessageSink& sink) {
+    if (!CheckComputable(sink)) return false;
+    ReportLines.clear();
+
+    static const std::string heading[] = {
+        Cp("2Υπολογισμός Αμοιβών Μελετών"),
+        " ",
+        Cp("*Υπολογισµός αµοιβών μελετών σύµφωνα µε την Υπουργική Απόφαση ΔΝΣγ /32129/ΦΝ 466"),
+        Cp("*«Έγκριση Κανονισµού Προεκτιµώµενων Αµοιβών µελετών και παροχής τεχνικών και λοιπών"),
+        Cp("*συναφών επιστηµονικών υπηρεσιών κατά τη διαδικασία της παρ. 8 δ του άρθρου 53"),
+        Cp("*του ν. 4412/2016 (Α' 147)», ΦΕΚ 2519/Β/20-7-2017, Κεφάλαιο Ζ: "),
+        Cp("*Αμοιβές Μελετών Κτιριακών Έργων (αρχιτεκτονικών, στατικών, Η/Μ εγκαταστάσεων)"),
+        Cp("*και διαμόρφωσης ελευθέρων χώρων, καθώς και του Κανονισμού Ενεργειακής"),
+        Cp("*Απόδοσης Κτιρίων (ΦΕΚ 407/8/9-4-2010)."),
+        " ",
+    };
+    for (const std::string& line : heading) AddLine(line);
+    AddLine(Format(Cp("2  Τρέχουσα ισχύουσα τιμή τκ=%.3f"), {Tk}));
+    AddLine(" ");
+
+    const auto name = [this](int i) { return NameTexts[static_cast<std::size_t>(i - 1)].text(); };
+    const auto addIfFilled = [this](const std::string& format, const std::string& text) {
+        if (!text.empty()) AddLine(Format(format, {text}));
+    };
+    if (!Title.empty()) {
+        AddLine(Format(Cp("+ ΕΡΓΟ : %s"), {Title.text()}));
+        addIfFilled("+        %s", name(2));
+        addIfFilled("+        %s", name(3));
+        AddLine(" ");
+    }
+    if (!name(4).empty()) {
+        AddLine(Format(Cp("+ ΤΕΧΝΙΚΟ ΓΡΑΦΕΙΟ : %s"), {name(4)}));
+        addIfFilled("+                   %s", name(5));
+        addIfFilled("+                   %s", name(6));
+        AddLine(" ");
+    }
+    if (!name(7).empty()) {
+        AddLine(Format(Cp("+ ΔΙΕΥΘΥΝΣΗ       : %s"), {name(7)}));
+        addIfFilled("+                   %s", name(8));
+        addIfFilled("+                   %s", name(9));
+    }
+    AddLine("|");
+
+    const int count = ComputedBuildingCount();
+    const bool complex = count > 1;
+    if (complex) {
+        AddLine(Format(Cp("_Συγκρότημα %d κτιρίων"), {count}));
+        AddLine(Format(Cp("*Η αμοιβή κάθε επί μέρους μελέτης υπολογίζεται για κάθε κτίριο χωριστά %s5.6"),
+                       {Cp("Άρθ.ΟΙΚ.")}));
+    }
+    AddLine("|");
+
+    for (int b = 0; b < count; ++b) {
+        std::string prefix;
+        if (complex) {
+            prefix = Format("%d.", {b + 1});
+            AddLine(Format(Cp("2%s ΚΤΙΡΙΟ %d"), {prefix, b + 1}));
+        }
+        AddBuildingOptionLines(b);
+        ComputeFactors(b);
+        AddLine("|");
+        ComposeBuilding(b, prefix, complex);
+        if (complex) AddLine("$");
+    }
+    return true;
+}
+
+void TkvrPROJECT::ComposeBuilding(int b, const std::string& prefix, bool complex) {
+    BuildingRecord& building = *Buildings[b];
+    int section = 0;
+    const auto nextNumber = [&] { return prefix + Format("%d.", {++section}); };
+    static const std::string headingFormat = "2%s %s %s";
+
+    for (int s = 0; s < kStudyCount; ++s) {
+        if (s == kEnergyStudy || !building.Studies[s].Selected) continue;
+        std::string article = Cp("Άρθ.ΟΙΚ.") + StudyCatalogue()[s].Article.text();
+        if (article.size() > kArticleTextLength) article.resize(kArticleTextLength);
+        AddLine(Format(headingFormat, {nextNumber(), StudyCatalogue()[s].Name.text(), article}));
+        AddLine(" ");
+        if (s == kArchitecturalStudy) ComputeArchitectural(b);
+        else if (s == kStructuralStudy) ComputeStructural(b);
+        else if (s < kFirstInstallationStudy) ComputeSpecial(b, s);
+        else ComputeInstallation(b, s);
+        ApplyFactors(b, s);
+        AddLine("|");
+    }
+    if (building.Studies[kEnergyStudy].Selected) {
+        AddLine(Format(headingFormat,
+                       {nextNumber(), StudyCatalogue()[kEnergyStudy].Name.text(), Cp("ΦΕΚ 407/Β/9-42010")}));
+        AddLine(" ");
+        ComputeEnergy(b);
+        ApplyFactors(b, kEnergyStudy);
+        AddLine("|");
+    }
+    AddLine("$");
+
+    const std::string totalsNumber = nextNumber();
+    building.StudiesTotal = 0;
+    building.SafetyPlanFee = 0;
+    building.TenderFee = 0;
+    if (complex) AddLine(Format(Cp("2%sΣύνολα Αμοιβών ΚΤΙΡΙΟ %d"), {totalsNumber, b + 1}));
+    else AddLine(Format(Cp("2%sΣύνολα Αμοιβών ΚΤΙΡΙΟΥ"), {totalsNumber}));
+    for (int s = 0; s < kStudyCount; ++s) {
+        if (building.Studies[s].Selected) AddStudyFeeLine(b, s, false, building.StudiesTotal);
+    }
+    AddLine(Format("*%s  ----------------", {std::string(41, ' ')}));
+    AddLine(Format(WithCurrency(Cp("+Συνολική αμοιβή μελέτης %s %10.2n #")), {std::string(19, ' '), building.StudiesTotal}));
+    AddLine("|");
+
+    if (building.SafetyPlan) {
+        AddLine(Format(headingFormat, {nextNumber(), Cp("Αμοιβή σύνταξης μελέτης ΣΑΥ-ΦΑΥ"), Cp("Άρθ.ΓΕΝ.6")}));
+        ComputeSafetyPlan(b);
+        AddLine("|");
+    }
+    if (building.TenderDocs) {
+        AddLine(Format(headingFormat, {nextNumber(), Cp("*Αμοιβή σύνταξης Τευχών Δημοπράτησης"), Cp("Άρθ.ΓΕΝ.7")}));
+        ComputeTenderDocs(b);
+        AddLine("|");
+    }
+}
+
+}  // namespace fees

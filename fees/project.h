@@ -1,0 +1,27 @@
+#pragma once
+// The fee project as the program holds it: the composition of the fee report, an
+// ordered list of marked-up report lines left in ReportLines.
+#include <string>
+
+#include "fees/project1.h"
+
+namespace common {
+class MessageSink;
+}
+
+namespace fees {
+
+class TkvrPROJECT : public TkvrPROJECT1 {
+public:
+    using TkvrPROJECT1::TkvrPROJECT1;
+
+    // Rebuilds ReportLines and the fees and totals of the buildings in use. A project
+    // no fee can be computed from (CheckComputable) is refused with its message,
+    // and the previous report stays as it was.
+    bool ComposeReport(common::MessageSink& sink);
+    // The sections and totals of one building; prefix is its number text ("2." in a
+    // project of several buildings, empty otherwise).
+    void ComposeBuilding(int b, const std::string& prefix, bool complex);
+};
+
+}  // namespace fees

@@ -1,0 +1,380 @@
+#include "fees/project1.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/cp1253.h"
+#include "common/message_sink.h"
+#include "common/numeric_text.h"
+#include "common/report_format.h"
+#include "fees/fee_steps.h"
+
+namespace fees {
+namespace {
+
+using common::Cp;
+using common::Format;
+
+// The article texts of the regulation's chapter ΟΙΚ.
+const std::string& ArticleOik() {
+    static const std::string text = Cp("Άρθ.ΟΙΚ.");
+    return text;
+}
+
+// The text written over the start of `width` blanks: at least `width` characters.
+std::string OverBlanks(std::string_view text, int width) {
+    std::string out(static_cast<std::size_t>(width), ' ');
+    common::OverwriteText(text, out, 1);
+    return out;
+}
+
+// A special study: priced with p × ΤΑο, fixed κ and μ.
+struct SpecialStudy {
+    int study;
+    const char* percentText;
+    long double p;
+    float kappa;
+    float mu;
+    const char* suffix;  // UTF-8
+};
+
+constexpr SpecialStudy kSpecialStudies[] = {
+    {kPassiveFireStudy, "(2%)x", 0.02L, 2.0f, 35.0f, "Α"},
+    {kActiveFireStudy, "(3%)x", 0.03L, 2.3f, 45.0f, "ΗΜ"},
+    {kSchedulingStudy, "(20%)x", 0.20L, 2.3f, 45.0f, "ΗΜ"},
+    {kManagementStudy, "(70%)x", 0.70L, 2.3f, 45.0f, "Α"},
+};
+
+const SpecialStudy* FindSpecialStudy(int s) {
+    for (const SpecialStudy& row : kSpecialStudies)
+        if (row.study == s) return &row;
+    return nullptr;
+}
+
+}  // namespace
+
+int TkvrPROJECT1::ComputedBuildingCount() const { return std::clamp(BuildingCount, 0, BuildingRecordCount()); }
+
+bool TkvrPROJECT1::CheckComputable(common::MessageSink& sink) const {
+    if (!(Tk > 0) || !std::isfinite(Tk)) {
+        sink.error("Ο συντελεστής τκ πρέπει να είναι θετικός αριθμός (τκ=" + common::FormatFixed(Tk, 3) + ").");
+        return false;
+    }
+    for (int b = 0; b < ComputedBuildingCount(); ++b) {
+        const BuildingRecord& building = *Buildings[b];
+        const std::string where = "Κτίριο " + std::to_string(b + 1) + ": ";
+        if (building.KindIndex >= kKindCount) {
+            sink.error(where + "άγνωστο είδος μελέτης (" + std::to_string(building.KindIndex) + ").");
+            return false;
+        }
+        if (building.StageIndex >= kStageCount) {
+            sink.error(where + "άγνωστο στάδιο μελέτης (" + std::to_string(building.StageIndex) + ").");
+            return false;
+        }
+        for (int s = 0; s < kStudyCount; ++s) {
+            const StudyEntry& study = building.Studies[s];
+            // A chosen study priced from the κμ table needs a category of the table.
+            const bool needsCategory = KmGroupOfStudy(s) >= 0 && study.Selected;
+            if (needsCategory && (study.Category < 1 || study.Category > kCategoryCount)) {
+                sink.error(where + common::Cp1253ToUtf8(StudyCatalogue()[s].Name.text()) + ", κατηγορία μελέτης " +
+                           std::to_string(study.Category) + " που δεν υπάρχει (I έως V).");
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+std::string TkvrPROJECT1::WithCurrency(std::string_view format) const {
+    const std::string currency = CurrencyText(EuroIndex);
+    std::string out;
+    out.reserve(format.size() + 8);
+    for (const char c : format) {
+        if (c == '#') out += currency;
+        else out += c;
+    }
+    return out;
+}
+
+double TkvrPROJECT1::FeeFormula(double a, double k, float mu, float kappa) {
+    const FeeFormulaSteps steps = EvaluateFeeFormula(a, k, mu, kappa, Tk);
+    if (!steps.computed) return 0;
+    static const std::string format =
+        Cp("XΑμοιβή={%5.2f+%5.2f/@[%8.2fx100/(%5.1fx%5.3f)]^0.33}x%5.2fx%10.2fx%5.3f=%10.2n #");
+    AddLine(Format(WithCurrency(format), {kappa, mu, k, 178.3L, Tk, 1.06L, a, Tk, steps.fee}));
+    return static_cast<double>(steps.fee);
+}
+
+void TkvrPROJECT1::AddUseTerm(const UseEntry& use, float tao, float sbn, float share, std::string_view suffix) {
+    ++m_sums.n;
+    const float e = use.Area;
+    const long double ku = common::RoundDecimals(2, static_cast<long double>(tao) * sbn * e);
+    const long double au = common::RoundDecimals(2, ku * share);
+
+    static const std::string useLine = Cp("_Χρήση: %s");
+    static const std::string secondLine = Cp("_ %s");
+    static const std::string termLine = Cp(
+        "*ΤΑο=%6.4f#, ΣΒν=%4.2f, Σ%s=%5.3f, E=%8.3fm², E·(ΤΑο)·ΣΒν=%10.2n#, E·(ΤΑο)·ΣΒν·Σ%s=%10.2n#");
+    AddLine(Format(useLine, {use.Use.LongName1.text()}));
+    if (!use.Use.LongName2.empty()) AddLine(Format(secondLine, {use.Use.LongName2.text()}));
+    AddLine(Format(WithCurrency(termLine), {tao, sbn, suffix, share, e, ku, suffix, au}));
+
+    m_sums.e = static_cast<double>(m_sums.e + static_cast<long double>(e));
+    m_sums.k = static_cast<double>(m_sums.k + ku);
+    m_sums.a = static_cast<double>(m_sums.a + au);
+}
+
+namespace {
+
+const std::string& SeveralUsesLine() {
+    static const std::string line = Format(
+        Cp("*Κτίριο με περισσότερες χρήσεις, σύμφωνα με τις Γενικές και Ειδικές Διατάξεις %s5.2"), {ArticleOik()});
+    return line;
+}
+
+}  // namespace
+
+void TkvrPROJECT1::AddUseSummary(std::string_view suffix) {
+    static const std::string rule = "*" + std::string(31, ' ') + std::string(65, '-');
+    static const std::string totals =
+        Cp("*Σύνολα                            E=%8.3fm², E·(ΤΑο)·ΣΒν=%10.2n#, E·(ΤΑο)·ΣΒν·Σ%s=%10.2n#");
+    static const std::string basis = Cp("*Η αμοιβή υπολογίζεται με E·(ΤΑο)·ΣΒν=%10.2n#, E·(ΤΑο)·ΣΒν·ΣΑ=%10.2n#");
+    AddLine(rule);
+    AddLine(Format(WithCurrency(totals), {m_sums.e, m_sums.k, suffix, m_sums.a}));
+    AddLine(" ");
+    AddLine(SeveralUsesLine());
+    AddLine(Format(WithCurrency(basis), {m_sums.k, m_sums.a}));
+}
+
+void TkvrPROJECT1::AddMaxSBnLines(float sbnMax) {
+    static const std::string maxLine = Cp("*Η αμοιβή υπολογίζεται με ΣΒν=%.2f το μέγιστο των χρήσεων");
+    AddLine(SeveralUsesLine());
+    AddLine(Format(maxLine, {sbnMax}));
+    AddLine(" ");
+}
+
+void TkvrPROJECT1::AddCategoryLine(int b, int s) {
+    const StudyEntry& study = Buildings[b]->Studies[s];
+    static const std::string line =
+        Cp("*Κατηγορία μελέτης %s,  συντελεστές κ=%5.2f, μ=%5.2f, συντελεστής του Αρθρ.ΓΕΝ.3 τκ=%5.3f");
+    AddLine(Format(line, {CategoryNames()[study.Category].text(), study.Kappa, study.Mu, Tk}));
+}
+
+TkvrPROJECT1::UseScan TkvrPROJECT1::ScanUses(int b, int s) const {
+    UseScan scan;
+    const BuildingRecord& building = *Buildings[b];
+    for (int u = 0; u < kUseCount; ++u) {
+        if (!UseHasStudy(b, u, s)) continue;
+        const float sbn = building.Uses[u].Use.SBn;
+        scan.sbnMax = scan.count == 0 ? sbn : std::max(scan.sbnMax, sbn);
+        ++scan.count;
+    }
+    if (scan.count == 0) scan.sbnMax = 0;
+    return scan;
+}
+
+template <typename ShareOf>
+void TkvrPROJECT1::AddWeightedTerms(int b, int s, float sbnMax, std::string_view suffix, ShareOf shareOf) {
+    const BuildingRecord& building = *Buildings[b];
+    for (int u = 0; u < kUseCount; ++u) {
+        if (!UseHasStudy(b, u, s)) continue;
+        const UseEntry& use = building.Uses[u];
+        AddUseTerm(use, use.Use.TAo, sbnMax, shareOf(use), suffix);
+    }
+}
+
+void TkvrPROJECT1::AddSurcharge(StudyEntry& study, std::string_view format, std::string_view percentText,
+                                long double factor) {
+    const double old = study.BaseFee;
+    study.BaseFee = static_cast<double>(factor * old);
+    AddLine(Format(WithCurrency(format), {percentText, ArticleOik(), factor, old, study.BaseFee}));
+}
+
+void TkvrPROJECT1::ComputeArchitectural(int b) {
+    BuildingRecord& building = *Buildings[b];
+    StudyEntry& study = building.Studies[kArchitecturalStudy];
+    m_sums = {};
+    static const std::string suffix = Cp("Α");
+    for (int u = 0; u < kUseCount; ++u) {
+        if (!UseHasStudy(b, u, kArchitecturalStudy)) continue;
+        const UseEntry& use = building.Uses[u];
+        AddUseTerm(use, use.Use.TAo, use.Use.SBn, use.Use.SA, suffix);
+    }
+    if (m_sums.n > 1) AddUseSummary(suffix);
+    AddLine(" ");
+    const KmPair& km = Tables().Km(0, study.Category);
+    study.Kappa = km.Kappa;
+    study.Mu = km.Mu;
+    AddCategoryLine(b, kArchitecturalStudy);
+    study.BaseFee = FeeFormula(m_sums.a, m_sums.k, study.Mu, study.Kappa);
+    AddLine(" ");
+}
+
+void TkvrPROJECT1::ComputeStructural(int b) {
+    BuildingRecord& building = *Buildings[b];
+    StudyEntry& study = building.Studies[kStructuralStudy];
+    m_sums = {};
+    static const std::string suffix = Cp("στ");
+    const UseScan scan = ScanUses(b, kStructuralStudy);
+    if (scan.count > 1) AddMaxSBnLines(scan.sbnMax);
+    AddWeightedTerms(b, kStructuralStudy, scan.sbnMax, suffix, [](const UseEntry& use) { return use.Use.Sst; });
+    if (m_sums.n > 1) AddUseSummary(suffix);
+    AddLine(" ");
+
+    bool raised = false;
+    if (building.Antiseismic && (study.Category == 1 || study.Category == 2)) {
+        study.Category = 3;
+        raised = true;
+        static const std::string line = Format(
+            Cp("*Λόγω αντισεισμικού υπολογισμού κατηγορία μελέτης = ΙΙΙ  %s2.2(2)"), {ArticleOik()});
+        AddLine(line);
+    }
+    const KmPair& km = Tables().Km(1, study.Category);
+    study.Kappa = km.Kappa;
+    study.Mu = km.Mu;
+    AddCategoryLine(b, kStructuralStudy);
+    study.BaseFee = FeeFormula(m_sums.a, m_sums.a, study.Mu, study.Kappa);
+    if (building.Antiseismic && !raised) {
+        static const std::string format =
+            Cp("*Προσαύξηση %s λόγω αντισεισμικού %s2.2.1, Αμοιβή μελέτης =%5.2fx%10.2f=%10.2n#");
+        AddSurcharge(study, format, "80%", 1.8L);
+    }
+    AddLine(" ");
+}
+
+void TkvrPROJECT1::ComputeInstallation(int b, int s) {
+    BuildingRecord& building = *Buildings[b];
+    StudyEntry& study = building.Studies[s];
+    // The catalogue's own record: the copy in a file might hold any index.
+    const StudyRecord& record = StudyCatalogue()[s];
+    const int k = record.InstallationIndex;
+    m_sums = {};
+    static const std::string suffix = Cp("ΗΜ");
+    const UseScan scan = ScanUses(b, s);
+    if (scan.count > 1) AddMaxSBnLines(scan.sbnMax);
+    AddWeightedTerms(b, s, scan.sbnMax, suffix,
+                     [k](const UseEntry& use) { return static_cast<float>(use.Use.shm(k) * 0.01L); });
+    if (m_sums.n > 1) AddUseSummary(suffix);
+    AddLine(" ");
+
+    const KmPair& km = Tables().Km(2, study.Category);
+    study.Kappa = km.Kappa;
+    study.Mu = km.Mu;
+    AddCategoryLine(b, s);
+    study.BaseFee = FeeFormula(m_sums.a, m_sums.a, study.Mu, study.Kappa);
+    if (building.Studies[kArchitecturalStudy].Category > 3) {
+        static const std::string format =
+            Cp("*Κατηγορία αρχιτεκτονικών >ΙΙΙ προσαύξηση %s %s3.1.5, Αμοιβή =%5.2fx%10.2f=%10.2n#");
+        AddSurcharge(study, format, "20%", 1.2L);
+    }
+    if (building.TallStoreys && record.HeightSurcharge == 1) {
+        static const std::string format =
+            Cp("*Υψος ορόφων >4.50μ            προσαύξηση %s %s3.1.6, Αμοιβή =%5.2fx%10.2f=%10.2n#");
+        AddSurcharge(study, format, "20%", 1.2L);
+    }
+    AddLine(" ");
+}
+
+void TkvrPROJECT1::ComputeSpecial(int b, int s) {
+    const SpecialStudy* row = FindSpecialStudy(s);
+    if (!row) return;
+    BuildingRecord& building = *Buildings[b];
+    StudyEntry& study = building.Studies[s];
+    m_sums = {};
+    const std::string suffix = Cp(row->suffix);
+    const UseScan scan = ScanUses(b, s);
+    if (scan.count > 1) AddMaxSBnLines(scan.sbnMax);
+    study.Kappa = row->kappa;
+    study.Mu = row->mu;
+
+    static const std::string header =
+        Cp("*Σύμφωνα με %s η αμοιβή υπολογίζεται με %sΤΑο=%.2fx%.2f=%.4f# και κ=%5.2f, μ=%5.2f");
+    const float firstTao = building.Uses[0].Use.TAo;
+    AddLine(Format(WithCurrency(header), {ArticleOik() + StudyCatalogue()[s].Article.text(), row->percentText, row->p,
+                                          firstTao, row->p * firstTao, study.Kappa, study.Mu}));
+    AddLine(" ");
+
+    for (int u = 0; u < kUseCount; ++u) {
+        if (!UseHasStudy(b, u, s)) continue;
+        const UseEntry& use = building.Uses[u];
+        AddUseTerm(use, static_cast<float>(row->p * use.Use.TAo), scan.sbnMax, 1.0f, suffix);
+    }
+    if (m_sums.n > 1) AddUseSummary(suffix);
+    AddLine(" ");
+    study.BaseFee = FeeFormula(m_sums.a, m_sums.k, study.Mu, study.Kappa);
+    AddLine(" ");
+}
+
+void TkvrPROJECT1::ComputeFactors(int b) {
+    BuildingRecord& building = *Buildings[b];
+    building.KindFactor = 1.0f;
+    building.StageFactor = 1.0f;
+    building.ApplicationsFactor = 1.0f;
+    const auto padded = [](const std::string& text) { return OverBlanks(text, 20); };
+    building.KindText.set(padded(KindTable()[building.KindIndex].Name.text()));
+    building.StageText.set(padded(StageTable()[building.StageIndex].Name.text()));
+    static const std::string once = Cp("Εφαρμογή μελέτης (1) φορά");
+    building.ApplicationsText.set(padded(once));
+
+    constexpr int kSurveyKind = 3;
+    constexpr int kPreliminaryStage = 1;
+    if (building.KindIndex != 0) {
+        building.KindFactor = building.KindIndex == kSurveyKind
+                                  ? SurveyKindFactor(StageTable()[kPreliminaryStage].Factor)
+                                  : KindTable()[building.KindIndex].Factor;
+    }
+    if (building.StageIndex != 0) building.StageFactor = StageTable()[building.StageIndex].Factor;
+    if (building.Applications > 1) {
+        static const std::string times = Cp("Εφαρμογή μελέτης (%d) φορές");
+        building.ApplicationsText.set(padded(Format(times, {building.Applications})));
+        building.ApplicationsFactor = ApplicationsFactorFor(building.Applications);
+    }
+}
+
+void TkvrPROJECT1::ApplyFactors(int b, int s) {
+    BuildingRecord& building = *Buildings[b];
+    StudyEntry& study = building.Studies[s];
+    study.Fee = study.BaseFee;
+    const auto apply = [&](const std::string& format, const ShortText<32>& text, float factor) {
+        const double old = study.Fee;
+        study.Fee = static_cast<double>(factor * static_cast<long double>(old));
+        AddLine(Format(WithCurrency(format), {text.text(), factor, old, study.Fee}));
+    };
+    if (building.KindIndex != 0) {
+        static const std::string format = Cp("*Είδος μελέτης     :%32s Αμοιβή=%6.4fx%10.2n =&%10.2n #");
+        apply(format, building.KindText, building.KindFactor);
+    }
+    if (building.StageIndex != 0) {
+        static const std::string format = Cp("*Στάδιο μελέτης    :%32s Αμοιβή=%6.4fx%10.2n =&%10.2n #");
+        apply(format, building.StageText, building.StageFactor);
+    }
+    if (building.Applications > 1) {
+        static const std::string format = Cp("*Πολλαπλή εφαρμογή :%32s Αμοιβή=%6.4fx%10.2n =&%10.2n #");
+        apply(format, building.ApplicationsText, building.ApplicationsFactor);
+    }
+    double scratch = 0;
+    AddStudyFeeLine(b, s, true, scratch);
+}
+
+void TkvrPROJECT1::AddStudyFeeLine(int b, int s, bool labelled, double& total) {
+    const StudyEntry& study = Buildings[b]->Studies[s];
+    static const std::string label = Cp("Αμοιβή μελέτης");
+    static const std::string format = "+%s %40s   %10.2n #";
+    AddLine(" ");
+    AddLine(Format(WithCurrency(format),
+                   {labelled ? label : std::string(), OverBlanks(StudyCatalogue()[s].Name.text(), 40), study.Fee}));
+    if (labelled) AddLine(" ");
+    total = static_cast<double>(total + static_cast<long double>(study.Fee));
+}
+
+void TkvrPROJECT1::AddBuildingOptionLines(int b) {
+    const BuildingRecord& building = *Buildings[b];
+    static const std::string kind = Cp("+Είδος μελέτης     : %s ");
+    static const std::string stage = Cp("+Στάδιο μελέτης    : %s ");
+    static const std::string applications = Cp("+Πολλαπλή εφαρμογή : %s ");
+    AddLine(Format(kind, {KindTable()[building.KindIndex].Name.text()}));
+    AddLine(Format(stage, {StageTable()[building.StageIndex].Name.text()}));
+    AddLine(Format(applications, {Format(" %d", {building.Applications})}));
+}
+
+}  // namespace fees

@@ -1,0 +1,95 @@
+#pragma once
+// The fee computation of a project: each study's fee from the regulation's formula
+// and tables, the kind, stage and application factors, and the fees derived from
+// other fees (energy study, ΣΑΥ-ΦΑΥ, tender documents). Every operation appends
+// the report lines that show its steps to ReportLines; the composition of the
+// report (TkvrPROJECT) decides the order and the headings.
+//
+// The operations take building and study indices that the composition has checked
+// (CheckComputable): they index the tables without further checks.
+#include <string>
+#include <string_view>
+
+#include "fees/project0.h"
+
+namespace common {
+class MessageSink;
+}
+
+namespace fees {
+
+// Studies priced as a percentage of ΤΑο.
+inline constexpr int kPassiveFireStudy = 2;
+inline constexpr int kActiveFireStudy = 3;
+inline constexpr int kEnergyStudy = 4;
+inline constexpr int kSchedulingStudy = 5;
+inline constexpr int kManagementStudy = 6;
+// The last installation study that enters the energy study's base.
+inline constexpr int kLastEnergyBaseStudy = 25;
+
+class TkvrPROJECT1 : public TkvrPROJECT0 {
+public:
+    using TkvrPROJECT0::TkvrPROJECT0;
+
+    // False, with a Greek message, when the project holds values no fee can be
+    // computed from: τκ not positive (the formula divides by it), or a kind, stage
+    // or category of a building in use that the tables do not have.
+    bool CheckComputable(common::MessageSink& sink) const;
+
+    // The format with every "#" replaced by the project's currency text.
+    std::string WithCurrency(std::string_view format) const;
+
+    // The general fee formula with the project's τκ; appends the formula line when
+    // there is a fee (K above 0.1).
+    double FeeFormula(double a, double k, float mu, float kappa);
+    // One contributing use's term: its lines and the study's running sums.
+    void AddUseTerm(const UseEntry& use, float tao, float sbn, float share, std::string_view suffix);
+    void AddUseSummary(std::string_view suffix);
+    void AddMaxSBnLines(float sbnMax);
+    void AddCategoryLine(int b, int s);
+
+    void ComputeArchitectural(int b);
+    void ComputeStructural(int b);
+    void ComputeInstallation(int b, int s);
+    void ComputeSpecial(int b, int s);
+
+    void ComputeFactors(int b);
+    void ApplyFactors(int b, int s);
+    // The fee line of a study; adds its Fee to total.
+    void AddStudyFeeLine(int b, int s, bool labelled, double& total);
+    void AddBuildingOptionLines(int b);
+
+    void ComputeEnergy(int b);
+    void ComputeSafetyPlan(int b);
+    void ComputeTenderDocs(int b);
+
+protected:
+    void AddLine(std::string line) { ReportLines.push_back(std::move(line)); }
+    // The buildings that are computed: the first BuildingCount records.
+    int ComputedBuildingCount() const;
+
+private:
+    // The running sums of one study.
+    struct StudySums {
+        double e = 0;  // ΣE, floor areas
+        double k = 0;  // ΣK, the rounded terms E·ΤΑο·ΣΒν
+        double a = 0;  // ΣA, the rounded terms E·ΤΑο·ΣΒν·Σ
+        int n = 0;     // contributing uses
+    };
+
+    // The contributing uses of a study and the largest ΣΒν among them.
+    struct UseScan {
+        int count = 0;
+        float sbnMax = 0;
+    };
+    UseScan ScanUses(int b, int s) const;
+    // The per-use terms of a study weighted by ΣΒνmax, with Σ from shareOf(use).
+    template <typename ShareOf>
+    void AddWeightedTerms(int b, int s, float sbnMax, std::string_view suffix, ShareOf shareOf);
+    // Multiplies the study's BaseFee by a surcharge and shows it.
+    void AddSurcharge(StudyEntry& study, std::string_view format, std::string_view percentText, long double factor);
+
+    StudySums m_sums;
+};
+
+}  // namespace fees

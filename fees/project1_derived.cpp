@@ -1,0 +1,137 @@
+// The fees of a building derived from the fees of its other studies: the energy
+// study, the ΣΑΥ-ΦΑΥ safety plan and the tender documents.
+#include <string>
+
+#include "common/cp1253.h"
+#include "common/numeric_text.h"
+#include "common/report_format.h"
+#include "fees/fee_steps.h"
+#include "fees/project1.h"
+
+namespace fees {
+namespace {
+
+using common::Cp;
+using common::Format;
+
+std::string OverBlanks(std::string_view text, int width) {
+    std::string out(static_cast<std::size_t>(width), ' ');
+    common::OverwriteText(text, out, 1);
+    return out;
+}
+
+void DropTrailingPlus(std::string& list) {
+    if (!list.empty() && list.back() == '+') list.pop_back();
+}
+
+// Above this floor area (m²) the energy study is priced at the lower percentage.
+constexpr float kEnergyAreaThreshold = 5000.0f;
+// Fee lists of the installation studies longer than this get lines of their own.
+constexpr std::size_t kShortListLength = 60;
+constexpr int kFeesOnFirstListLine = 9;
+
+}  // namespace
+
+void TkvrPROJECT1::ComputeEnergy(int b) {
+    BuildingRecord& building = *Buildings[b];
+
+    float area = 0;  // m², accumulated as a float
+    for (const UseEntry& use : building.Uses) area = static_cast<float>(static_cast<long double>(area) + use.Area);
+    const bool large = area > kEnergyAreaThreshold;
+    const long double pct = large ? 18.0L : 20.0L;
+    const std::string sign = large ? ">" : "<=";
+
+    // Architectural and passive fire protection fees, as a float sum.
+    float d = 0;
+    std::string l1;
+    for (const int s : {kArchitecturalStudy, kPassiveFireStudy}) {
+        const StudyEntry& study = building.Studies[s];
+        if (!study.Selected) continue;
+        d = static_cast<float>(static_cast<long double>(d) + study.BaseFee);
+        l1 += Format(s == kArchitecturalStudy ? "%.2f+" : "%.2f", {study.BaseFee});
+    }
+    DropTrailingPlus(l1);
+
+    // Installation fees, as a float sum; the combined study (26) stays out.
+    float e = 0;
+    int j = 0;
+    std::string l2, l3;
+    for (int s = kFirstInstallationStudy; s <= kLastEnergyBaseStudy; ++s) {
+        const StudyEntry& study = building.Studies[s];
+        if (!study.Selected) continue;
+        ++j;
+        e = static_cast<float>(static_cast<long double>(e) + study.BaseFee);
+        (j <= kFeesOnFirstListLine ? l2 : l3) += Format("%.2f+", {study.BaseFee});
+    }
+    DropTrailingPlus(l2);
+    DropTrailingPlus(l3);
+
+    const long double base = static_cast<long double>(d) + e;
+    static const std::string intro = Cp("*Η αμοιβή υπολογίζεται σύμφωνα με ΦΕΚ 407/Β/9-4-2010, ");
+    static const std::string share = Cp("*ως %.0f%s των αμοιβών Αρχιτεκτονικών, Παθ. Πυροπροστασίας και Μηχανολογικών");
+    static const std::string areaLine = Cp("*Επιφάνεια δαπέδου κτιρίου A=%.2f τ.μ. %s 5000");
+    static const std::string archLine = Cp("*Αριτεκτονικά+Παθητική Πυροπροστασία : %s=%10.2n#");
+    static const std::string mechLine = Cp("*Σύνολο Μηχανολογικά : %s=%10.2n#");
+    static const std::string mechHead = Cp("*Σύνολο Μηχανολογικά :");
+    static const std::string totalLine = Cp("*Σύνολο Μελετών Αρχιτεκτονικά, Πυροπροστασία, Μηχανολογικά =%10.2n#");
+    static const std::string feeLine = Cp("*Αμοιβή μελέτης  = %10.2nx%.0f%s=%10.2n #");
+    AddLine(intro);
+    AddLine(Format(share, {pct, "%"}));
+    AddLine(Format(areaLine, {area, sign}));
+    AddLine(Format(WithCurrency(archLine), {l1, d}));
+    if (l3.empty() && l2.size() < kShortListLength) {
+        AddLine(Format(WithCurrency(mechLine), {l2, e}));
+    } else {
+        AddLine(mechHead);
+        AddLine(Format("*  %s", {l2}));
+        if (!l3.empty()) AddLine(Format(WithCurrency("* +%s=%10.2n#"), {l3, e}));
+        else AddLine(Format(WithCurrency("* =%10.2n#"), {e}));
+    }
+    AddLine(Format(WithCurrency(totalLine), {base}));
+    AddLine(" ");
+
+    StudyEntry& energy = building.Studies[kEnergyStudy];
+    energy.Selected = true;
+    energy.BaseFee = static_cast<double>(base * (pct / 100.0L));
+    AddLine(Format(WithCurrency(feeLine), {base, pct, "%", energy.BaseFee}));
+    AddLine(" ");
+}
+
+void TkvrPROJECT1::ComputeSafetyPlan(int b) {
+    BuildingRecord& building = *Buildings[b];
+    const double total = building.StudiesTotal;
+    AddLine(" ");
+    const SafetyPlanSteps steps = EvaluateSafetyPlan(total, Tk);
+    building.SafetyPlanFee = static_cast<double>(steps.fee);
+
+    static const std::string formula = Cp("Xβ=%5.2f+%5.2f/@[%10.2f/%5.0f]^0.33=%.2f%s");
+    static const std::string feeLine = Cp("*Αμοιβή A=ΣAi·β·τκ = %.2fx(%.2f/100)x%.3f=%10.2n#");
+    static const std::string name = OverBlanks(Cp("Αμοιβή σύνταξης μελέτης ΣΑΥ-ΦΑΥ"), 40);
+    AddLine(Format(formula, {0.4L, 8.0L, total, 175.0L, steps.beta, "%"}));
+    AddLine(Format(WithCurrency(feeLine), {total, steps.beta, Tk, building.SafetyPlanFee}));
+    AddLine(" ");
+    AddLine(Format(WithCurrency("+%s %40s   %10.2n #"), {"", name, building.SafetyPlanFee}));
+}
+
+void TkvrPROJECT1::ComputeTenderDocs(int b) {
+    BuildingRecord& building = *Buildings[b];
+    const double total = building.StudiesTotal;
+    AddLine(" ");
+    building.TenderFee = static_cast<double>(TenderDocsFee(total));
+
+    static const std::string feeLine = Cp("*Αμοιβή A=%.1f%sx%.2f=%10.2n#");
+    static const std::string name = OverBlanks(Cp("*Αμοιβή σύνταξης Τευχών Δημοπράτησης"), 40);
+    static const std::string partsHead = Cp("_Επιμερισμός αμοιβής τευχών");
+    AddLine(Format(WithCurrency(feeLine), {8.0L, "%", total, building.TenderFee}));
+    AddLine(" ");
+    AddLine(Format(WithCurrency("+%s %40s   %10.2n #"), {"", name, building.TenderFee}));
+    AddLine(" ");
+    AddLine(partsHead);
+    const std::string partLine = WithCurrency("*%40s  (%2.0f%s)x%10.2f=%10.2n#");
+    for (const TenderShare& part : TenderShares()) {
+        const long double amount = TenderDocsPart(part.Percent, building.TenderFee);
+        AddLine(Format(partLine, {OverBlanks(part.Name.text(), 40), part.Percent, "%", building.TenderFee, amount}));
+    }
+}
+
+}  // namespace fees

@@ -1,0 +1,245 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "../fees/temp_folder.h"
+#include "cli/cli.h"
+#include "common/cp1253.h"
+#include "common/json.h"
+#include "common/message_sink.h"
+#include "fees/project.h"
+
+using common::Cp;
+
+namespace {
+
+struct Result {
+    int code;
+    std::string out;
+    std::string err;
+};
+
+std::vector<std::string> SplitLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t nl; (nl = text.find('\n', start)) != std::string::npos; start = nl + 1)
+        lines.push_back(text.substr(start, nl - start));
+    EXPECT_EQ(start, text.size()) << "the output does not end with a line end";
+    return lines;
+}
+
+struct ReportCommand : testing::Test {
+    TempFolder folder;
+    fees::RegulationTables tables;
+
+    Result Run(std::vector<std::string> args) {
+        args.insert(args.begin(), {"--data-dir", folder.path().string()});
+        std::ostringstream out, err;
+        const int code = cli::Run(args, out, err);
+        return {code, out.str(), err.str()};
+    }
+
+    // A project file with one house of 100 m² and its architectural study, saved
+    // as the editor would; `edit` may change the project before it is saved.
+    template <typename Edit>
+    std::string HouseFile(const std::string& name, Edit edit) {
+        fees::TkvrPROJECT0 project(tables);
+        project.Clear();
+        const int b = project.AddBuilding();
+        project.BuildingCount = 1;
+        project.SetUse(b, 0, true, "100");
+        project.SetStudy(b, 0, true, 0);
+        project.ResetCategories(b);
+        edit(project);
+        common::SilentSink sink;
+        EXPECT_TRUE(project.SaveToFile(folder / name, sink));
+        return (folder / name).string();
+    }
+    std::string HouseFile(const std::string& name) {
+        return HouseFile(name, [](fees::TkvrPROJECT0&) {});
+    }
+};
+
+const std::string kFormula = "XΑμοιβή={ 2.10+50.00/@[  975.00x100/(178.3x1.435)]^0.33}x 1.06x    975.00x1.435= 13 342.64 €";
+
+}  // namespace
+
+TEST_F(ReportCommand, LinesAreTheComposedReport) {
+    const std::string file = HouseFile("house.OIKKvrData", [](fees::TkvrPROJECT0& p) {
+        p.NameTexts[0].set(Cp("Κατοικία Παπαδόπουλου"));
+        p.NameTexts[1].set(Cp("Οδός Αθηνάς 5"));
+    });
+    const Result r = Run({"report", file});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_TRUE(r.err.empty());
+    const std::vector<std::string> lines = SplitLines(r.out);
+
+    // The same lines the program composes, its title taken from the first name text.
+    fees::TkvrPROJECT project(tables);
+    ASSERT_TRUE(project.ReadFileBytes(TempFolder::Read(file)));
+    project.Title = project.NameTexts[0];
+    common::SilentSink sink;
+    ASSERT_TRUE(project.ComposeReport(sink));
+    ASSERT_EQ(lines.size(), project.ReportLines.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(lines[i], common::Cp1253ToUtf8(project.ReportLines[i])) << i;
+
+    EXPECT_EQ(lines.front(), "2Υπολογισμός Αμοιβών Μελετών");
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "+ ΕΡΓΟ : Κατοικία Παπαδόπουλου"), lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "+        Οδός Αθηνάς 5"), lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), kFormula), lines.end());
+    EXPECT_EQ(lines.back(), "|");
+}
+
+TEST_F(ReportCommand, TextShowsWhatAReaderSees) {
+    const std::string file = HouseFile("house.OIKKvrData", [](fees::TkvrPROJECT0& p) {
+        p.SetBuildingOptions(0, {3, 0, 1, true, false, false, false});
+    });
+    const Result r = Run({"report", file, "--format", "text"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    const std::vector<std::string> lines = SplitLines(r.out);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.front(), "Υπολογισμός Αμοιβών Μελετών");
+    for (const std::string& line : lines) {
+        EXPECT_NE(line, "|");
+        EXPECT_NE(line, "$");
+    }
+    const auto has = [&](const std::string& line) { return std::find(lines.begin(), lines.end(), line) != lines.end(); };
+    EXPECT_TRUE(has("Αμοιβή={ 2.10+50.00/[  975.00x100/(178.3x1.435)]^0.33}x 1.06x    975.00x1.435= 13 342.64 €"));
+    EXPECT_TRUE(has("1. ΑΡΧΙΤΕΚΤΟΝΙΚΗ ΜΕΛΕΤΗ Άρθ.ΟΙΚ.1.1"));
+    EXPECT_TRUE(has("Είδος μελέτης     :            Αποτύπωση            Αμοιβή=0.2625x 13 342.64 =   3 502.44 €"));
+    EXPECT_TRUE(has(" "));
+}
+
+TEST_F(ReportCommand, JsonHoldsTheComputedFees) {
+    const std::string file = HouseFile("house.OIKKvrData", [](fees::TkvrPROJECT0& p) {
+        p.SetBuildingOptions(0, {0, 0, 1, true, false, true, true});
+        p.SetStudy(0, 4, true, 0);
+    });
+    const Result r = Run({"report", file, "--format=json", "--euro", "3"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    common::JsonValue json;
+    std::string error;
+    ASSERT_TRUE(common::ParseJson(r.out, json, error)) << error << "\n" << r.out;
+    EXPECT_EQ(json.find("tk")->asNumber(), static_cast<double>(1.435f));
+    EXPECT_EQ(json.find("currency")->asString(), "Ευρώ");
+    const common::JsonValue::Array& buildings = json.find("buildings")->asArray();
+    ASSERT_EQ(buildings.size(), 1u);
+    const common::JsonValue& building = buildings[0];
+    EXPECT_EQ(building.find("building")->asNumber(), 1);
+    const common::JsonValue::Array& studies = building.find("studies")->asArray();
+    ASSERT_EQ(studies.size(), 2u);
+
+    const common::JsonValue& arch = studies[0];
+    EXPECT_EQ(arch.find("study")->asNumber(), 0);
+    EXPECT_EQ(arch.find("name")->asString(), "ΑΡΧΙΤΕΚΤΟΝΙΚΗ ΜΕΛΕΤΗ");
+    EXPECT_EQ(arch.find("category")->asNumber(), 3);
+    EXPECT_EQ(arch.find("kappa")->asNumber(), static_cast<double>(2.1f));
+    EXPECT_EQ(arch.find("mu")->asNumber(), 50);
+    EXPECT_EQ(arch.find("base_fee")->asNumber(), 13342.64);
+    EXPECT_EQ(arch.find("fee")->asNumber(), 13342.64);
+
+    const common::JsonValue& energy = studies[1];
+    EXPECT_EQ(energy.find("study")->asNumber(), 4);
+    EXPECT_TRUE(energy.find("category")->isNull());
+    EXPECT_TRUE(energy.find("kappa")->isNull());
+    EXPECT_EQ(energy.find("fee")->asNumber(), 13342.6396484375 * 0.2);
+
+    EXPECT_EQ(building.find("studies_total")->asNumber(), 13342.64 + 13342.6396484375 * 0.2);
+    EXPECT_GT(building.find("safety_plan_fee")->asNumber(), 0);
+    EXPECT_GT(building.find("tender_fee")->asNumber(), 0);
+}
+
+TEST_F(ReportCommand, JsonOfTheWorkedExampleWithoutEnergy) {
+    const std::string file = HouseFile("house.OIKKvrData", [](fees::TkvrPROJECT0& p) {
+        p.SetBuildingOptions(0, {0, 0, 1, true, false, true, true});
+    });
+    const Result r = Run({"report", file, "--format", "json"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    common::JsonValue json;
+    std::string error;
+    ASSERT_TRUE(common::ParseJson(r.out, json, error)) << error;
+    const common::JsonValue& building = json.find("buildings")->asArray()[0];
+    EXPECT_EQ(json.find("currency")->asString(), "€");
+    EXPECT_EQ(building.find("studies_total")->asNumber(), 13342.64);
+    EXPECT_EQ(building.find("safety_plan_fee")->asNumber(), 438.46);
+    EXPECT_EQ(building.find("tender_fee")->asNumber(), static_cast<double>(13342.64 * 0.08L));
+}
+
+TEST_F(ReportCommand, CurrencyAndOutputFile) {
+    const std::string file = HouseFile("house.OIKKvrData");
+    const Result r = Run({"report", file, "--euro", "2", "-o", (folder / "out.txt").string()});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_TRUE(r.out.empty());
+    const std::string written = TempFolder::Read(folder / "out.txt");
+    EXPECT_NE(written.find("XΑμοιβή={ 2.10+50.00/@[  975.00x100/(178.3x1.435)]^0.33}x 1.06x    975.00x1.435= 13 342.64 Euro\n"),
+              std::string::npos);
+}
+
+TEST_F(ReportCommand, ProjectWithoutBuildingsShowsOneEmptyBuilding) {
+    fees::TkvrPROJECT0 project(tables);
+    project.Clear();
+    common::SilentSink sink;
+    ASSERT_TRUE(project.SaveToFile(folder / "empty.OIKKvrData", sink));
+    const Result r = Run({"report", (folder / "empty.OIKKvrData").string()});
+    ASSERT_EQ(r.code, 0) << r.err;
+    const std::vector<std::string> lines = SplitLines(r.out);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "+Είδος μελέτης     : Νέο Κτίριο "), lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "21.Σύνολα Αμοιβών ΚΤΙΡΙΟΥ"), lines.end());
+}
+
+TEST_F(ReportCommand, KmTableOfTheProgramFolder) {
+    const std::string file = HouseFile("house.OIKKvrData");
+    const std::string category = "*Κατηγορία μελέτης III,  συντελεστές κ= ";
+    struct Case { const char* what; bool damaged; const char* kappa; };
+    for (const Case& c : {Case{"edited table", false, "3.00"}, Case{"damaged file", true, "2.10"}}) {
+        SCOPED_TRACE(c.what);
+        fees::RegulationTables edited;
+        edited.KmTable()[fees::KmPairIndex(0, 3)].Kappa = 3.0f;
+        std::string bytes = edited.KmFileBytes();
+        if (c.damaged) bytes.resize(bytes.size() - 1);
+        TempFolder::Write(folder / "korvane.KMD", bytes);
+
+        const Result r = Run({"report", file});
+        ASSERT_EQ(r.code, 0) << r.err;
+        EXPECT_NE(r.out.find(category + c.kappa + ","), std::string::npos);
+        EXPECT_EQ(r.err.find("Λάθος, δεν μπορεί να διαβάσει αρχείο") != std::string::npos, c.damaged) << r.err;
+        // The report only reads the program's files.
+        EXPECT_EQ(TempFolder::Read(folder / "korvane.KMD"), bytes);
+    }
+}
+
+TEST_F(ReportCommand, BadInputAndBadArguments) {
+    const std::string house = HouseFile("house.OIKKvrData");
+    const std::string zeroTk = HouseFile("zero-tk.OIKKvrData", [](fees::TkvrPROJECT0& p) { p.Tk = 0; });
+    std::string cut = TempFolder::Read(house);
+    cut.resize(cut.size() - 1);
+    TempFolder::Write(folder / "cut.OIKKvrData", cut);
+    const std::string missing = (folder / "missing.OIKKvrData").string();
+
+    struct Case { std::vector<std::string> args; int code; const char* message; };
+    const Case cases[] = {
+        {{"report", missing}, 1, "Λάθος, δεν μπορεί να διαβάσει αρχείο"},
+        {{"report", (folder / "cut.OIKKvrData").string()}, 1, "Λάθος, δεν μπορεί να διαβάσει αρχείο"},
+        {{"report", zeroTk}, 1, "τκ"},
+        {{"report"}, 2, "λείπει το αρχείο"},
+        {{"report", house, house}, 2, "ένα μόνο αρχείο"},
+        {{"report", house, "--format", "pdf"}, 2, "άγνωστη μορφή"},
+        {{"report", house, "--format"}, 2, "--format"},
+        {{"report", house, "--euro", "4"}, 2, "--euro"},
+        {{"report", house, "--euro", "x"}, 2, "--euro"},
+        {{"report", house, "-o"}, 2, "-o"},
+        {{"report", house, "--bogus"}, 2, "--bogus"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.back());
+        const Result r = Run(c.args);
+        EXPECT_EQ(r.code, c.code);
+        EXPECT_TRUE(r.out.empty());
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+        if (c.code == 1) {
+            EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+        }
+    }
+    // Reporting never creates the file it was asked to read.
+    EXPECT_FALSE(std::filesystem::exists(missing));
+}

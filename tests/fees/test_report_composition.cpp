@@ -1,0 +1,253 @@
+// The fee report as a whole: heading, names, buildings, numbering, totals.
+#include <cmath>
+#include <limits>
+
+#include "report_fixture.h"
+
+using namespace fees_test;
+
+namespace {
+
+using ReportComposition = ReportFixture;
+
+const std::vector<std::string> kHeading = {
+    "2Υπολογισμός Αμοιβών Μελετών",
+    " ",
+    "*Υπολογισµός αµοιβών μελετών σύµφωνα µε την Υπουργική Απόφαση ΔΝΣγ /32129/ΦΝ 466",
+    "*«Έγκριση Κανονισµού Προεκτιµώµενων Αµοιβών µελετών και παροχής τεχνικών και λοιπών",
+    "*συναφών επιστηµονικών υπηρεσιών κατά τη διαδικασία της παρ. 8 δ του άρθρου 53",
+    "*του ν. 4412/2016 (Α' 147)», ΦΕΚ 2519/Β/20-7-2017, Κεφάλαιο Ζ: ",
+    "*Αμοιβές Μελετών Κτιριακών Έργων (αρχιτεκτονικών, στατικών, Η/Μ εγκαταστάσεων)",
+    "*και διαμόρφωσης ελευθέρων χώρων, καθώς και του Κανονισμού Ενεργειακής",
+    "*Απόδοσης Κτιρίων (ΦΕΚ 407/8/9-4-2010).",
+    " ",
+    "2  Τρέχουσα ισχύουσα τιμή τκ=1.435",
+    " ",
+};
+
+const std::vector<std::string> kNewBuildingOptions = {
+    "+Είδος μελέτης     : Νέο Κτίριο ",
+    "+Στάδιο μελέτης    : Πλήρης ",
+    "+Πολλαπλή εφαρμογή :  1 ",
+};
+
+std::vector<std::string> Concat(std::initializer_list<std::vector<std::string>> parts) {
+    std::vector<std::string> out;
+    for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
+    return out;
+}
+
+std::vector<std::string> LinesStartingWith(const std::vector<std::string>& lines, const std::string& prefix) {
+    std::vector<std::string> out;
+    for (const std::string& line : lines)
+        if (line.rfind(prefix, 0) == 0) out.push_back(line);
+    return out;
+}
+
+}  // namespace
+
+TEST_F(ReportComposition, WholeReportOfTheHouse) {
+    AddBuilding({{kHouse, "100"}}, {kArchitectural});
+    const std::string archName = Over("ΑΡΧΙΤΕΚΤΟΝΙΚΗ ΜΕΛΕΤΗ", 40);
+    ExpectLines(Compose(),
+                Concat({kHeading,
+                        {"|", "|"},
+                        kNewBuildingOptions,
+                        {
+                            "|",
+                            "21. ΑΡΧΙΤΕΚΤΟΝΙΚΗ ΜΕΛΕΤΗ Άρθ.ΟΙΚ.1.1",
+                            " ",
+                            "_Χρήση: ΚΤΙΡΙΑ ΚΑΤΟΙΚΙΩΝ (ΜΕΣΗΣ ΚΑΤΗΓΟΡΙΑΣ)",
+                            "*ΤΑο=9.7500€, ΣΒν=1.00, ΣΑ=1.000, E= 100.000m², E·(ΤΑο)·ΣΒν=    975.00€, E·(ΤΑο)·ΣΒν·ΣΑ=    975.00€",
+                            " ",
+                            "*Κατηγορία μελέτης III,  συντελεστές κ= 2.10, μ=50.00, συντελεστής του Αρθρ.ΓΕΝ.3 τκ=1.435",
+                            "XΑμοιβή={ 2.10+50.00/@[  975.00x100/(178.3x1.435)]^0.33}x 1.06x    975.00x1.435= 13 342.64 €",
+                            " ",
+                            " ",
+                            "+Αμοιβή μελέτης " + archName + "    13 342.64 €",
+                            " ",
+                            "|",
+                            "$",
+                            "22.Σύνολα Αμοιβών ΚΤΙΡΙΟΥ",
+                            " ",
+                            "+ " + archName + "    13 342.64 €",
+                            "*" + Blanks(41) + "  ----------------",
+                            "+Συνολική αμοιβή μελέτης " + Blanks(19) + "  13 342.64 €",
+                            "|",
+                        }}));
+}
+
+TEST_F(ReportComposition, NameLines) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<int, const char*>> names;  // name text number 1..9, text
+        const char* title;
+        std::vector<std::string> lines;  // between the τκ lines and the first band line
+    };
+    const Case cases[] = {
+        {"nothing", {}, "", {}},
+        {"title and project lines",
+         {{2, "Οδός Αθηνάς 5"}, {3, "Αθήνα"}},
+         "Κατοικία",
+         {"+ ΕΡΓΟ : Κατοικία", "+        Οδός Αθηνάς 5", "+        Αθήνα", " "}},
+        {"no title drops the project lines", {{1, "Κατοικία"}, {2, "Οδός Αθηνάς 5"}}, "", {}},
+        {"office and address",
+         {{4, "Γραφείο Α"}, {6, "τηλ. 210"}, {7, "Πατησίων 1"}, {8, "Αθήνα"}},
+         "",
+         {"+ ΤΕΧΝΙΚΟ ΓΡΑΦΕΙΟ : Γραφείο Α", "+                   τηλ. 210", " ", "+ ΔΙΕΥΘΥΝΣΗ       : Πατησίων 1",
+          "+                   Αθήνα"}},
+        {"office lines without the first are not shown", {{5, "x"}, {9, "y"}}, "", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        project.Title.set(common::Cp(c.title));
+        for (auto& n : project.NameTexts) n.set("");
+        for (const auto& [i, text] : c.names) project.NameTexts[static_cast<std::size_t>(i - 1)].set(common::Cp(text));
+        const std::vector<std::string> lines = Compose();
+        ExpectLines(std::vector<std::string>(lines.begin() + static_cast<std::ptrdiff_t>(kHeading.size()),
+                                             lines.begin() + static_cast<std::ptrdiff_t>(kHeading.size() + c.lines.size() + 1)),
+                    Concat({c.lines, {"|"}}));
+    }
+}
+
+TEST_F(ReportComposition, NoBuildingGivesOnlyTheHeading) {
+    project.Title.set("T");
+    ExpectLines(Compose(), Concat({kHeading, {"+ ΕΡΓΟ : T", " ", "|", "|"}}));
+}
+
+TEST_F(ReportComposition, BuildingWithoutStudies) {
+    AddBuilding({{kHouse, "100"}}, {});
+    ExpectLines(Compose(), Concat({kHeading,
+                                   {"|", "|"},
+                                   kNewBuildingOptions,
+                                   {"|", "$", "21.Σύνολα Αμοιβών ΚΤΙΡΙΟΥ", "*" + Blanks(41) + "  ----------------",
+                                    "+Συνολική αμοιβή μελέτης " + Blanks(19) + "       0.00 €", "|"}}));
+}
+
+TEST_F(ReportComposition, SeveralBuildingsAreNumberedByBuilding) {
+    AddBuilding({{kHouse, "100"}}, {kArchitectural, kStructural});
+    AddBuilding({{kOffice, "80"}}, {kArchitectural});
+    AddBuilding({{kOffice, "80"}}, {kArchitectural});  // a surplus record
+    project.BuildingCount = 2;
+    const std::vector<std::string> lines = Compose();
+    ExpectLines(Slice(lines, "_Συγκρότημα", 3),
+                {"_Συγκρότημα 2 κτιρίων",
+                 "*Η αμοιβή κάθε επί μέρους μελέτης υπολογίζεται για κάθε κτίριο χωριστά Άρθ.ΟΙΚ.5.6", "|"});
+    ExpectLines(LinesStartingWith(lines, "2"),
+                {
+                    "2Υπολογισμός Αμοιβών Μελετών",
+                    "2  Τρέχουσα ισχύουσα τιμή τκ=1.435",
+                    "21. ΚΤΙΡΙΟ 1",
+                    "21.1. ΑΡΧΙΤΕΚΤΟΝΙΚΗ ΜΕΛΕΤΗ Άρθ.ΟΙΚ.1.1",
+                    "21.2. ΣΤΑΤΙΚΗ ΜΕΛΕΤΗ Άρθ.ΟΙΚ.2.1",
+                    "21.3.Σύνολα Αμοιβών ΚΤΙΡΙΟ 1",
+                    "22. ΚΤΙΡΙΟ 2",
+                    "22.1. ΑΡΧΙΤΕΚΤΟΝΙΚΗ ΜΕΛΕΤΗ Άρθ.ΟΙΚ.1.1",
+                    "22.2.Σύνολα Αμοιβών ΚΤΙΡΙΟ 2",
+                });
+    // Each chapter opens with its heading and options and ends with a page break.
+    ExpectLines(Slice(lines, "21. ΚΤΙΡΙΟ 1", 5), Concat({{"21. ΚΤΙΡΙΟ 1"}, kNewBuildingOptions, {"|"}}));
+    EXPECT_EQ(lines.back(), "$");
+    EXPECT_EQ(LinesStartingWith(lines, "$").size(), 4u);  // after each study list and after each chapter
+}
+
+TEST_F(ReportComposition, MoreBuildingsCountedThanRecordedComputesTheRecords) {
+    AddBuilding({{kHouse, "100"}}, {kArchitectural});
+    AddBuilding({{kHouse, "100"}}, {kArchitectural});
+    project.BuildingCount = 5;
+    const std::vector<std::string> lines = Compose();
+    EXPECT_TRUE(Contains(lines, "_Συγκρότημα 2 κτιρίων"));
+    EXPECT_FALSE(Contains(lines, "23. ΚΤΙΡΙΟ 3"));
+}
+
+TEST_F(ReportComposition, EnergyStudyComesLastButTotalsKeepIndexOrder) {
+    const int b = AddBuilding({{kHouse, "100"}}, {kArchitectural, kEnergy, kWaterSupply});
+    const std::vector<std::string> lines = Compose();
+    ExpectLines(LinesStartingWith(lines, "2"),
+                {
+                    "2Υπολογισμός Αμοιβών Μελετών",
+                    "2  Τρέχουσα ισχύουσα τιμή τκ=1.435",
+                    "21. ΑΡΧΙΤΕΚΤΟΝΙΚΗ ΜΕΛΕΤΗ Άρθ.ΟΙΚ.1.1",
+                    "22. ΜΕΛΕΤΗ ΕΓΚΑΤΑΣΤΑΣΗΣ ΥΔΡΕΥΣΗΣ Άρθ.ΟΙΚ.3.1",
+                    "23. ΜΕΛΕΤΗ ΕΝΕΡΓΕΙΑΚΗΣ ΑΠΟΔΟΣΗΣ ΚΕΝΑΚ ΦΕΚ 407/Β/9-42010",
+                    "24.Σύνολα Αμοιβών ΚΤΙΡΙΟΥ",
+                });
+    const std::vector<std::string> totals = LinesStartingWith(Slice(lines, "24.Σύνολα", 12), "+ ");
+    ASSERT_EQ(totals.size(), 3u);
+    EXPECT_EQ(totals[0].rfind("+ ΑΡΧΙΤΕΚΤΟΝΙΚΗ", 0), 0u);
+    EXPECT_EQ(totals[1].rfind("+ ΜΕΛΕΤΗ ΕΝΕΡΓΕΙΑΚΗΣ", 0), 0u);
+    EXPECT_EQ(totals[2].rfind("+ ΜΕΛΕΤΗ ΕΓΚΑΤΑΣΤΑΣΗΣ ΥΔΡΕΥΣΗΣ", 0), 0u);
+    const fees::BuildingRecord& building = Building(b);
+    EXPECT_EQ(building.StudiesTotal,
+              building.Studies[kArchitectural].Fee + building.Studies[kEnergy].Fee + building.Studies[kWaterSupply].Fee);
+}
+
+TEST_F(ReportComposition, DerivedSectionsFollowTheTotalsOutsideThem) {
+    const int b = AddBuilding({{kHouse, "100"}}, {kArchitectural});
+    Building(b).SafetyPlan = true;
+    Building(b).TenderDocs = true;
+    const std::vector<std::string> lines = Compose();
+    ExpectLines(LinesStartingWith(lines, "2"),
+                {
+                    "2Υπολογισμός Αμοιβών Μελετών",
+                    "2  Τρέχουσα ισχύουσα τιμή τκ=1.435",
+                    "21. ΑΡΧΙΤΕΚΤΟΝΙΚΗ ΜΕΛΕΤΗ Άρθ.ΟΙΚ.1.1",
+                    "22.Σύνολα Αμοιβών ΚΤΙΡΙΟΥ",
+                    "23. Αμοιβή σύνταξης μελέτης ΣΑΥ-ΦΑΥ Άρθ.ΓΕΝ.6",
+                    "24. *Αμοιβή σύνταξης Τευχών Δημοπράτησης Άρθ.ΓΕΝ.7",
+                });
+    EXPECT_TRUE(Contains(lines, "+Συνολική αμοιβή μελέτης " + Blanks(19) + "  13 342.64 €"));
+}
+
+TEST_F(ReportComposition, RecomposingGivesTheSameReport) {
+    const int b = AddBuilding({{kHouse, "100"}, {kOffice, "40"}}, {kArchitectural, kStructural, kEnergy, kHeating});
+    Building(b).SafetyPlan = true;
+    Building(b).TenderDocs = true;
+    const std::vector<std::string> first = Compose();
+    ExpectLines(Compose(), first);
+}
+
+TEST_F(ReportComposition, RefusesWhatNoFeeCanBeComputedFrom) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    struct Case {
+        const char* what;
+        float tk;
+        int kind, stage, category;
+        const char* message;  // a part of the message
+    };
+    const Case cases[] = {
+        {"zero τκ", 0.0f, 0, 0, 3, "τκ"},
+        {"negative τκ", -1.2f, 0, 0, 3, "τκ"},
+        {"τκ no number", nan, 0, 0, 3, "τκ"},
+        {"infinite τκ", inf, 0, 0, 3, "τκ"},
+        {"kind out of the table", 1.435f, 5, 0, 3, "είδος μελέτης (5)"},
+        {"stage out of the table", 1.435f, 0, 7, 3, "στάδιο μελέτης (7)"},
+        {"category 0", 1.435f, 0, 0, 0, "κατηγορία μελέτης 0"},
+        {"category 6", 1.435f, 0, 0, 6, "κατηγορία μελέτης 6"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        project.Clear();
+        sink.clear();
+        const int b = AddBuilding({{kHouse, "100"}}, {kArchitectural});
+        project.Tk = c.tk;
+        Building(b).KindIndex = static_cast<std::uint8_t>(c.kind);
+        Building(b).StageIndex = static_cast<std::uint8_t>(c.stage);
+        Building(b).Studies[kArchitectural].Category = static_cast<std::uint8_t>(c.category);
+        project.ReportLines = {"*the previous report"};
+        EXPECT_FALSE(project.ComposeReport(sink));
+        EXPECT_EQ(project.ReportLines, std::vector<std::string>{"*the previous report"});
+        ASSERT_EQ(sink.messages().size(), 1u);
+        EXPECT_EQ(sink.messages()[0].kind, common::MessageKind::Error);
+        EXPECT_NE(sink.messages()[0].text.find(c.message), std::string::npos) << sink.messages()[0].text;
+    }
+}
+
+TEST_F(ReportComposition, UnchosenStudiesNeedNoValidCategory) {
+    const int b = AddBuilding({{kHouse, "100"}}, {kArchitectural});
+    Building(b).Studies[kStructural].Category = 0;
+    Building(b).Studies[kEnergy].Category = 0;
+    EXPECT_TRUE(project.ComposeReport(sink));
+    EXPECT_TRUE(sink.messages().empty());
+}
