@@ -1,0 +1,67 @@
+#include "report/print_utilities.h"
+
+#include <algorithm>
+#include <system_error>
+
+#include "common/ini_store.h"
+#include "report/report.h"
+
+namespace report {
+namespace {
+
+// Nine tenths of n, rounded to the nearest with halves to even.
+int NineTenths(int n) {
+    const long long scaled = 9LL * n;
+    long long q = scaled / 10;
+    long long r = scaled % 10;
+    if (r < 0) {
+        q -= 1;
+        r += 10;
+    }
+    if (r > 5 || (r == 5 && (q % 2) != 0)) ++q;
+    return static_cast<int>(q);
+}
+
+}  // namespace
+
+TPrintUtilities::TPrintUtilities(common::MessageSink& sink, const common::IniStore& ini, ScreenSize screen,
+                                 const FontRecord& printerFont)
+    : TStreamComponent(sink), m_ini(ini), m_report(std::make_unique<TReport>(sink, ini, printerFont)) {
+    const ScreenSize preview = DefaultPreviewSize(screen);
+    m_previewWidth = preview.width;
+    m_previewHeight = preview.height;
+}
+
+TPrintUtilities::~TPrintUtilities() { StoreSettings(); }
+
+void TPrintUtilities::SetSettingsFile(const std::filesystem::path& fileName) {
+    m_settingsFileName = fileName;
+    m_settingsUsable = SettingsFileUsable(fileName);
+    if (m_settingsUsable) ReloadSettings();
+}
+
+void TPrintUtilities::ReloadSettings() {
+    m_report->ResetToDefaults();
+    std::error_code ec;
+    if (m_settingsUsable && std::filesystem::exists(m_settingsFileName, ec)) m_report->LoadSettings(m_settingsFileName);
+}
+
+void TPrintUtilities::StoreSettings() {
+    if (m_settingsUsable) m_report->SaveSettings(m_settingsFileName);
+}
+
+void TPrintUtilities::ReadPreviewSize() {
+    m_previewWidth = m_ini.ReadIniInteger("", "REPORT", "WIDTH", m_previewWidth);
+    m_previewHeight = m_ini.ReadIniInteger("", "REPORT", "HEIGHT", m_previewHeight);
+}
+
+void TPrintUtilities::WritePreviewSize() const {
+    m_ini.WriteIniInteger("", "REPORT", "WIDTH", m_previewWidth);
+    m_ini.WriteIniInteger("", "REPORT", "HEIGHT", m_previewHeight);
+}
+
+ScreenSize TPrintUtilities::DefaultPreviewSize(ScreenSize screen) {
+    return {std::min(1024, NineTenths(screen.width)), std::min(1200, NineTenths(screen.height))};
+}
+
+}  // namespace report
