@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPrinter>
@@ -57,7 +58,7 @@ TFemOutputForm00::TFemOutputForm00(QWidget* owner, const ReportWindowEnvironment
     m_OutMemo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_OutMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // The window opens its own menu on a right press, not the text box's.
-    m_OutMemo->setContextMenuPolicy(Qt::NoContextMenu);
+    m_OutMemo->installEventFilter(this);
     m_OutMemo->viewport()->installEventFilter(this);
 
     m_PnlMsg = new MessagePanel(Panel1());
@@ -156,6 +157,12 @@ bool TFemOutputForm00::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_OutMemo->viewport() &&
         (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)) {
         OutMemoMouseDown(static_cast<QMouseEvent*>(event));
+    }
+    if ((watched == m_OutMemo || watched == m_OutMemo->viewport()) && event->type() == QEvent::ContextMenu) {
+        // The mouse opened the menu already; the menu key opens it at the text cursor.
+        if (static_cast<QContextMenuEvent*>(event)->reason() != QContextMenuEvent::Mouse)
+            m_PopupMenu1->popup(m_OutMemo->viewport()->mapToGlobal(m_OutMemo->cursorRect().bottomLeft()));
+        return true;
     }
     return TFormCloseHelp::eventFilter(watched, event);
 }

@@ -17,9 +17,13 @@
 #include "app/help_system.h"
 #include "common/cp1253.h"
 #include "common/files.h"
+#include "common/ini_store.h"
+#include "common/program_folder.h"
 #include "report/markup.h"
+#include "report/print_utilities.h"
 #include "report/qt/rich_text_view.h"
 #include "report/render_report_lines.h"
+#include "report/report.h"
 #include "report_ui/report_window.h"
 #include "tests/report_ui/report_window_fixture.h"
 
@@ -99,6 +103,7 @@ private slots:
     void messageLinesInThePanel();
     void contextMenu_data();
     void contextMenu();
+    void contextMenuFromTheKeyboard();
     void scratchFileHoldsTheLastReport();
     void scratchFileThatCannotBeWritten();
     void scratchFileWithoutAnApplication();
@@ -188,7 +193,16 @@ void ReportWindowTest::toolBarPlaces() {
 }
 
 void ReportWindowTest::showsTheFeeReportOfAProject() {
-    auto window = CreateFilled();
+    common::SilentSink sink;
+    const common::IniStore ini(common::ProgramFolder(m_folder->path().toStdString()));
+    report::TPrintUtilities utilities(sink, ini, {1280, 1024});
+    utilities.report().TopTitle.visible = true;
+    auto window = Create();
+    ReportWindowRequest request = Request();
+    request.printUtilities = &utilities;
+    QVERIFY(window->Fill(request));
+    QCOMPARE(window->PrintUtilities(), &utilities);
+    QVERIFY(!utilities.report().TopTitle.visible);
     QCOMPARE(window->ReportLines(), &m_project->ReportLines);
     QVERIFY(m_project->ReportLines.size() > 20);
 
@@ -358,6 +372,22 @@ void ReportWindowTest::contextMenu() {
         QTest::mousePress(viewport, button, {}, at);
     QCOMPARE(window->PopupMenu1()->isVisible(), opens);
     if (opens) QCOMPARE(window->PopupMenu1()->pos(), viewport->mapToGlobal(at));
+    window->PopupMenu1()->hide();
+
+    // The context menu event that follows a right press opens no second menu, nor
+    // the text box's own.
+    QContextMenuEvent byMouse(QContextMenuEvent::Mouse, at, viewport->mapToGlobal(at));
+    QApplication::sendEvent(viewport, &byMouse);
+    for (const QMenu* menu : window->findChildren<QMenu*>()) QVERIFY(!menu->isVisible());
+}
+
+void ReportWindowTest::contextMenuFromTheKeyboard() {
+    auto window = CreateFilled();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QContextMenuEvent byKey(QContextMenuEvent::Keyboard, QPoint(5, 5));
+    QApplication::sendEvent(window->OutMemo(), &byKey);
+    QVERIFY(window->PopupMenu1()->isVisible());
     window->PopupMenu1()->hide();
 }
 
