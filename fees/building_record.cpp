@@ -1,50 +1,56 @@
 #include "fees/building_record.h"
 
+#include <string>
+
 #include "common/byte_io.h"
 
 namespace fees {
 namespace {
 
 // A flag of the building block: an int32 that is 1 exactly when the option is on.
-bool ReadFlag(common::ByteReader& in) { return in.int32() == 1; }
-void WriteFlag(common::ByteWriter& out, bool on) { out.int32(on ? 1 : 0); }
+bool ReadFlag(FieldReader& in) { return in.get<std::int32_t>() == 1; }
+void WriteFlag(FieldWriter& out, bool on) { out.put<std::int32_t>(on ? 1 : 0); }
+
+// A boolean byte of a record: any value but 0 is true; written as 1 or 0.
+bool ReadBoolByte(FieldReader& in) { return in.get<std::uint8_t>() != 0; }
+void WriteBoolByte(FieldWriter& out, bool on) { out.put<std::uint8_t>(on ? 1 : 0); }
 
 }  // namespace
 
-void UseEntry::read(common::ByteReader& in) {
+void UseEntry::read(FieldReader& in) {
     Use.read(in);
-    Selected = in.uint8() != 0;
-    for (std::uint8_t& b : Reserved741) b = in.uint8();
-    Area = in.float32();
+    Selected = ReadBoolByte(in);
+    Reserved741 = in.get<decltype(Reserved741)>();
+    Area = in.get<float>();
 }
 
-void UseEntry::write(common::ByteWriter& out) const {
+void UseEntry::write(FieldWriter& out) const {
     Use.write(out);
-    out.uint8(Selected ? 1 : 0);
-    for (std::uint8_t b : Reserved741) out.uint8(b);
-    out.float32(Area);
+    WriteBoolByte(out, Selected);
+    out.put(Reserved741);
+    out.put(Area);
 }
 
-void StudyEntry::read(common::ByteReader& in) {
+void StudyEntry::read(FieldReader& in) {
     Study.read(in);
-    Selected = in.uint8() != 0;
-    Category = in.uint8();
-    for (std::uint8_t& b : Reserved86) b = in.uint8();
-    Kappa = in.float32();
-    Mu = in.float32();
-    BaseFee = in.float64();
-    Fee = in.float64();
+    Selected = ReadBoolByte(in);
+    Category = in.get<std::uint8_t>();
+    Reserved86 = in.get<decltype(Reserved86)>();
+    Kappa = in.get<float>();
+    Mu = in.get<float>();
+    BaseFee = in.get<double>();
+    Fee = in.get<double>();
 }
 
-void StudyEntry::write(common::ByteWriter& out) const {
+void StudyEntry::write(FieldWriter& out) const {
     Study.write(out);
-    out.uint8(Selected ? 1 : 0);
-    out.uint8(Category);
-    for (std::uint8_t b : Reserved86) out.uint8(b);
-    out.float32(Kappa);
-    out.float32(Mu);
-    out.float64(BaseFee);
-    out.float64(Fee);
+    WriteBoolByte(out, Selected);
+    out.put(Category);
+    out.put(Reserved86);
+    out.put(Kappa);
+    out.put(Mu);
+    out.put(BaseFee);
+    out.put(Fee);
 }
 
 std::unique_ptr<BuildingRecord> BuildingRecord::New(const UseRows& useTable) {
@@ -57,33 +63,36 @@ std::unique_ptr<BuildingRecord> BuildingRecord::New(const UseRows& useTable) {
 }
 
 void BuildingRecord::readBlock(common::ByteReader& in) {
-    KindIndex = static_cast<std::uint8_t>(in.int32() & 0xFF);
-    StageIndex = static_cast<std::uint8_t>(in.int32() & 0xFF);
-    Applications = in.int32();
-    Antiseismic = ReadFlag(in);
-    TallStoreys = ReadFlag(in);
-    SafetyPlan = ReadFlag(in);
-    TenderDocs = ReadFlag(in);
-    for (UseEntry& e : Uses) e.read(in);
-    for (StudyEntry& e : Studies) e.read(in);
-    for (StudyEntry& e : UseStudies) e.read(in);
-    for (std::int32_t& v : SpareInts1) v = in.int32();
-    for (std::int32_t& v : SpareInts2) v = in.int32();
+    const std::string_view image = in.view(kBuildingBlockSize);
+    if (image.size() != kBuildingBlockSize) return;  // the reader has failed
+    FieldReader fields(image);
+    KindIndex = static_cast<std::uint8_t>(fields.get<std::int32_t>() & 0xFF);
+    StageIndex = static_cast<std::uint8_t>(fields.get<std::int32_t>() & 0xFF);
+    Applications = fields.get<std::int32_t>();
+    Antiseismic = ReadFlag(fields);
+    TallStoreys = ReadFlag(fields);
+    SafetyPlan = ReadFlag(fields);
+    TenderDocs = ReadFlag(fields);
+    for (UseEntry& e : Uses) e.read(fields);
+    for (StudyEntry& e : Studies) e.read(fields);
+    for (StudyEntry& e : UseStudies) e.read(fields);
+    SpareInts1 = fields.get<decltype(SpareInts1)>();
+    SpareInts2 = fields.get<decltype(SpareInts2)>();
 }
 
-void BuildingRecord::writeBlock(common::ByteWriter& out) const {
-    out.int32(KindIndex);
-    out.int32(StageIndex);
-    out.int32(Applications);
-    WriteFlag(out, Antiseismic);
-    WriteFlag(out, TallStoreys);
-    WriteFlag(out, SafetyPlan);
-    WriteFlag(out, TenderDocs);
-    for (const UseEntry& e : Uses) e.write(out);
-    for (const StudyEntry& e : Studies) e.write(out);
-    for (const StudyEntry& e : UseStudies) e.write(out);
-    for (std::int32_t v : SpareInts1) out.int32(v);
-    for (std::int32_t v : SpareInts2) out.int32(v);
+void BuildingRecord::writeBlock(FieldWriter& fields) const {
+    fields.put<std::int32_t>(KindIndex);
+    fields.put<std::int32_t>(StageIndex);
+    fields.put(Applications);
+    WriteFlag(fields, Antiseismic);
+    WriteFlag(fields, TallStoreys);
+    WriteFlag(fields, SafetyPlan);
+    WriteFlag(fields, TenderDocs);
+    for (const UseEntry& e : Uses) e.write(fields);
+    for (const StudyEntry& e : Studies) e.write(fields);
+    for (const StudyEntry& e : UseStudies) e.write(fields);
+    fields.put(SpareInts1);
+    fields.put(SpareInts2);
 }
 
 }  // namespace fees

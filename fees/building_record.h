@@ -28,8 +28,8 @@ struct UseEntry {
     std::array<std::uint8_t, 3> Reserved741{};
     float Area = 0;  // floor area E in m²; 0 when the use is not selected
 
-    void read(common::ByteReader& in);
-    void write(common::ByteWriter& out) const;
+    void read(FieldReader& in);  // the 748-byte image
+    void write(FieldWriter& out) const;
     friend bool operator==(const UseEntry&, const UseEntry&) = default;
 };
 
@@ -43,8 +43,8 @@ struct StudyEntry {
     double BaseFee = 0;  // before the kind, stage and application factors
     double Fee = 0;      // after them
 
-    void read(common::ByteReader& in);
-    void write(common::ByteWriter& out) const;
+    void read(FieldReader& in);  // the 112-byte image
+    void write(FieldWriter& out) const;
     friend bool operator==(const StudyEntry&, const StudyEntry&) = default;
 };
 
@@ -84,7 +84,7 @@ struct BuildingRecord {
     // The building block of the project file. Reading fills only what the block
     // holds; a failed read leaves the reader failed.
     void readBlock(common::ByteReader& in);
-    void writeBlock(common::ByteWriter& out) const;
+    void writeBlock(FieldWriter& out) const;
 };
 
 }  // namespace fees

@@ -158,14 +158,23 @@ bool TkvrPROJECT0::UseHasStudy(int building, int use, int study) const {
     return b->Uses[use].Selected && b->UseStudy(use, study).Selected;
 }
 
-bool TkvrPROJECT0::WriteData(common::ByteWriter& out) const {
+std::string TkvrPROJECT0::Image(bool withTag) const {
     const int count = std::clamp(BuildingCount, 0, BuildingRecordCount());
-    out.int32(count);
-    out.float32(Tk);
-    for (std::int32_t v : SpareInts1) out.int32(v);
-    for (std::int32_t v : SpareInts2) out.int32(v);
+    const std::size_t tagSize = withTag ? ParamFileTag.size() : 0;
+    std::string image(kProjectFileFixedSize - ParamFileTag.size() + tagSize + kBuildingBlockSize * count, '\0');
+    FieldWriter out(image.data(), image.size());
+    if (withTag) out.copyFrom(ParamFileTag.data(), ParamFileTag.size());
+    out.put<std::int32_t>(count);
+    out.put(Tk);
+    out.put(SpareInts1);
+    out.put(SpareInts2);
     for (int i = 0; i < count; ++i) Buildings[i]->writeBlock(out);
     for (const ShortText<100>& t : NameTexts) t.write(out);
+    return image;
+}
+
+bool TkvrPROJECT0::WriteData(common::ByteWriter& out) const {
+    out.bytes(Image(false));
     return true;
 }
 
@@ -187,15 +196,17 @@ bool TkvrPROJECT0::ReadData(common::ByteReader& in) {
                 in.skip(kBuildingBlockSize);  // marks the read failed
                 break;
             }
-            auto b = BuildingRecord::New(m_tables.UseTable());
+            // The block overwrites every copied record; what it does not hold starts as in a new building.
+            auto b = std::make_unique<BuildingRecord>();
             b->readBlock(in);
             if (in.failed()) break;
             Buildings.push_back(std::move(b));
         }
     }
     if (!in.failed()) {
+        FieldReader fields(in.view(9 * ShortText<100>::kFieldSize));
         std::array<ShortText<100>, 9> names;
-        for (ShortText<100>& t : names) t.read(in);
+        for (ShortText<100>& t : names) t.read(fields);
         if (!in.failed()) NameTexts = names;
     }
     if (in.failed()) FreeBuildings();
@@ -203,12 +214,7 @@ bool TkvrPROJECT0::ReadData(common::ByteReader& in) {
     return !in.failed();
 }
 
-std::string TkvrPROJECT0::FileBytes() const {
-    common::ByteWriter out;
-    out.bytes(ParamFileTag);
-    WriteData(out);
-    return out.take();
-}
+std::string TkvrPROJECT0::FileBytes() const { return Image(true); }
 
 bool TkvrPROJECT0::ReadFileBytes(std::string_view bytes) {
     common::ByteReader in(bytes);

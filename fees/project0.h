@@ -133,6 +133,9 @@ public:
     std::array<ShortText<100>, 9> NameTexts;
 
 private:
+    // The file image, with or without the tag, built in one buffer.
+    std::string Image(bool withTag) const;
+
     const RegulationTables& m_tables;
 };
 

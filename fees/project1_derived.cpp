@@ -14,12 +14,6 @@ namespace {
 using common::Cp;
 using common::Format;
 
-std::string OverBlanks(std::string_view text, int width) {
-    std::string out(static_cast<std::size_t>(width), ' ');
-    common::OverwriteText(text, out, 1);
-    return out;
-}
-
 void DropTrailingPlus(std::string& list) {
     if (!list.empty() && list.back() == '+') list.pop_back();
 }

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "common/byte_io.h"
+#include "fees/field_cursor.h"
 
 namespace fees {
 
@@ -40,12 +40,8 @@ public:
     }
 
     std::string_view field() const { return std::string_view(m_field.data(), m_field.size()); }
-    void read(common::ByteReader& in) {
-        const std::string_view raw = in.view(kFieldSize);
-        if (raw.size() == kFieldSize) raw.copy(m_field.data(), kFieldSize);
-        else m_field.fill('\0');
-    }
-    void write(common::ByteWriter& out) const { out.bytes(field()); }
+    void read(FieldReader& in) { in.copyTo(m_field.data(), kFieldSize); }
+    void write(FieldWriter& out) const { out.copyFrom(m_field.data(), kFieldSize); }
 
     friend bool operator==(const ShortText&, const ShortText&) = default;
 

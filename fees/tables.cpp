@@ -272,65 +272,86 @@ bool SaveParameterFile(const std::filesystem::path& path, const std::string& byt
 
 }  // namespace
 
-void UseRecord::read(common::ByteReader& in) {
+void UseRecord::read(FieldReader& in) {
     Name.read(in);
-    Group = in.uint8();
-    Reserved122 = {in.uint8(), in.uint8()};
-    TAo = in.float32();
-    SBn = in.float32();
-    SA = in.float32();
-    Sst = in.float32();
-    SHMTotal = in.float32();
-    for (float& v : SHM) v = in.float32();
-    ArchCategory = in.uint8();
-    Bytes225[0] = in.uint8();
-    Bytes225[1] = in.uint8();
+    Group = in.get<std::uint8_t>();
+    Reserved122 = in.get<decltype(Reserved122)>();
+    TAo = in.get<float>();
+    SBn = in.get<float>();
+    SA = in.get<float>();
+    Sst = in.get<float>();
+    SHMTotal = in.get<float>();
+    SHM = in.get<decltype(SHM)>();
+    ArchCategory = in.get<std::uint8_t>();
+    Bytes225 = in.get<decltype(Bytes225)>();
     LongName1.read(in);
     LongName2.read(in);
-    Reserved739 = in.uint8();
+    Reserved739 = in.get<std::uint8_t>();
+}
+
+void UseRecord::write(FieldWriter& out) const {
+    Name.write(out);
+    out.put(Group);
+    out.put(Reserved122);
+    out.put(TAo);
+    out.put(SBn);
+    out.put(SA);
+    out.put(Sst);
+    out.put(SHMTotal);
+    out.put(SHM);
+    out.put(ArchCategory);
+    out.put(Bytes225);
+    LongName1.write(out);
+    LongName2.write(out);
+    out.put(Reserved739);
+}
+
+void StudyRecord::read(FieldReader& in) {
+    Name.read(in);
+    Article.read(in);
+    Byte71 = in.get<std::uint8_t>();
+    DefaultCategory = in.get<std::uint8_t>();
+    Reserved73 = in.get<decltype(Reserved73)>();
+    Percent = in.get<float>();
+    InstallationIndex = in.get<std::uint8_t>();
+    HeightSurcharge = in.get<std::uint8_t>();
+    Reserved82 = in.get<decltype(Reserved82)>();
+}
+
+void StudyRecord::write(FieldWriter& out) const {
+    Name.write(out);
+    Article.write(out);
+    out.put(Byte71);
+    out.put(DefaultCategory);
+    out.put(Reserved73);
+    out.put(Percent);
+    out.put(InstallationIndex);
+    out.put(HeightSurcharge);
+    out.put(Reserved82);
+}
+
+void UseRecord::read(common::ByteReader& in) {
+    FieldReader fields(in.view(kUseRecordSize));
+    read(fields);
 }
 
 void UseRecord::write(common::ByteWriter& out) const {
-    Name.write(out);
-    out.uint8(Group);
-    out.uint8(Reserved122[0]);
-    out.uint8(Reserved122[1]);
-    out.float32(TAo);
-    out.float32(SBn);
-    out.float32(SA);
-    out.float32(Sst);
-    out.float32(SHMTotal);
-    for (float v : SHM) out.float32(v);
-    out.uint8(ArchCategory);
-    out.uint8(Bytes225[0]);
-    out.uint8(Bytes225[1]);
-    LongName1.write(out);
-    LongName2.write(out);
-    out.uint8(Reserved739);
+    char image[kUseRecordSize];
+    FieldWriter fields(image, sizeof image);
+    write(fields);
+    out.bytes(std::string_view(image, sizeof image));
 }
 
 void StudyRecord::read(common::ByteReader& in) {
-    Name.read(in);
-    Article.read(in);
-    Byte71 = in.uint8();
-    DefaultCategory = in.uint8();
-    for (std::uint8_t& b : Reserved73) b = in.uint8();
-    Percent = in.float32();
-    InstallationIndex = in.uint8();
-    HeightSurcharge = in.uint8();
-    for (std::uint8_t& b : Reserved82) b = in.uint8();
+    FieldReader fields(in.view(kStudyRecordSize));
+    read(fields);
 }
 
 void StudyRecord::write(common::ByteWriter& out) const {
-    Name.write(out);
-    Article.write(out);
-    out.uint8(Byte71);
-    out.uint8(DefaultCategory);
-    for (std::uint8_t b : Reserved73) out.uint8(b);
-    out.float32(Percent);
-    out.uint8(InstallationIndex);
-    out.uint8(HeightSurcharge);
-    for (std::uint8_t b : Reserved82) out.uint8(b);
+    char image[kStudyRecordSize];
+    FieldWriter fields(image, sizeof image);
+    write(fields);
+    out.bytes(std::string_view(image, sizeof image));
 }
 
 int KmGroupOfStudy(int study) {

@@ -61,6 +61,9 @@ struct UseRecord {
 
     float shm(int k) const { return k >= 1 && k <= kInstallationCount ? SHM[k - 1] : 0.0f; }
 
+    // The 740-byte image.
+    void read(FieldReader& in);
+    void write(FieldWriter& out) const;
     void read(common::ByteReader& in);
     void write(common::ByteWriter& out) const;
     friend bool operator==(const UseRecord&, const UseRecord&) = default;
@@ -81,6 +84,9 @@ struct StudyRecord {
     // A study's category starts as the larger of its default and III.
     int startCategory() const { return DefaultCategory > 3 ? DefaultCategory : 3; }
 
+    // The 84-byte image.
+    void read(FieldReader& in);
+    void write(FieldWriter& out) const;
     void read(common::ByteReader& in);
     void write(common::ByteWriter& out) const;
     friend bool operator==(const StudyRecord&, const StudyRecord&) = default;

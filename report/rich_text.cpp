@@ -176,6 +176,10 @@ void TRichText::AddSuperscript(std::string_view bytes) {
             AddRaw(std::string_view(&c, 1));
         }
     }
+    // Word processors do not all end a superscript at the next "\plain": LibreOffice
+    // drops the rest of the paragraph and the paragraph break after it unless the
+    // superscript is ended explicitly.
+    if (!bytes.empty()) AddRaw("\\nosupersub ");
 }
 
 std::string TRichText::GetDocument() const {

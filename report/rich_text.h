@@ -104,7 +104,7 @@ public:
     void NewParagraph(Alignment alignment = Alignment::Left);
     // Every byte as a hexadecimal escape, so the text can never be read as RTF.
     void AddText(std::string_view bytes);
-    // Every byte as a superscript character.
+    // Every byte as a superscript character, then the end of the superscript.
     void AddSuperscript(std::string_view bytes);
 
     // Room for a body of this many bytes, for a caller that knows the size ahead.

@@ -84,7 +84,7 @@ inline std::vector<std::string> LargeFeeReportLines(int buildings = 10, int uses
             const std::string number = prefix + Format("%d.", {++section});
             const std::string article =
                 s == 4 ? Cp("ΦΕΚ 407/Β/9-42010") : Cp("Άρθ.ΟΙΚ.") + Format("%d.%d", {1 + s / 7, 1 + s % 7});
-            add(Format(Cp("2%s %s %s"), {number, studyName(s), article.substr(0, 13)}));
+            add(Format(Cp("2%s %s %s"), {number, studyName(s), s == 4 ? article : article.substr(0, 13)}));
             add(" ");
             const bool special = s == 2 || s == 3 || s == 5 || s == 6;
             const std::string suffix = s == 0 ? Cp("Α") : s == 1 ? Cp("στ") : Cp("ΗΜ");

@@ -43,7 +43,7 @@ TEST(TRichText, WholeDocumentByteForByte) {
               " }\r\n"
               " {\\colortbl\\red255\\green0\\blue0;\\red0\\green0\\blue255; }"
               "\r\n\\par\\pard\\ql \\plain \\f0 \\b \\ul \\fs19 \\cf0 \\'c1\\'e2"
-              "\r\n\\par\\pard\\qj \\plain \\f1 \\cf1 \\super 2}");
+              "\r\n\\par\\pard\\qj \\plain \\f1 \\cf1 \\super 2\\nosupersub }");
 }
 
 TEST(TRichText, OperationsAppendTheirFixedTexts) {
@@ -69,7 +69,8 @@ TEST(TRichText, OperationsAppendTheirFixedTexts) {
         {"greek text", [](TRichText& r) { r.AddText(Cp("Αβ")); }, "\\'c1\\'e2"},
         {"bytes below 0x10 keep two digits", [](TRichText& r) { r.AddText(std::string("\x01\x0f", 2)); },
          "\\'01\\'0f"},
-        {"superscript", [](TRichText& r) { r.AddSuperscript("0.5"); }, "\\super 0\\super .\\super 5"},
+        {"superscript", [](TRichText& r) { r.AddSuperscript("0.5"); }, "\\super 0\\super .\\super 5\\nosupersub "},
+        {"empty superscript", [](TRichText& r) { r.AddSuperscript(""); }, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -87,12 +88,12 @@ TEST(TRichText, SuperscriptEscapesRtfSyntaxAndHighBytes) {
         std::string body;
     };
     const Case cases[] = {
-        {"{", "\\super \\{"},
-        {"}", "\\super \\}"},
-        {"\\par", "\\super \\\\\\super p\\super a\\super r"},
-        {Cp("μ"), "\\super \\'ec"},
-        {"\r", "\\super \\'0d"},
-        {"x2", "\\super x\\super 2"},
+        {"{", "\\super \\{\\nosupersub "},
+        {"}", "\\super \\}\\nosupersub "},
+        {"\\par", "\\super \\\\\\super p\\super a\\super r\\nosupersub "},
+        {Cp("μ"), "\\super \\'ec\\nosupersub "},
+        {"\r", "\\super \\'0d\\nosupersub "},
+        {"x2", "\\super x\\super 2\\nosupersub "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.in);

@@ -108,6 +108,8 @@ inline WrittenDocument ReadWrittenRtf(std::string_view doc) {
         } else if (word("\\'")) {
             if (current()) current()->text += static_cast<char>(std::stoi(std::string(body.substr(2, 2)), nullptr, 16));
             body.remove_prefix(4);
+        } else if (word("\\nosupersub ")) {
+            body.remove_prefix(std::string_view("\\nosupersub ").size());
         } else if (word("\\super ")) {
             body.remove_prefix(7);
             char c = body.front();
