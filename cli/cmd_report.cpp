@@ -5,10 +5,11 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "cli/command.h"
 #include "cli/cli.h"
-#include "common/byte_io.h"
+#include "cli/program_tables.h"
 #include "common/cp1253.h"
 #include "common/files.h"
 #include "common/json.h"
@@ -18,18 +19,16 @@
 #include "fees/tables.h"
 
 namespace cli {
-
-int RunReport(CommandContext& context);
-
 namespace {
 
+// The forms of the report; each is written from the one composition.
 enum class ReportFormat { Lines, Text, Json };
 
-const Command& ReportCommand() {
+// This command's entry in the list, for its usage line.
+const Command& ThisCommand() {
     for (const Command& c : Commands())
         if (std::string_view(c.name) == "report") return c;
-    static const Command fallback{"report", "report ΑΡΧΕΙΟ", "", &RunReport};
-    return fallback;
+    return Commands().front();
 }
 
 struct ReportArguments {
@@ -81,26 +80,6 @@ std::string ParseArguments(const std::vector<std::string>& args, ReportArguments
     }
     if (!haveFile) return "λείπει το αρχείο του έργου";
     return {};
-}
-
-// The κμ table of the program's folder when there is one. The file is only read:
-// a damaged one is reported and the built-in values serve.
-void LoadKmTable(const CommandContext& context, fees::RegulationTables& tables) {
-    const std::filesystem::path path = context.programFolder().pathWithExtension(".KMD");
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) return;
-    std::string bytes;
-    if (common::ReadWholeFile(path, bytes) && bytes.size() >= fees::kKmFileSize) {
-        common::ByteReader in(bytes);
-        in.skip(fees::ParamFileTag.size());
-        for (fees::KmPair& pair : tables.KmTable()) {
-            pair.Kappa = in.float32();
-            pair.Mu = in.float32();
-        }
-        if (!in.failed()) return;
-    }
-    tables.ResetKmTable();
-    context.err << "korvane-report: " << fees::ReadErrorText(path) << " (ισχύουν οι αρχικές τιμές κ, μ)\n";
 }
 
 // What a reader sees of a report line: no line code, no band or page-break lines,
@@ -185,10 +164,14 @@ std::string JsonOutput(const fees::TkvrPROJECT& project) {
 int RunReport(CommandContext& context) {
     ReportArguments args;
     const std::string error = ParseArguments(context.args, args);
-    if (!error.empty()) return BadArguments(context, ReportCommand(), error);
+    if (!error.empty()) return BadArguments(context, ThisCommand(), error);
+    std::error_code ec;
+    if (args.output && std::filesystem::equivalent(args.file, *args.output, ec))
+        return BadArguments(context, ThisCommand(), "το -o θα έσβηνε το ίδιο το αρχείο του έργου");
 
+    // κ and μ as the program has them: a damaged κμ file is reported, never used.
     fees::RegulationTables tables;
-    LoadKmTable(context, tables);
+    if (!LoadProgramKmTable(context, tables)) return kExitBadInput;
 
     // Opened as the main window opens a project: the title is the first name
     // text, and a project without buildings shows one empty building.
