@@ -8,7 +8,7 @@
 
 #include "cli/command.h"
 #include "cli/cli.h"
-#include "common/byte_io.h"
+#include "cli/program_tables.h"
 #include "common/cp1253.h"
 #include "common/files.h"
 #include "common/json.h"
@@ -89,26 +89,6 @@ std::string ParseArguments(const std::vector<std::string>& args, ReportArguments
     }
     if (!haveFile) return "λείπει το αρχείο του έργου";
     return {};
-}
-
-// The κμ table of the program's folder when there is one. The file is only read:
-// a damaged one is reported and the built-in values serve.
-void LoadKmTable(const CommandContext& context, fees::RegulationTables& tables) {
-    const std::filesystem::path path = context.programFolder().pathWithExtension(".KMD");
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) return;
-    std::string bytes;
-    if (common::ReadWholeFile(path, bytes) && bytes.size() >= fees::kKmFileSize) {
-        common::ByteReader in(bytes);
-        in.skip(fees::ParamFileTag.size());
-        for (fees::KmPair& pair : tables.KmTable()) {
-            pair.Kappa = in.float32();
-            pair.Mu = in.float32();
-        }
-        if (!in.failed()) return;
-    }
-    tables.ResetKmTable();
-    context.err << "korvane-report: " << fees::ReadErrorText(path) << " (ισχύουν οι αρχικές τιμές κ, μ)\n";
 }
 
 // What a reader sees of a report line: no line code, no band or page-break lines,
@@ -195,8 +175,9 @@ int RunReport(CommandContext& context) {
     const std::string error = ParseArguments(context.args, args);
     if (!error.empty()) return BadArguments(context, ReportCommand(), error);
 
+    // κ and μ as the program has them: a damaged κμ file is reported, never used.
     fees::RegulationTables tables;
-    LoadKmTable(context, tables);
+    if (!LoadProgramKmTable(context, tables)) return kExitBadInput;
 
     // Opened as the main window opens a project: the title is the first name
     // text, and a project without buildings shows one empty building.

@@ -8,6 +8,7 @@ namespace common {
 namespace {
 
 constexpr int kMaxDepth = 200;
+constexpr const char* kUnterminated = "ανολοκλήρωτο κείμενο";
 
 class Parser {
 public:
@@ -31,7 +32,8 @@ public:
 
 private:
     bool fail(const char* reason) {
-        if (m_reason.empty()) m_reason = reason;
+        // Whatever was expected, a text that simply stops is the clearer message.
+        if (m_reason.empty()) m_reason = atEnd() && reason != kUnterminated ? "απρόσμενο τέλος" : reason;
         return false;
     }
 
@@ -263,7 +265,7 @@ private:
     bool parseString(std::string& s) {
         ++m_pos;  // "
         for (;;) {
-            if (atEnd()) return fail("ανολοκλήρωτο κείμενο");
+            if (atEnd()) return fail(kUnterminated);
             const unsigned char c = static_cast<unsigned char>(peek());
             if (c == '"') {
                 ++m_pos;

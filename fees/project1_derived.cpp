@@ -3,7 +3,6 @@
 #include <string>
 
 #include "common/cp1253.h"
-#include "common/numeric_text.h"
 #include "common/report_format.h"
 #include "fees/fee_steps.h"
 #include "fees/project1.h"

@@ -231,7 +231,7 @@ std::string PathText(const std::filesystem::path& path) { return path.string(); 
 // An earlier "<name>.bad" is kept: the later ones are numbered.
 void MoveAside(const std::filesystem::path& path) {
     std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) return;
+    if (!std::filesystem::is_regular_file(path, ec)) return;  // a folder in the way is not ours to move
     std::filesystem::path bad = path;
     bad += ".bad";
     for (int n = 1; std::filesystem::exists(bad, ec) && n < 100; ++n) {
@@ -242,21 +242,15 @@ void MoveAside(const std::filesystem::path& path) {
     std::filesystem::rename(path, bad, ec);
 }
 
-// Reads a parameter file: the tag (not compared) then the records. Missing file:
-// false and no change, silently. Any failure: the read message, reset, the file moved aside.
-template <typename ReadRecords, typename Reset>
-bool LoadParameterFile(const std::filesystem::path& path, std::size_t size, common::MessageSink& sink,
-                       ReadRecords readRecords, Reset reset) {
+// Reads a parameter file. Missing file: false and no change, silently. Any
+// failure: the read message, the built-in values, the file moved aside.
+template <typename ReadBytes, typename Reset>
+bool LoadParameterFile(const std::filesystem::path& path, common::MessageSink& sink, ReadBytes readBytes,
+                       Reset reset) {
     std::error_code ec;
     if (path.empty() || !std::filesystem::exists(path, ec)) return false;
     std::string bytes;
-    bool ok = common::ReadWholeFile(path, bytes) && bytes.size() >= size;
-    if (ok) {
-        common::ByteReader in(bytes);
-        in.skip(ParamFileTag.size());
-        ok = readRecords(in) && !in.failed();
-    }
-    if (ok) return true;
+    if (common::ReadWholeFile(path, bytes) && readBytes(bytes)) return true;
     sink.error(ReadErrorText(path));
     reset();
     MoveAside(path);
@@ -515,27 +509,33 @@ std::string RegulationTables::KmFileBytes() const {
     return out.take();
 }
 
+bool RegulationTables::ReadUseFileBytes(std::string_view bytes) {
+    if (bytes.size() < kUseFileSize) return false;
+    common::ByteReader in(bytes);
+    in.skip(ParamFileTag.size());
+    for (UseRecord& r : m_useTable) r.read(in);
+    return !in.failed();
+}
+
+bool RegulationTables::ReadKmFileBytes(std::string_view bytes) {
+    if (bytes.size() < kKmFileSize) return false;
+    common::ByteReader in(bytes);
+    in.skip(ParamFileTag.size());
+    for (KmPair& p : m_kmTable) {
+        p.Kappa = in.float32();
+        p.Mu = in.float32();
+    }
+    return !in.failed();
+}
+
 bool RegulationTables::LoadUseTable(const std::filesystem::path& path, common::MessageSink& sink) {
     return LoadParameterFile(
-        path, kUseFileSize, sink,
-        [this](common::ByteReader& in) {
-            for (UseRecord& r : m_useTable) r.read(in);
-            return true;
-        },
-        [this] { ResetUseTable(); });
+        path, sink, [this](std::string_view bytes) { return ReadUseFileBytes(bytes); }, [this] { ResetUseTable(); });
 }
 
 bool RegulationTables::LoadKmTable(const std::filesystem::path& path, common::MessageSink& sink) {
     return LoadParameterFile(
-        path, kKmFileSize, sink,
-        [this](common::ByteReader& in) {
-            for (KmPair& p : m_kmTable) {
-                p.Kappa = in.float32();
-                p.Mu = in.float32();
-            }
-            return true;
-        },
-        [this] { ResetKmTable(); });
+        path, sink, [this](std::string_view bytes) { return ReadKmFileBytes(bytes); }, [this] { ResetKmTable(); });
 }
 
 bool RegulationTables::SaveUseTable(const std::filesystem::path& path, common::MessageSink& sink) const {

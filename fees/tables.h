@@ -176,9 +176,13 @@ public:
     bool SaveUseTable(const std::filesystem::path& path, common::MessageSink& sink) const;
     bool SaveKmTable(const std::filesystem::path& path, common::MessageSink& sink) const;
 
-    // The file images, for the loaders above and for tests.
+    // The file images.
     std::string UseFileBytes() const;
     std::string KmFileBytes() const;
+    // Takes a file image (the tag is not checked); false, and the table unchanged,
+    // when it is too short. Touches no file.
+    bool ReadUseFileBytes(std::string_view bytes);
+    bool ReadKmFileBytes(std::string_view bytes);
 
 private:
     UseRows m_useTable;

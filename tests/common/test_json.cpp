@@ -54,11 +54,23 @@ TEST(Json, RejectsWhatIsNotStrictJson) {
     }
 }
 
-TEST(Json, ErrorNamesLineAndColumn) {
-    JsonValue v;
-    std::string error;
-    ASSERT_FALSE(common::ParseJson("{\n  \"ά\": tx\n}", v, error));
-    EXPECT_NE(error.find("γραμμή 2, στήλη 8"), std::string::npos) << error;
+TEST(Json, ErrorNamesLineColumnAndReason) {
+    struct Case {
+        const char* text;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"{\n  \"ά\": tx\n}", "μη έγκυρο JSON (γραμμή 2, στήλη 8): άγνωστη λέξη"},
+        {"{\"a\": [1, 2", "μη έγκυρο JSON (γραμμή 1, στήλη 12): απρόσμενο τέλος"},
+        {"[\"abc", "μη έγκυρο JSON (γραμμή 1, στήλη 6): ανολοκλήρωτο κείμενο"},
+        {"[1] x", "μη έγκυρο JSON (γραμμή 1, στήλη 5): περιττοί χαρακτήρες μετά το τέλος"},
+    };
+    for (const Case& c : cases) {
+        JsonValue v;
+        std::string error;
+        EXPECT_FALSE(common::ParseJson(c.text, v, error));
+        EXPECT_EQ(error, c.error);
+    }
 }
 
 TEST(Json, DeepNestingFailsInsteadOfOverflowingTheStack) {

@@ -3,7 +3,7 @@
 #include "common/byte_io.h"
 #include "common/message_sink.h"
 #include "fees/tables.h"
-#include "temp_folder.h"
+#include "tests/temp_folder.h"
 
 using namespace fees;
 

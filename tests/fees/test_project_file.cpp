@@ -6,7 +6,7 @@
 #include "common/cp1253.h"
 #include "common/message_sink.h"
 #include "fees/project0.h"
-#include "temp_folder.h"
+#include "tests/temp_folder.h"
 
 using common::Cp;
 using namespace fees;

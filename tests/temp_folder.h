@@ -12,7 +12,7 @@ public:
     TempFolder() {
         const auto* info = testing::UnitTest::GetInstance()->current_test_info();
         m_dir = std::filesystem::temp_directory_path() /
-                ("korvane-fees-" + std::string(info->test_suite_name()) + "-" + info->name());
+                ("korvane-test-" + std::string(info->test_suite_name()) + "-" + info->name());
         std::filesystem::remove_all(m_dir);
         std::filesystem::create_directories(m_dir);
     }

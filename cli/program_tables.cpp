@@ -1,0 +1,34 @@
+#include "cli/program_tables.h"
+
+#include <ostream>
+#include <system_error>
+
+#include "cli/command.h"
+#include "common/files.h"
+#include "fees/tables.h"
+
+namespace cli {
+namespace {
+
+template <typename Read>
+bool LoadParameterFile(CommandContext& context, const std::string& extension, Read read) {
+    const std::filesystem::path path = context.programFolder().pathWithExtension(extension);
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) return true;
+    std::string bytes;
+    if (common::ReadWholeFile(path, bytes) && read(bytes)) return true;
+    context.err << "korvane-report: " << fees::ReadErrorText(path) << "\n";
+    return false;
+}
+
+}  // namespace
+
+bool LoadProgramUseTable(CommandContext& context, fees::RegulationTables& tables) {
+    return LoadParameterFile(context, ".SET", [&](const std::string& b) { return tables.ReadUseFileBytes(b); });
+}
+
+bool LoadProgramKmTable(CommandContext& context, fees::RegulationTables& tables) {
+    return LoadParameterFile(context, ".KMD", [&](const std::string& b) { return tables.ReadKmFileBytes(b); });
+}
+
+}  // namespace cli
