@@ -5,6 +5,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "cli/command.h"
 #include "cli/cli.h"
@@ -19,11 +20,9 @@
 #include "report/render_report_lines.h"
 
 namespace cli {
-
-int RunReport(CommandContext& context);
-
 namespace {
 
+// The forms of the report; each is written from the one composition.
 enum class ReportFormat { Lines, Text, Json, Rtf };
 
 // The report window renders the report in this font, at size index 8 (9-point text)
@@ -32,11 +31,11 @@ constexpr std::string_view kRtfFont = "Courier New";
 constexpr int kRtfSizeIndex = 8;
 constexpr int kRtfExtraIndent = 2;
 
-const Command& ReportCommand() {
+// This command's entry in the list, for its usage line.
+const Command& ThisCommand() {
     for (const Command& c : Commands())
         if (std::string_view(c.name) == "report") return c;
-    static const Command fallback{"report", "report ΑΡΧΕΙΟ", "", &RunReport};
-    return fallback;
+    return Commands().front();
 }
 
 struct ReportArguments {
@@ -173,7 +172,10 @@ std::string JsonOutput(const fees::TkvrPROJECT& project) {
 int RunReport(CommandContext& context) {
     ReportArguments args;
     const std::string error = ParseArguments(context.args, args);
-    if (!error.empty()) return BadArguments(context, ReportCommand(), error);
+    if (!error.empty()) return BadArguments(context, ThisCommand(), error);
+    std::error_code ec;
+    if (args.output && std::filesystem::equivalent(args.file, *args.output, ec))
+        return BadArguments(context, ThisCommand(), "το -o θα έσβηνε το ίδιο το αρχείο του έργου");
 
     // κ and μ as the program has them: a damaged κμ file is reported, never used.
     fees::RegulationTables tables;

@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "tests/temp_folder.h"
 #include "cli/cli.h"
 #include "common/cp1253.h"
 #include "common/json.h"
@@ -228,6 +229,7 @@ TEST_F(ReportCommand, BadInputAndBadArguments) {
         {{"report", house, "--euro", "x"}, 2, "--euro"},
         {{"report", house, "-o"}, 2, "-o"},
         {{"report", house, "--bogus"}, 2, "--bogus"},
+        {{"report", house, "-o", house}, 2, "αρχείο του έργου"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.back());
@@ -239,8 +241,10 @@ TEST_F(ReportCommand, BadInputAndBadArguments) {
             EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
         }
     }
-    // Reporting never creates the file it was asked to read.
+    // Reporting never creates the file it was asked to read, nor writes over it.
     EXPECT_FALSE(std::filesystem::exists(missing));
+    fees::TkvrPROJECT0 reread(tables);
+    EXPECT_TRUE(reread.ReadFileBytes(TempFolder::Read(house)));
 }
 
 TEST_F(ReportCommand, ReportOfAProjectMadeWithNew) {
