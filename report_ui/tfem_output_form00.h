@@ -111,6 +111,10 @@ protected:
     virtual QString RoughPrintPdfName() const;
 
     ReportWindowServices& services() const { return *m_environment.services; }
+    // Renders report lines into a box of the window in the printer's font; false,
+    // with the reason, when the box cannot show them.
+    bool RenderInto(report::RichTextView& box, std::span<const std::string> lines, int sizeIndex, int extraIndent,
+                    QString* error) const;
 
 private:
     QToolButton* makeToolButton(QWidget* parent, const char* name, int x, int width, int height);

@@ -385,7 +385,7 @@ void ReportWindowTest::contextMenuFromTheKeyboard() {
     auto window = CreateFilled();
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    QContextMenuEvent byKey(QContextMenuEvent::Keyboard, QPoint(5, 5));
+    QContextMenuEvent byKey(QContextMenuEvent::Keyboard, QPoint(5, 5), window->OutMemo()->mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(window->OutMemo(), &byKey);
     QVERIFY(window->PopupMenu1()->isVisible());
     window->PopupMenu1()->hide();
