@@ -182,6 +182,10 @@ QString TFemOutputForm00::RoughPrintPdfName() const {
 }
 
 void TFemOutputForm00::PreparePrinter(QPrinter& printer) const {
+    if (const QPrinter* program = m_environment.printer) {
+        if (program->outputFormat() == QPrinter::NativeFormat) printer.setPrinterName(program->printerName());
+        printer.setPageLayout(program->pageLayout());
+    }
     if (!QPrinterInfo::availablePrinters().isEmpty()) return;
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(RoughPrintPdfName());

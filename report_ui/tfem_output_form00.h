@@ -104,8 +104,8 @@ protected:
 
     // A right press or a double click on the text: the context menu at the mouse.
     void OutMemoMouseDown(QMouseEvent* event);
-    // Before the print dialog: where no printer exists, the printer prints to a
-    // PDF file, which the dialog lets the user name.
+    // Before the print dialog: the program's printer and page; where no printer
+    // exists, a PDF file, which the dialog lets the user name.
     void PreparePrinter(QPrinter& printer) const;
     // The PDF file a rough print proposes where no printer exists.
     virtual QString RoughPrintPdfName() const;

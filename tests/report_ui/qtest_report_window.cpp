@@ -495,10 +495,17 @@ void ReportWindowTest::roughPrintToPdf() {
 }
 
 void ReportWindowTest::roughPrintCancelled() {
-    auto window = CreateFilled();
+    // The dialog starts from the program's printer and page.
+    QPrinter programPrinter;
+    programPrinter.setPageOrientation(QPageLayout::Landscape);
+    ReportWindowEnvironment environment = Environment();
+    environment.printer = &programPrinter;
+    auto window = app::TSaveIniForm::CreateAt<TFem2DOutputForm02>(m_main.get(), 0, 0, environment);
+    QVERIFY(window->Fill(Request()));
     const std::string before = window->OutMemo()->rtf();
     window->PrintBtnClick();
     QCOMPARE(m_services.printDialogs, 1);
+    QCOMPARE(m_services.orientation, QPageLayout::Landscape);
     QVERIFY(window->OutMemo()->rtf() == before);
     QCOMPARE(m_services.printProblems, 0);
 }
