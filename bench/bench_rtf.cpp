@@ -7,7 +7,7 @@
 
 #include "report/qt/rtf_reader.h"
 #include "report/render_report_lines.h"
-#include "tests/report/large_report_fixture.h"
+#include "tests/report/fee_report_projects.h"
 
 namespace {
 
@@ -16,7 +16,8 @@ constexpr int kSizeIndex = 8;
 constexpr int kExtraIndent = 2;
 
 const std::vector<std::string>& LargestReport() {
-    static const std::vector<std::string> lines = report::testing::LargeFeeReportLines(10, 51);
+    // 10 buildings, all 51 uses, all 27 studies, every option.
+    static const std::vector<std::string> lines = report::testing::LargestFeeReport();
     return lines;
 }
 

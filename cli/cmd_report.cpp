@@ -17,12 +17,19 @@
 #include "common/numeric_text.h"
 #include "fees/project.h"
 #include "fees/tables.h"
+#include "report/render_report_lines.h"
 
 namespace cli {
 namespace {
 
 // The forms of the report; each is written from the one composition.
-enum class ReportFormat { Lines, Text, Json };
+enum class ReportFormat { Lines, Text, Json, Rtf };
+
+// The report window renders the report in this font, at size index 8 (9-point text)
+// with an extra indent of 2; the RTF output is the same document.
+constexpr std::string_view kRtfFont = "Courier New";
+constexpr int kRtfSizeIndex = 8;
+constexpr int kRtfExtraIndent = 2;
 
 // This command's entry in the list, for its usage line.
 const Command& ThisCommand() {
@@ -59,7 +66,8 @@ std::string ParseArguments(const std::vector<std::string>& args, ReportArguments
             if (*value == "lines") parsed.format = ReportFormat::Lines;
             else if (*value == "text") parsed.format = ReportFormat::Text;
             else if (*value == "json") parsed.format = ReportFormat::Json;
-            else return "άγνωστη μορφή: " + *value + " (lines, text ή json)";
+            else if (*value == "rtf") parsed.format = ReportFormat::Rtf;
+            else return "άγνωστη μορφή: " + *value + " (lines, text, json ή rtf)";
         } else if (name == "--euro") {
             if (!takeValue()) return "λείπει το νόμισμα μετά το --euro";
             int euro = -1;
@@ -197,6 +205,9 @@ int RunReport(CommandContext& context) {
     case ReportFormat::Lines: output = LinesOutput(project); break;
     case ReportFormat::Text: output = TextOutput(project); break;
     case ReportFormat::Json: output = JsonOutput(project); break;
+    case ReportFormat::Rtf:
+        output = report::RenderReportLines(project.ReportLines, kRtfFont, kRtfSizeIndex, kRtfExtraIndent);
+        break;
     }
 
     if (!args.output) {

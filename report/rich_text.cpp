@@ -12,6 +12,10 @@ constexpr std::string_view kDocumentStart = "\\rtf1 \\ansi \\deff \r\n";
 constexpr std::string_view kFontTableStart = " {\\fonttbl ";
 constexpr std::string_view kColorTableStart = " {\\colortbl";
 constexpr std::string_view kTableEnd = " }";
+// Inside the font table no blank stands between or after the entries: word processors
+// read such a blank as the name of the last font (LibreOffice then loses the report's
+// font and with it the alignment of its columns).
+constexpr std::string_view kFontTableEnd = "}";
 
 // The tables grow by this many entries when full.
 constexpr std::size_t kTableStep = 8;
@@ -72,12 +76,14 @@ std::string TRTFHeader::Text() const {
     text += kFontTableStart;
     for (int i = 0; i < m_fonts.Count(); ++i) {
         const TRTFFontInfo& font = m_fonts.Item(i);
+        // A name cannot hold the bytes that end the entry or the table.
+        std::string name = font.name;
+        std::erase_if(name, [](char c) { return c == '{' || c == '}' || c == '\\' || c == ';'; });
         text += kCrLf;
-        text += "  {\\f" + std::to_string(i) + "\\fswiss\\fcharset" + std::to_string(font.charset) + " " + font.name +
-                ";}";
+        text += "{\\f" + std::to_string(i) + "\\fswiss\\fcharset" + std::to_string(font.charset) + " " + name + ";}";
     }
     text += kCrLf;
-    text += kTableEnd;
+    text += kFontTableEnd;
     text += kCrLf;
     text += kColorTableStart;
     if (m_colors.Count() == 0) text += ";";

@@ -346,6 +346,13 @@ void Reader::controlWord(std::string_view word, bool hasParameter, int parameter
         {"generator", Destination::Skip},    {"xmlnstbl", Destination::Skip},
         {"mmathPr", Destination::Skip},      {"pgdsctbl", Destination::Skip},
     };
+    if (word == "bin") {
+        // Binary data of the given length, passed over whole even in a skipped group:
+        // its bytes may look like braces.
+        const std::size_t n = hasParameter && parameter > 0 ? static_cast<std::size_t>(parameter) : 0;
+        m_pos = std::min(m_rtf.size(), m_pos + n);
+        return;
+    }
     if (d == Destination::Skip) return;
     const auto dest = kDestinations.find(word);
     if (dest != kDestinations.end()) {
@@ -460,10 +467,6 @@ void Reader::controlWord(std::string_view word, bool hasParameter, int parameter
         character(0x201C);
     } else if (word == "rdblquote") {
         character(0x201D);
-    } else if (word == "bin") {
-        // Binary data of the given length: passed over whole.
-        const std::size_t n = hasParameter && parameter > 0 ? static_cast<std::size_t>(parameter) : 0;
-        m_pos = std::min(m_rtf.size(), m_pos + n);
     }
     // Every other control word changes nothing that this reader shows.
     m_skipChars = 0;
@@ -499,7 +502,10 @@ void Reader::byte(unsigned char b) {
         return;
     }
     if (d == Destination::FontTable) {
-        fontTableText(TableOfCodePage(m_documentCodePage)[b]);
+        // A font's name is in its own character set when the entry gave one.
+        const auto font = m_fonts.find(m_fontNumber);
+        const int codePage = font != m_fonts.end() && font->second.codePage ? font->second.codePage : m_documentCodePage;
+        fontTableText(TableOfCodePage(codePage)[b]);
         return;
     }
     if (b == '\t') {

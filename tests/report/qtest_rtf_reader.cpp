@@ -11,7 +11,7 @@
 #include "report/qt/rtf_reader.h"
 #include "report/render_report_lines.h"
 #include "report/rich_text.h"
-#include "tests/report/large_report_fixture.h"
+#include "tests/report/fee_report_projects.h"
 
 using namespace report;
 
@@ -54,6 +54,7 @@ private slots:
     void formatsOfTheWrittenDocument();
     void colourTableWithAnAutomaticEntry();
     void renderedReportReadsBackWithEveryVisibleLine();
+    void reportSavedAgainByAWordProcessor();
     void fontSizeRewrite_data();
     void fontSizeRewrite();
 };
@@ -86,6 +87,7 @@ void RtfReaderTest::plainText_data() {
     row("symbols", "{\\rtf1 \\{\\}\\\\ \\tab x\\line y\\~z\\emdash\\-q}",
         QString::fromUtf8("{}\\ \tx\ny z—q"));
     row("binary data is passed over", "{\\rtf1 a\\bin3 }}}b}", "ab");
+    row("binary picture data is passed over", "{\\rtf1 a{\\pict\\bin4 }}{{}b}", "ab");
     row("document cut short", "{\\rtf1 a{\\b b", "ab");
     row("text after the end", "{\\rtf1 a}b{c}", "a");
     row("table cells and rows", "{\\rtf1 a\\cell b\\cell\\row c}", "a\tb\t\nc");
@@ -189,7 +191,7 @@ void RtfReaderTest::colourTableWithAnAutomaticEntry() {
 }
 
 void RtfReaderTest::renderedReportReadsBackWithEveryVisibleLine() {
-    const std::vector<std::string> lines = testing::LargeFeeReportLines();
+    const std::vector<std::string> lines = testing::LargestFeeReport();
     QTextDocument doc;
     QVERIFY(ReadRtf(RenderReportLines(lines, "Courier New", 8, 2, kRed), doc));
     const QString expected = ExpectedReportText(lines);
@@ -204,6 +206,32 @@ void RtfReaderTest::renderedReportReadsBackWithEveryVisibleLine() {
         QCOMPARE(got.size(), want.size());
     }
     QVERIFY(text.contains(QString::fromUtf8("Σύνολα Αμοιβών ΚΤΙΡΙΟ 10")));
+}
+
+// The report of one house of 100 m² with its architectural study, as the program
+// wrote it and a word processor (LibreOffice 7.4) saved it again: Unicode escapes
+// with fallbacks, style sheet, information and page groups, many control words.
+void RtfReaderTest::reportSavedAgainByAWordProcessor() {
+    std::string rtf;
+    QVERIFY(common::ReadWholeFile(KORVANE_TEST_DATA "/report_resaved_by_word_processor.rtf", rtf));
+    QTextDocument doc;
+    QVERIFY(ReadRtf(rtf, doc));
+    const QString text = doc.toPlainText();
+    const QStringList lines = text.split('\n');
+    const auto has = [&](const char* utf8) {
+        return lines.contains(QString(kMarginSpaces.size(), QLatin1Char(' ')) + QString::fromUtf8(utf8));
+    };
+    QVERIFY(has("Υπολογισμός Αμοιβών Μελετών"));
+    QVERIFY(has("Υπολογισµός αµοιβών μελετών σύµφωνα µε την Υπουργική Απόφαση ΔΝΣγ /32129/ΦΝ 466"));
+    QVERIFY(has(" ΕΡΓΟ : Κατοικία Παπαδόπουλου"));
+    QVERIFY(has("Αμοιβή={ 2.10+50.00/[  975.00x100/(178.3x1.435)]^0.33}x 1.06x    975.00x1.435= 13 342.64 €"));
+    QVERIFY(!text.contains(QLatin1String("Normal")));            // the style sheet
+    QVERIFY(!text.contains(QLatin1String("LibreOffice")));       // the generator
+    QVERIFY(!text.contains(QLatin1String("Default Page Style")));
+    const int heading = text.indexOf(QString::fromUtf8("Υπολογισμός Αμοιβών"));
+    QVERIFY(heading > 0);
+    QVERIFY(FormatAt(doc, heading).fontWeight() == QFont::Bold);
+    QVERIFY(FormatAt(doc, heading).fontUnderline());
 }
 
 void RtfReaderTest::fontSizeRewrite_data() {
@@ -232,7 +260,7 @@ private slots:
 };
 
 void RichTextViewTest::savesTheLoadedRtfUnchanged() {
-    const std::vector<std::string> lines = testing::LargeFeeReportLines(2, 3);
+    const std::vector<std::string> lines = testing::ComposedFeeReport(2, 3);
     RichTextView view;
     QVERIFY(view.isReadOnly());
     QString error;

@@ -52,7 +52,7 @@ void ExpectParagraph(const WrittenParagraph& paragraph, const ExpectedParagraph&
 TEST(RenderReportLines, OneLineByteForByte) {
     const std::vector<std::string> lines = {Cp("*Α")};
     EXPECT_EQ(RenderReportLines(lines, "Arial", kSizeIndex, 2, kRed),
-              "{\\rtf1 \\ansi \\deff \r\n {\\fonttbl \r\n  {\\f0\\fswiss\\fcharset161 Arial;}\r\n }\r\n"
+              "{\\rtf1 \\ansi \\deff \r\n {\\fonttbl \r\n{\\f0\\fswiss\\fcharset161 Arial;}\r\n}\r\n"
               " {\\colortbl\\red0\\green0\\blue0; }"
               "\r\n\\par\\pard\\ql \\plain \\f0 \\fs19 \\'20\\'20\\'20\\'20\\'20"
               "\\plain \\f0 \\fs19 \\cf0 \\'c1}");
@@ -60,7 +60,7 @@ TEST(RenderReportLines, OneLineByteForByte) {
 
 TEST(RenderReportLines, NoLinesGiveTheEmptyDocument) {
     EXPECT_EQ(RenderReportLines({}, "Arial", kSizeIndex, 2, kRed),
-              "{\\rtf1 \\ansi \\deff \r\n {\\fonttbl \r\n }\r\n {\\colortbl; }}");
+              "{\\rtf1 \\ansi \\deff \r\n {\\fonttbl \r\n}\r\n {\\colortbl; }}");
 }
 
 // Each case is one line alone; its paragraphs as they show.

@@ -10,7 +10,7 @@ using common::Cp;
 
 namespace {
 
-const std::string kEmptyDocument = "{\\rtf1 \\ansi \\deff \r\n {\\fonttbl \r\n }\r\n {\\colortbl; }}";
+const std::string kEmptyDocument = "{\\rtf1 \\ansi \\deff \r\n {\\fonttbl \r\n}\r\n {\\colortbl; }}";
 
 }  // namespace
 
@@ -38,9 +38,9 @@ TEST(TRichText, WholeDocumentByteForByte) {
     EXPECT_EQ(rtf.GetDocument(),
               "{\\rtf1 \\ansi \\deff \r\n"
               " {\\fonttbl \r\n"
-              "  {\\f0\\fswiss\\fcharset161 Arial;}\r\n"
-              "  {\\f1\\fswiss\\fcharset0 Courier New;}\r\n"
-              " }\r\n"
+              "{\\f0\\fswiss\\fcharset161 Arial;}\r\n"
+              "{\\f1\\fswiss\\fcharset0 Courier New;}\r\n"
+              "}\r\n"
               " {\\colortbl\\red255\\green0\\blue0;\\red0\\green0\\blue255; }"
               "\r\n\\par\\pard\\ql \\plain \\f0 \\b \\ul \\fs19 \\cf0 \\'c1\\'e2"
               "\r\n\\par\\pard\\qj \\plain \\f1 \\cf1 \\super 2\\nosupersub }");
@@ -115,6 +115,14 @@ TEST(TRichText, FontTableMatchesNamesIgnoringCaseWithinOneCharacterSet) {
     EXPECT_EQ(rtf.Header().Fonts().Item(1).charset, kWesternCharset);
 }
 
+TEST(TRichText, FontNameCannotBreakTheFontTable) {
+    TRichText rtf;
+    rtf.SetFont("Bad}{\\rtf;Name", kGreekCharset);
+    EXPECT_EQ(rtf.GetDocument(),
+              "{\\rtf1 \\ansi \\deff \r\n {\\fonttbl \r\n{\\f0\\fswiss\\fcharset161 BadrtfName;}\r\n}\r\n"
+              " {\\colortbl; }\\plain \\f0 }");
+}
+
 TEST(TRichText, ColourTableNumbersColoursInOrderOfFirstUse) {
     TRichText rtf;
     rtf.SetColor(kRed);
@@ -139,6 +147,6 @@ TEST(TRichText, ManyEntriesAndALongBodyKeepTheirOrder) {
     ASSERT_EQ(rtf.Header().Colors().Count(), 20);
     EXPECT_EQ(rtf.Header().Colors().Item(19).red, 19);
     const std::string doc = rtf.GetDocument();
-    EXPECT_NE(doc.find("  {\\f19\\fswiss\\fcharset161 Font19;}\r\n }"), std::string::npos);
+    EXPECT_NE(doc.find("\r\n{\\f19\\fswiss\\fcharset161 Font19;}\r\n}"), std::string::npos);
     EXPECT_EQ(doc.size() - doc.find("\\'61"), 4 * text.size() + 1);
 }

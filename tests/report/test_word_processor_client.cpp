@@ -14,7 +14,7 @@
 #include "common/cp1253.h"
 #include "common/files.h"
 #include "report/render_report_lines.h"
-#include "tests/report/large_report_fixture.h"
+#include "tests/report/fee_report_projects.h"
 
 extern char** environ;
 
@@ -55,29 +55,6 @@ int RunProgram(const std::vector<std::string>& args, std::chrono::seconds limit)
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-// Blanks as one plain blank: the word processor's text export writes runs of blanks
-// with other space characters to keep their width.
-std::string OneBlank(std::string_view utf8) {
-    std::string out;
-    for (std::size_t i = 0; i < utf8.size(); ++i) {
-        bool blank = utf8[i] == ' ' || utf8[i] == '\t';
-        std::size_t skip = 0;
-        for (const std::string_view space : {"\u2006", "\u00A0", "\u2002", "\u2003"}) {
-            if (utf8.substr(i, space.size()) == space) {
-                blank = true;
-                skip = space.size() - 1;
-            }
-        }
-        i += skip;
-        if (!blank) {
-            out += utf8[i];
-        } else if (out.empty() || out.back() != ' ') {
-            out += ' ';
-        }
-    }
-    return out;
-}
-
 class TempFolder {
 public:
     TempFolder() {
@@ -96,11 +73,24 @@ private:
 
 }  // namespace
 
+// What the report shows of a line: its cells joined, or its display text; empty for
+// a line that shows nothing.
+std::string Shown(const std::string& line) {
+    if (line.size() > report::kMaxRichTextLine) return {};
+    if (line.size() > 1 && line.front() == 'X' && line.find('@') != std::string::npos) {
+        std::string shown;
+        for (const std::string& cell : report::SplitCells(line.substr(1), '@')) shown += report::CleanRunText(cell);
+        return shown;
+    }
+    return report::PlainLineText(line);
+}
+
 TEST(WordProcessorClient, LibreOfficeReadsTheRenderedReport) {
     const fs::path soffice = FindProgram("soffice");
     if (soffice.empty()) GTEST_SKIP() << "soffice (LibreOffice) is not installed; the word-processor check is skipped";
 
-    std::vector<std::string> lines = report::testing::LargeFeeReportLines(2, 3);
+    const std::vector<std::string> composed = report::testing::ComposedFeeReport(2, 3);
+    std::vector<std::string> lines = composed;
     // An exponent, and the line after it: a superscript that the word processor does
     // not see ended swallows the rest of its paragraph and the next paragraph break.
     lines.insert(lines.begin() + 12, {common::Cp("*Αμοιβή=©x+1½"), common::Cp("*Επόμενη γραμμή")});
@@ -110,34 +100,41 @@ TEST(WordProcessorClient, LibreOfficeReadsTheRenderedReport) {
     ASSERT_TRUE(common::WriteFileAtomically(rtf, report::RenderReportLines(lines, "Courier New", 8, 2)));
 
     // A profile of its own, so that the run neither needs nor touches the user's.
-    const int status = RunProgram({soffice.string(), "--headless", "--norestore", "--nolockcheck",
-                                   "-env:UserInstallation=file://" + (folder.path() / "profile").string(),
-                                   "--convert-to", "txt:Text (encoded):UTF8", "--outdir", folder.path().string(),
-                                   rtf.string()},
-                                  std::chrono::seconds(300));
-    ASSERT_EQ(status, 0);
-    std::string converted;
-    ASSERT_TRUE(common::ReadWholeFile(folder.path() / "report.txt", converted));
-    const std::string text = OneBlank(converted);
+    const auto convert = [&](const std::string& format) {
+        return RunProgram({soffice.string(), "--headless", "--norestore", "--nolockcheck",
+                           "-env:UserInstallation=file://" + (folder.path() / "profile").string(), "--convert-to",
+                           format, "--outdir", folder.path().string(), rtf.string()},
+                          std::chrono::seconds(300));
+    };
+    ASSERT_EQ(convert("txt:Text (encoded):UTF8"), 0);
+    ASSERT_EQ(convert("fodt"), 0);
+    std::string text, document;
+    ASSERT_TRUE(common::ReadWholeFile(folder.path() / "report.txt", text));
+    ASSERT_TRUE(common::ReadWholeFile(folder.path() / "report.fodt", document));
 
-    std::vector<std::string> wanted = {"Αμοιβή=x+10.50 \n Επόμενη γραμμή", "Υπολογισμός Αμοιβών Μελετών", "Τρέχουσα ισχύουσα τιμή τκ=1.435",
-                                       "2.1. ΑΡΧΙΤΕΚΤΟΝΙΚΗ ΜΕΛΕΤΗ", "Σύνολα Αμοιβών ΚΤΙΡΙΟ 2", "ΦΕΚ 407/Β/9-42010"};
-    // Every amount line of the totals, as the report shows it.
-    for (const std::string& line : lines) {
-        if (line.rfind(common::Cp("+Συνολική αμοιβή"), 0) == 0 || line.rfind(common::Cp("XΑμοιβή"), 0) == 0) {
-            std::string shown;
-            if (line.front() == 'X') {
-                for (const std::string& cell : report::SplitCells(line.substr(1), '@')) {
-                    shown += report::CleanRunText(cell);
-                }
-            } else {
-                shown = report::PlainLineText(line);
-            }
-            wanted.push_back(OneBlank(common::Cp1253ToUtf8(shown)));
-        }
+    // The report's font, which keeps its columns of amounts aligned, survives.
+    EXPECT_NE(document.find("style:font-name=\"Courier New\""), std::string::npos);
+
+    // Every line that the report shows, in order, blanks and all: headings, names,
+    // formulas, amounts and totals.
+    std::vector<std::string> converted;
+    for (std::size_t start = 0, end; start < text.size(); start = end + 1) {
+        end = std::min(text.find('\n', start), text.size());
+        converted.push_back(text.substr(start, end - start));
     }
-    ASSERT_GT(wanted.size(), 10u);
-    for (const std::string& w : wanted) {
-        EXPECT_NE(text.find(w), std::string::npos) << "missing: " << w;
+    std::size_t at = 0;
+    int found = 0;
+    for (const std::string& line : composed) {
+        const std::string shown = Shown(line);
+        if (shown.empty()) continue;
+        const std::string wanted = common::Cp1253ToUtf8(std::string(report::kMarginSpaces) + shown);
+        const auto hit = std::find(converted.begin() + static_cast<std::ptrdiff_t>(at), converted.end(), wanted);
+        ASSERT_NE(hit, converted.end()) << "missing or out of order: [" << wanted << "]";
+        at = static_cast<std::size_t>(hit - converted.begin()) + 1;
+        ++found;
     }
+    EXPECT_GT(found, 100);
+    const auto exponent = std::find(converted.begin(), converted.end(), "     Αμοιβή=x+10.50 ");
+    ASSERT_NE(exponent, converted.end());
+    EXPECT_EQ(*(exponent + 1), "     Επόμενη γραμμή");
 }

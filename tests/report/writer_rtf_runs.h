@@ -40,12 +40,12 @@ inline WrittenDocument ReadWrittenRtf(std::string_view doc) {
     std::vector<TRTFFontInfo> fonts;
     std::vector<Color> colors;
 
-    // Font table entries: "{\fN\fswiss\fcharsetC NAME;}".
+    // Font table entries, each on a line of its own: "{\fN\fswiss\fcharsetC NAME;}".
     const std::size_t fontTable = doc.find("{\\fonttbl ");
     const std::size_t colorTable = doc.find(" {\\colortbl");
     EXPECT_NE(fontTable, std::string_view::npos);
     EXPECT_NE(colorTable, std::string_view::npos);
-    for (std::size_t p = doc.find("  {\\f", fontTable); p < colorTable; p = doc.find("  {\\f", p + 1)) {
+    for (std::size_t p = doc.find("\n{\\f", fontTable); p < colorTable; p = doc.find("\n{\\f", p + 1)) {
         const std::size_t cs = doc.find("\\fcharset", p) + 9;
         const std::size_t space = doc.find(' ', cs);
         const std::size_t semi = doc.find(";}", space);

@@ -1,0 +1,567 @@
+#include "app/tkorvane0000.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPrinter>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QStatusBar>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <cmath>
+#include <filesystem>
+
+#include "app/help_system.h"
+#include "app/notice_line.h"
+#include "app/project_file_names.h"
+#include "app/version_text.h"
+#include "common/cp1253.h"
+#include "common/report_format.h"
+#include "report/report.h"
+
+namespace app {
+namespace {
+
+QString FromCp(const std::string& cp1253) { return QString::fromStdString(common::Cp1253ToUtf8(cp1253)); }
+std::string ToCp(const QString& text) { return common::Utf8ToCp1253(text.toStdString()); }
+QString PathText(const std::filesystem::path& path) { return QString::fromStdString(path.string()); }
+
+// A menu caption shows "&" as it stands.
+QString MenuText(const QString& text) {
+    QString shown = text;
+    return shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
+QString TkText(const char* format, float value) {
+    return QString::fromStdString(common::Format(format, {value}));
+}
+
+// The window's design size and its smallest size, in pixels.
+constexpr int kDesignWidth = 1023;
+constexpr int kDesignHeight = 800;
+constexpr int kMinimumWidth = 800;
+constexpr int kMinimumHeight = 600;
+
+// The regulation's published text.
+const char* const kFekAddress = "https://www.et.gr/api/DownloadFeksApi/?fek_pdf=20170202519";
+
+}  // namespace
+
+Tkorvane0000::Tkorvane0000(const common::ProgramFolder& folder, WindowServices& services)
+    : m_services(services), m_folder(folder), m_ini(folder), m_sink(services, this) {
+    setObjectName(QStringLiteral("korvane0000"));
+    BuildMenus();
+    BuildTopBar();
+    m_Panel1 = new QWidget;
+    m_Panel1->setObjectName(QStringLiteral("Panel1"));
+    auto* central = new QWidget;
+    auto* column = new QVBoxLayout(central);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(m_PnlTop);
+    column->addWidget(m_Panel1, 1);
+    setCentralWidget(central);
+    BuildStatusBar();
+}
+
+Tkorvane0000::~Tkorvane0000() = default;
+
+void Tkorvane0000::BuildTopBar() {
+    m_PnlTop = new QWidget;
+    m_PnlTop->setObjectName(QStringLiteral("PnlTop"));
+    auto* bar = new QHBoxLayout(m_PnlTop);
+    bar->setContentsMargins(2, 2, 2, 2);
+    bar->setSpacing(6);
+
+    m_PnlCompute = new QWidget;
+    m_PnlCompute->setObjectName(QStringLiteral("PnlCompute"));
+    auto* compute = new QHBoxLayout(m_PnlCompute);
+    compute->setContentsMargins(4, 0, 4, 0);
+    m_LbTK = new QLabel;
+    m_LbTK->setObjectName(QStringLiteral("LbTK"));
+    m_EdTk = new QLineEdit;
+    m_EdTk->setObjectName(QStringLiteral("EdTk"));
+    m_EdTk->setMaximumWidth(QFontMetrics(font()).horizontalAdvance(QStringLiteral("000000000")));
+    m_TkCombo = new QComboBox;
+    m_TkCombo->setObjectName(QStringLiteral("TkCombo"));
+    m_ComputeBtn = new QPushButton;
+    m_ComputeBtn->setObjectName(QStringLiteral("ComputeBtn"));
+    compute->addWidget(m_LbTK);
+    compute->addWidget(m_EdTk);
+    compute->addWidget(m_TkCombo);
+    compute->addWidget(m_ComputeBtn);
+    bar->addWidget(m_PnlCompute);
+
+    m_PnlKtiriaNumber = new QWidget;
+    m_PnlKtiriaNumber->setObjectName(QStringLiteral("PnlKtiriaNumber"));
+    bar->addWidget(m_PnlKtiriaNumber);
+
+    m_PnlProject = new QWidget;
+    m_PnlProject->setObjectName(QStringLiteral("PnlProject"));
+    auto* project = new QVBoxLayout(m_PnlProject);
+    project->setContentsMargins(4, 0, 4, 0);
+    project->setSpacing(1);
+    m_LbProject = new QLabel;
+    m_LbProject->setObjectName(QStringLiteral("LbProject"));
+    m_EdProject = new QLineEdit;
+    m_EdProject->setObjectName(QStringLiteral("EdProject"));
+    project->addWidget(m_LbProject);
+    project->addWidget(m_EdProject);
+    bar->addWidget(m_PnlProject, 1);
+
+    m_PnlHlp = new QWidget;
+    m_PnlHlp->setObjectName(QStringLiteral("PnlHlp"));
+    auto* help = new QHBoxLayout(m_PnlHlp);
+    help->setContentsMargins(0, 0, 0, 0);
+    m_HlpUseBtn = new QToolButton;
+    m_HlpUseBtn->setObjectName(QStringLiteral("HlpUseBtn"));
+    m_HlpUseBtn->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
+    m_HlpUseBtn->setAutoRaise(true);
+    m_VideoBtn = new QToolButton;
+    m_VideoBtn->setObjectName(QStringLiteral("VideoBtn"));
+    m_VideoBtn->setAutoRaise(true);
+    help->addWidget(m_HlpUseBtn);
+    help->addWidget(m_VideoBtn);
+    bar->addWidget(m_PnlHlp);
+}
+
+void Tkorvane0000::BuildMenus() {
+    auto action = [this](QMenu* menu, const char* name) {
+        auto* a = menu->addAction(QString());
+        a->setObjectName(QString::fromLatin1(name));
+        return a;
+    };
+    auto menu = [this](const char* name) {
+        auto* m = menuBar()->addMenu(QString());
+        m->setObjectName(QString::fromLatin1(name));
+        return m;
+    };
+    m_FilesMenu = menu("FilesMenu");
+    m_NewMenu = action(m_FilesMenu, "NewMenu");
+    m_OpenMenu = action(m_FilesMenu, "OpenMenu");
+    m_SaveMenu = action(m_FilesMenu, "SaveMenu");
+    m_SaveAsMenu = action(m_FilesMenu, "SaveAsMenu");
+    m_DeleteFilemenu = action(m_FilesMenu, "DeleteFilemenu");
+    m_FilesMenu->addSeparator();
+    m_ProjeckDataMenu = action(m_FilesMenu, "ProjeckDataMenu");
+    m_FilesMenu->addSeparator();
+    m_ReportSetupMenu = action(m_FilesMenu, "ReportSetupMenu");
+    m_PriterMenu = action(m_FilesMenu, "PriterMenu");
+    m_FilesMenu->addSeparator();
+    m_ExitMenu = action(m_FilesMenu, "ExitMenu");
+    m_FilesMenu->addSeparator();
+    m_FileOldMenus[0] = action(m_FilesMenu, "FileOld01Menu");
+    m_FileOldMenus[1] = action(m_FilesMenu, "FileOld02Menu");
+    m_FileOldMenus[2] = action(m_FilesMenu, "FileOld03Menu");
+
+    m_MeletesMenu = menu("MeletesMenu");
+    m_OIKmenu = action(m_MeletesMenu, "OIKmenu");
+    m_TOPmenu = action(m_MeletesMenu, "TOPmenu");
+
+    m_Parametersmenu = menu("Parametersmenu");
+    m_ParametersArxmenu = action(m_Parametersmenu, "ParametersArxmenu");
+    m_ParametersEgkmenu = action(m_Parametersmenu, "ParametersEgkmenu");
+    m_Parameterskm = action(m_Parametersmenu, "Parameterskm");
+    m_Parametersmenu->addSeparator();
+    m_EuroSymbolmenu = action(m_Parametersmenu, "EuroSymbolmenu");
+
+    m_ComputeMenu = menu("ComputeMenu");
+    m_ComputeKvrMenu = action(m_ComputeMenu, "ComputeKvrMenu");
+    m_Teuxosmenu = action(m_ComputeMenu, "Teuxosmenu");
+    m_PrintTeyxosMenu = action(m_ComputeMenu, "PrintTeyxosMenu");
+
+    m_HelpMenu = menu("HelpMenu");
+    m_HelpProgramMenu = action(m_HelpMenu, "HelpProgramMenu");
+    m_VideoHelpMenu = action(m_HelpMenu, "VideoHelpMenu");
+    m_FEKmenu = action(m_HelpMenu, "FEKmenu");
+    m_HelpMenu->addSeparator();
+    m_wwwkeltamenu = action(m_HelpMenu, "wwwkeltamenu");
+    m_HelpMenu->addSeparator();
+    m_AboutMenu = action(m_HelpMenu, "AboutMenu");
+
+    m_UpdateMenu = menu("UpdateMenu");
+    m_UpdateProgramMenu = action(m_UpdateMenu, "UpdateProgramMenu");
+}
+
+void Tkorvane0000::BuildStatusBar() {
+    m_StatusPanel0 = new QLabel;
+    m_StatusPanel0->setObjectName(QStringLiteral("StatusPanel0"));
+    m_StatusPanel1 = new QLabel;
+    m_StatusPanel1->setObjectName(QStringLiteral("StatusPanel1"));
+    statusBar()->setObjectName(QStringLiteral("StatusBar"));
+    statusBar()->addWidget(m_StatusPanel0);
+    statusBar()->addWidget(m_StatusPanel1, 1);
+}
+
+void Tkorvane0000::FormCreate() {
+    m_EventsOn = false;
+    SetApplicationHelpFile(LocateHelpFile(QStringLiteral("KELTA717")));
+    m_IniFileName = PathText(m_folder.pathWithExtension(".INI"));
+
+    report::ScreenSize screen{kDesignWidth, kDesignHeight};
+    if (const QScreen* s = QGuiApplication::primaryScreen()) screen = {s->size().width(), s->size().height()};
+    m_PrintUtilities = std::make_unique<report::TPrintUtilities>(m_sink, m_ini, screen);
+    m_PrintUtilities->SetSettingsFile(m_folder.pathWithExtension(".PRN"));
+    // The same at every start, whatever the settings file holds.
+    m_PrintUtilities->report().PreviewType = report::TPreviewType::rpQR;
+    m_PrintUtilities->report().LeftMarginMM = 15;
+    m_PrintUtilities->report().RightMarginMM = 10;
+
+    m_printerFontName = QStringLiteral("Courier new");
+    m_PrintUtilities->ReadPreviewSize();
+    m_printerFontName = FromCp(m_ini.ReadIniString("", "FONT", "NAME", ToCp(m_printerFontName)));
+
+    m_SetFileName = PathText(m_folder.pathWithExtension(".SET"));
+    m_tables.LoadUseTable(m_folder.pathWithExtension(".SET"), m_sink);
+    m_KmdFileName = PathText(m_folder.pathWithExtension(".KMD"));
+    m_tables.LoadKmTable(m_folder.pathWithExtension(".KMD"), m_sink);
+
+    m_EuroIndex = m_ini.ReadIniInteger("", "EURO", "INDEX", 0);
+    // Shown only when the settings name the maker's web address.
+    m_wwwAddress = FromCp(m_ini.ReadIniString("", "WWW", "ADDRESS", ""));
+
+    PlaceWindow();
+    m_drag = DragBounds::FromWindowSize(width(), height());
+
+    m_MainTitle.clear();
+    m_DataExt = QStringLiteral("KorvaneData");
+    m_FilterTitle = QStringLiteral("Korvane Files (*.");
+
+    const std::filesystem::path meletes = m_folder.dir() / "MELETES";
+    std::error_code ec;
+    std::filesystem::create_directories(meletes, ec);
+    m_DataDir = PathText(meletes);
+
+    m_DataFileName.clear();
+    m_NewProjectName.clear();
+    m_EdProject->clear();
+
+    SetCaptions();
+    UpdateCaption();
+
+    const QFontMetrics metrics(font());
+    m_layout = LayoutMetrics::FromTextSize(metrics.horizontalAdvance(QStringLiteral("OOOO")), metrics.height());
+
+    ConnectMenus();
+
+    m_ComputeBtn->setText(QStringLiteral("Υπολόγισε Αμοιβές"));
+    m_ComputeBtn->setToolTip(QStringLiteral("Υπολογισμός αμοιβών, τεύχος"));
+    m_LbTK->setText(QStringLiteral("Συντελεστής τκ="));
+    m_EdTk->setToolTip(QStringLiteral("συντελεστής του Αρθρ.ΓΕΝ.3"));
+    m_EdTk->setText(QStringLiteral("1.000"));
+
+    m_TkCombo->clear();
+    for (const fees::TkEntry& entry : fees::TkTable()) m_TkCombo->addItem(FromCp(entry.Label.text()));
+    m_TkCombo->setCurrentIndex(fees::kLatestTkEntry);
+    m_EdTk->setText(TkText("%.3f", fees::TkTable()[fees::kLatestTkEntry].Value));
+    connect(m_TkCombo, &QComboBox::activated, this, &Tkorvane0000::TkComboChange);
+
+    LoadRecentFiles();
+
+    m_StatusPanel0->setFixedWidth(RoundHalfEven(0.35 * width()));
+    m_StatusPanel0->setText(FromCp(NoticeLine()) + QStringLiteral("  ") + VersionText(4));
+
+    m_ProjectTitle.clear();
+    m_RenderBaseSize = 8;
+    m_RenderSizeStep = 2;
+    m_VideoBtn->hide();
+}
+
+void Tkorvane0000::PlaceWindow() {
+    setMinimumSize(kMinimumWidth, kMinimumHeight);
+    QRect area(0, 0, kDesignWidth, kDesignHeight);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) area = screen->availableGeometry();
+    // The design size where it fits; on a smaller screen the window fills the work area.
+    const int w = std::max(kMinimumWidth, std::min(kDesignWidth, area.width()));
+    const int h = std::max(kMinimumHeight, std::min(kDesignHeight, area.height()));
+    resize(w, h);
+    move(area.x() + area.width() / 2 - w / 2, area.y() + area.height() / 2 - h / 2);
+}
+
+void Tkorvane0000::FormDestroy() {
+    WriteEndSettings();
+    // Stores the report settings file.
+    m_PrintUtilities.reset();
+}
+
+void Tkorvane0000::WriteEndSettings() {
+    m_ini.WriteIniInteger("", "EURO", "INDEX", m_EuroIndex);
+    m_ini.WriteIniString("", "FONT", "NAME", ToCp(m_printerFontName));
+    if (m_PrintUtilities) m_PrintUtilities->WritePreviewSize();
+    PushRecentFile();
+    SaveRecentFiles();
+}
+
+void Tkorvane0000::SetCaptions() {
+    m_FilesMenu->setTitle(QStringLiteral("Αρχείο"));
+    m_NewMenu->setText(QStringLiteral("Δημιουργία ..."));
+    m_OpenMenu->setText(QStringLiteral("Ανοιγμα ..."));
+    m_SaveMenu->setText(QStringLiteral("Αποθήκευση"));
+    m_SaveAsMenu->setText(QStringLiteral("Αποθήκευση Ως ..."));
+    m_DeleteFilemenu->setText(QStringLiteral("Διαγραφή ..."));
+    m_ProjeckDataMenu->setText(QStringLiteral("Εργο Ονομασίες ..."));
+    m_ReportSetupMenu->setText(QStringLiteral("Διαμόρφωση τεύχους "));
+    m_PriterMenu->setText(QStringLiteral("Εκτυπωτής ..."));
+    m_ExitMenu->setText(QStringLiteral("Εξοδος"));
+    m_MeletesMenu->setTitle(QStringLiteral("Μελέτες"));
+    m_OIKmenu->setText(QStringLiteral("Κτιριακές μελέτες"));
+    m_TOPmenu->setText(QStringLiteral("Τοπογραφικές μελέτες"));
+    m_ComputeMenu->setTitle(QStringLiteral("Υπολογισμοί"));
+    m_ComputeKvrMenu->setText(QStringLiteral("Υπολογισμός αμοιβών, τεύχος"));
+    m_Teuxosmenu->setText(QStringLiteral("Τεύχος αμοιβών"));
+    m_PrintTeyxosMenu->setText(QStringLiteral("Εκτύπωση Τεύχους"));
+    m_HelpMenu->setTitle(QStringLiteral("Βοήθεια"));
+    m_HelpProgramMenu->setText(QStringLiteral("Βοήθεια"));
+    m_VideoHelpMenu->setText(QStringLiteral("Οδηγίες Χρήσης VIDEO"));
+    m_wwwkeltamenu->setText(MenuText(m_wwwAddress));
+    m_AboutMenu->setText(QStringLiteral("Για το πρόγραμμα (About)"));
+    m_UpdateMenu->setTitle(QStringLiteral("Αναβάθμιση"));
+    m_UpdateProgramMenu->setText(QStringLiteral("Αναβάθμιση προγράμματος ..."));
+    m_LbProject->setText(QStringLiteral("ΕΡΓΟ"));
+    m_HlpUseBtn->setToolTip(QStringLiteral("Βοήθεια"));
+}
+
+void Tkorvane0000::ConnectMenus() {
+    connect(m_NewMenu, &QAction::triggered, this, [this] { FileOpenMenuClick(true); });
+    connect(m_OpenMenu, &QAction::triggered, this, [this] { FileOpenMenuClick(false); });
+    connect(m_SaveMenu, &QAction::triggered, this, [this] { FileSaveMenuClick(); });
+    connect(m_SaveAsMenu, &QAction::triggered, this, [this] { FileSaveAsMenuClick(); });
+    connect(m_DeleteFilemenu, &QAction::triggered, this, [this] { FileDeleteMenuClick(); });
+    connect(m_ExitMenu, &QAction::triggered, this, &QWidget::close);
+    for (int i = 0; i < RecentFiles::kCount; ++i)
+        connect(m_FileOldMenus[i], &QAction::triggered, this, [this, i] { FileOld0123MenuClick(i + 1); });
+    connect(m_OIKmenu, &QAction::triggered, this, [this] { OIKmenuOnClick(); });
+    connect(m_TOPmenu, &QAction::triggered, this, [this] { TOPmenuOnClick(); });
+    connect(m_FEKmenu, &QAction::triggered, this, [this] { FEKmenuClick(); });
+    connect(m_wwwkeltamenu, &QAction::triggered, this, [this] { wwwkeltamenuClick(); });
+    connect(m_AboutMenu, &QAction::triggered, this, [this] { AboutMenuClick(); });
+    connect(m_UpdateProgramMenu, &QAction::triggered, this, [this] { UpdateProgramMenuClick(); });
+    connect(m_EdProject, &QLineEdit::textChanged, this, [this] { EdProjectChange(); });
+
+    // Windows that come with later parts of the program stay unavailable until then.
+    connect(m_PriterMenu, &QAction::triggered, this, [this] { PriterMenuClick(); });
+    for (QAction* later : {m_ProjeckDataMenu, m_ReportSetupMenu, m_ComputeKvrMenu, m_Teuxosmenu, m_PrintTeyxosMenu})
+        later->setEnabled(false);
+    connect(m_HelpProgramMenu, &QAction::triggered, this, [this] { HTMLHelpUseMenuClick(); });
+    connect(m_HlpUseBtn, &QToolButton::clicked, this, [this] { HelpUseMenuClick(); });
+    // The video instructions are a separate Windows program that is not part of this one.
+    m_VideoHelpMenu->setEnabled(false);
+    m_wwwkeltamenu->setVisible(!m_wwwAddress.isEmpty());
+}
+
+QString Tkorvane0000::FileFilter() const { return app::FileFilter(m_FilterTitle, m_DataExt); }
+
+QString Tkorvane0000::FileNameNoExt(const QString& fileName) const { return app::FileNameNoExt(fileName, m_DataExt); }
+
+void Tkorvane0000::UpdateCaption() {
+    if (m_EdProject->text() == QStringLiteral("*")) m_EdProject->setText(m_NewProjectName);
+    setWindowTitle(WindowCaption(m_MainTitle, FileNameNoExt(m_DataFileName)));
+}
+
+void Tkorvane0000::LoadRecentFiles() {
+    std::array<QString, RecentFiles::kCount> entries;
+    for (int i = 0; i < RecentFiles::kCount; ++i)
+        entries[i] = FromCp(m_ini.ReadIniString("", "DATAFILENAME", std::to_string(i + 1), ""));
+    m_recent.setEntries(entries);
+    ShowRecentFiles();
+}
+
+void Tkorvane0000::SaveRecentFiles() {
+    m_ini.WriteIniString("", "DATAFILENAME", "0", ToCp(m_DataFileName));
+    for (int i = 0; i < RecentFiles::kCount; ++i)
+        m_ini.WriteIniString("", "DATAFILENAME", std::to_string(i + 1), ToCp(m_recent.entry(i)));
+}
+
+void Tkorvane0000::PushRecentFile() {
+    m_recent.push(FileNameNoExt(m_DataFileName), !m_DataFileName.isEmpty() && QFileInfo::exists(m_DataFileName));
+    ShowRecentFiles();
+}
+
+void Tkorvane0000::ShowRecentFiles() {
+    for (int i = 0; i < RecentFiles::kCount; ++i) {
+        m_FileOldMenus[i]->setText(MenuText(m_recent.entry(i)));
+        m_FileOldMenus[i]->setVisible(m_recent.visible(i));
+    }
+}
+
+void Tkorvane0000::ShowTk(float x) {
+    const auto& table = fees::TkTable();
+    for (int i = 0; i < fees::kTkCount; ++i) {
+        if (std::fabs(static_cast<double>(table[i].Value) - static_cast<double>(x)) < 0.005) {
+            m_TkCombo->setCurrentIndex(i);
+            m_EdTk->setText(TkText("%6.3f", table[i].Value));
+            return;
+        }
+    }
+    m_EdTk->setText(TkText("%6.3f", x));
+}
+
+void Tkorvane0000::TkComboChange(int index) {
+    if (index < 0 || index >= fees::kTkCount) return;
+    m_EdTk->setText(TkText("%6.3f", fees::TkTable()[index].Value));
+}
+
+void Tkorvane0000::MoveControlBy(QWidget* control, int dx, int dy) {
+    control->move(app::MoveControlBy(control->geometry(), dx, dy, m_drag));
+}
+
+void Tkorvane0000::EdProjectChange() {
+    if (!m_EventsOn) return;
+    m_ProjectTitle = m_EdProject->text().left(100);
+}
+
+void Tkorvane0000::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    if (m_EventsOn) FormResize();
+}
+
+void Tkorvane0000::FileOpenMenuClick(bool create) {
+    SaveProject();
+    FileDialogRequest request;
+    if (create) {
+        request.mode = FileDialogRequest::Mode::Create;
+        request.title = m_NewMenu->text();
+        m_TkCombo->setCurrentIndex(fees::kLatestTkEntry);
+    } else {
+        request.mode = FileDialogRequest::Mode::Open;
+        request.title = m_OpenMenu->text();
+    }
+    request.defaultSuffix = m_DataExt;
+    request.filter = FileFilter();
+    request.folder = m_DataDir;
+    request.proposedName = FileNameNoExt(m_DataFileName);
+    PushRecentFile();
+    if (const std::optional<QString> chosen = m_services.chooseFile(this, request)) {
+        m_DataDir = FolderOf(*chosen);
+        m_DataFileName = *chosen;
+        if (create) {
+            m_NewProjectName = QFileInfo(FileNameNoExt(*chosen)).fileName().left(120);
+            NewProject();
+        }
+        OpenProject();
+        UpdateCaption();
+    }
+    SaveRecentFiles();
+}
+
+void Tkorvane0000::FileSaveMenuClick() {
+    SaveProject();
+    SaveRecentFiles();
+}
+
+void Tkorvane0000::FileSaveAsMenuClick() {
+    FileDialogRequest request;
+    request.mode = FileDialogRequest::Mode::Save;
+    request.title = m_SaveAsMenu->text();
+    request.defaultSuffix = m_DataExt;
+    request.filter = FileFilter();
+    request.folder = m_DataDir;
+    request.proposedName = m_DataFileName;
+    const QString oldDir = m_DataDir;
+    const QString oldFile = m_DataFileName;
+    if (const std::optional<QString> chosen = m_services.chooseFile(this, request)) {
+        m_DataDir = FolderOf(*chosen);
+        m_DataFileName = WithDataExtension(*chosen, m_DataExt);
+        SaveProject();
+    }
+    // A copy written to a floppy disk leaves the project bound to its own file.
+    if (IsFloppyFolder(m_DataDir)) {
+        m_DataDir = oldDir;
+        m_DataFileName = oldFile;
+    }
+    UpdateCaption();
+}
+
+void Tkorvane0000::FileDeleteMenuClick() {
+    SaveProject();
+    FileDialogRequest request;
+    request.mode = FileDialogRequest::Mode::Open;
+    request.title = m_DeleteFilemenu->text();
+    request.defaultSuffix = m_DataExt;
+    request.filter = FileFilter();
+    request.folder = m_DataDir;
+    const std::optional<QString> chosen = m_services.chooseFile(this, request);
+    if (!chosen) return;
+    const QFileInfo target(*chosen);
+    const bool isOpenFile =
+        *chosen == m_DataFileName ||
+        (!m_DataFileName.isEmpty() && target.exists() &&
+         target.canonicalFilePath() == QFileInfo(m_DataFileName).canonicalFilePath());
+    if (isOpenFile) {
+        m_services.message(this, common::MessageKind::Information,
+                           QStringLiteral("Τα αρχεία χρησιμοποιούνται αυτή τη στιγμή\nΔεν μπορούν να διαγραφούν"));
+        return;
+    }
+    if (m_services.askYesNo(this, QStringLiteral("Να γίνει διαγραφή των αρχείων της μελέτης"))) {
+        std::error_code ec;
+        std::filesystem::remove(std::filesystem::path(chosen->toStdString()), ec);
+    }
+}
+
+void Tkorvane0000::FileOld0123MenuClick(int tag) {
+    if (tag < 1 || tag > RecentFiles::kCount) return;
+    const QString name = m_recent.entry(tag - 1) + QLatin1Char('.') + m_DataExt;
+    if (!QFileInfo(name).isFile()) return;
+    SaveProject();
+    m_DataFileName = name;
+    m_recent.choose(tag, FileNameNoExt(name));
+    ShowRecentFiles();
+    OpenProject();
+    UpdateCaption();
+    SaveRecentFiles();
+}
+
+void Tkorvane0000::UpdateProgramMenuClick() {
+    FileSaveMenuClick();
+    m_services.message(this, common::MessageKind::Information,
+                       QStringLiteral("Οι νέες εκδόσεις του προγράμματος εγκαθίστανται από τη διαχείριση πακέτων "
+                                      "του συστήματος (για παράδειγμα apt)."));
+}
+
+QPrinter& Tkorvane0000::Printer() {
+    // Made when first needed: asking the system for its printers takes time.
+    if (!m_printer) m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *m_printer;
+}
+
+void Tkorvane0000::PriterMenuClick() { m_services.printerSetup(this, Printer()); }
+
+void Tkorvane0000::HelpUseMenuClick() {
+    SwitchHelpFile(QStringLiteral("KELTA717"));
+    ShowHelpTopic(QStringLiteral("PrgUse"));
+}
+
+void Tkorvane0000::HTMLHelpUseMenuClick() {
+    SwitchHelpFile(QStringLiteral("KELTA717"));
+    if (HelpSystem* help = HelpSystem::installed()) help->ShowHelpContents();
+}
+
+void Tkorvane0000::FEKmenuClick() { m_services.openUrl(QUrl(QString::fromLatin1(kFekAddress))); }
+
+void Tkorvane0000::wwwkeltamenuClick() {
+    const QUrl url = QUrl::fromUserInput(m_wwwAddress);
+    // Only web addresses: the setting must not be able to start a program or open a local file.
+    if (url.isValid() && (url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("http")))
+        m_services.openUrl(url);
+}
+
+QString Tkorvane0000::AboutText() const {
+    return QStringLiteral("KORVANE N7705\n") + m_MainTitle.trimmed() + QLatin1Char('\n') + VersionText(1) +
+           QLatin1Char('\n') + FromCp(NoticeLine());
+}
+
+void Tkorvane0000::AboutMenuClick() {
+    m_services.about(this, QStringLiteral("Για το πρόγραμμα (About)"), AboutText());
+}
+
+}  // namespace app

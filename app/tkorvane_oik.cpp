@@ -1,0 +1,184 @@
+#include "app/tkorvane_oik.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <filesystem>
+
+#include "common/cp1253.h"
+#include "common/message_sink.h"
+
+namespace app {
+namespace {
+
+QString FromCp(const std::string& cp1253) { return QString::fromStdString(common::Cp1253ToUtf8(cp1253)); }
+std::string ToCp(const QString& text) { return common::Utf8ToCp1253(text.toStdString()); }
+std::filesystem::path FilePath(const QString& name) { return std::filesystem::path(QFile::encodeName(name).toStdString()); }
+
+}  // namespace
+
+std::unique_ptr<TkorvaneOIK> TkorvaneOIK::Create(const common::ProgramFolder& folder, WindowServices& services) {
+    std::unique_ptr<TkorvaneOIK> window(new TkorvaneOIK(folder, services));
+    window->FormCreate();
+    return window;
+}
+
+TkorvaneOIK::~TkorvaneOIK() { Finish(); }
+
+void TkorvaneOIK::FormCreate() {
+    TkorvaneOIK03::FormCreate();
+    setObjectName(QStringLiteral("korvaneOIK"));
+    m_MainTitle = QStringLiteral("ΑΜΟΙΒΕΣ ΜΕΛΕΤΩΝ ΚΤΙΡΙΑΚΩΝ ΕΡΓΩΝ Ν.7705/2005 ");
+    setWindowTitle(m_MainTitle);
+    m_DataExt = QStringLiteral("OIKKvrData");
+    m_FilterTitle = QStringLiteral("OIK Korvane Files (*.");
+    m_MeletesMenu->menuAction()->setVisible(false);
+    m_OIKmenu->setEnabled(false);
+    m_TOPmenu->setEnabled(false);
+    m_ComputeBtn->hide();
+    m_FEKmenu->setText(QStringLiteral("ΦΕΚ 2519/Β/20-7-2017"));
+    connect(m_ComputeKvrMenu, &QAction::triggered, this, [this] { ComputeReport(0); });
+    connect(m_Teuxosmenu, &QAction::triggered, this, [this] { ComputeReport(1); });
+    connect(m_PrintTeyxosMenu, &QAction::triggered, this, [this] { ComputeReport(2); });
+    connect(m_ComputeBtn, &QPushButton::clicked, this, [this] { ComputeReport(0); });
+    UpdateReportCommands();
+}
+
+void TkorvaneOIK::setReportHandler(int mode, ReportHandler handler) {
+    if (mode < 0 || mode >= static_cast<int>(m_reportHandlers.size())) return;
+    m_reportHandlers[mode] = std::move(handler);
+    UpdateReportCommands();
+}
+
+void TkorvaneOIK::UpdateReportCommands() {
+    m_ComputeKvrMenu->setEnabled(static_cast<bool>(m_reportHandlers[0]));
+    m_ComputeBtn->setEnabled(static_cast<bool>(m_reportHandlers[0]));
+    m_Teuxosmenu->setEnabled(static_cast<bool>(m_reportHandlers[1]));
+    m_PrintTeyxosMenu->setEnabled(static_cast<bool>(m_reportHandlers[2]));
+    SetControlsEnabledForReports(static_cast<bool>(m_reportHandlers[0]), static_cast<bool>(m_reportHandlers[1]));
+}
+
+void TkorvaneOIK::WindowToProject() { m_editor->windowToProject(m_EdTk->text(), m_EdProject->text(), m_EuroIndex); }
+
+void TkorvaneOIK::ProjectToWindow() {
+    ShowTk(m_Project->Tk);
+    m_editor->projectToWindow();
+    m_EventsOn = false;
+    m_SpinKtiriaN->setValue(m_Project->BuildingCount);
+    m_EventsOn = true;
+    SyncView();
+}
+
+void TkorvaneOIK::NewProject() {
+    m_EdProject->clear();
+    m_Project->Clear();
+    for (int p = 0; p < m_editor->pageCount(); ++p) {
+        m_editor->clearUseRows(p);
+        m_editor->clearStudyRows(p);
+    }
+    SyncView();
+}
+
+void TkorvaneOIK::OpenProject() {
+    common::CollectingSink messages;
+    const std::filesystem::path path = FilePath(m_DataFileName);
+    if (m_Project->LoadFromFile(path, messages)) {
+        ProjectToWindow();
+    } else {
+        m_Project->Clear();
+        SetBuildingCount(1, true);
+        // The window must not stay bound to a file it could not read: the next
+        // automatic save would write the empty project over it.
+        QString text;
+        for (const common::CollectingSink::Message& m : messages.messages())
+            text += QString::fromStdString(m.text) + QLatin1Char('\n');
+        if (text.isEmpty()) text = QString::fromStdString(fees::ReadErrorText(path)) + QLatin1Char('\n');
+        if (QFileInfo::exists(m_DataFileName))
+            text += QStringLiteral("Το αρχείο έμεινε όπως ήταν. Το έργο στην οθόνη δεν είναι πια συνδεδεμένο "
+                                   "με αρχείο· για να το φυλάξετε, επιλέξτε «Αποθήκευση Ως ...».");
+        m_DataFileName.clear();
+        m_services.message(this, common::MessageKind::Error, text.trimmed());
+    }
+    if (m_Project->BuildingCount <= 0) SetBuildingCount(1, true);
+    if (m_Project->NameTexts[0].empty()) m_Project->NameTexts[0].set("*");
+    m_Project->Title = m_Project->NameTexts[0];
+    m_EdProject->setText(FromCp(m_Project->NameTexts[0].text()));
+}
+
+bool TkorvaneOIK::SaveProject() {
+    WindowToProject();
+    if (m_DataFileName.isEmpty()) return false;
+    return m_Project->SaveToFile(FilePath(m_DataFileName), m_sink);
+}
+
+void TkorvaneOIK::EdProjectChange() {
+    if (!m_EventsOn) return;
+    TkorvaneOIK03::EdProjectChange();
+    if (!m_Project) return;
+    m_Project->NameTexts[0].set(ToCp(m_ProjectTitle));
+    m_Project->Title = m_Project->NameTexts[0];
+}
+
+void TkorvaneOIK::ComputeReport(int mode) {
+    if (mode < 0 || mode >= static_cast<int>(m_reportHandlers.size()) || !m_reportHandlers[mode]) return;
+    if (m_editor->panel(EditorPanel::Studies).open) CloseMeletesBtnClick();
+    if (m_editor->panel(EditorPanel::Uses).open) CloseXriseisBtnClick();
+    WindowToProject();
+    m_ProjectTitle = m_EdProject->text().left(100);
+    m_Project->Title.set(ToCp(m_ProjectTitle));
+
+    ReportRequest request;
+    request.mainWindow = this;
+    request.mode = mode;
+    request.project = m_Project.get();
+    request.printUtilities = m_PrintUtilities.get();
+    request.printer = &Printer();
+    request.projectFileName = m_DataFileName;
+    request.projectTitle = m_ProjectTitle;
+    request.mainTitle = m_MainTitle;
+    request.renderBaseSize = m_RenderBaseSize;
+    request.renderSizeStep = m_RenderSizeStep;
+    m_reportHandlers[mode](request);
+}
+
+std::array<std::string, 9> TkorvaneOIK::GetProjectNames() {
+    std::array<std::string, 9> names;
+    for (std::size_t i = 0; i < names.size(); ++i) names[i] = m_Project->NameTexts[i].text();
+    return names;
+}
+
+void TkorvaneOIK::SetProjectNames(const std::array<std::string, 9>& names) {
+    for (std::size_t i = 0; i < names.size(); ++i) m_Project->NameTexts[i].set(names[i]);
+    m_EventsOn = false;
+    m_EdProject->setText(FromCp(m_Project->NameTexts[0].text()));
+    m_Project->Title = m_Project->NameTexts[0];
+    m_EventsOn = true;
+}
+
+void TkorvaneOIK::closeEvent(QCloseEvent* event) {
+    if (!m_finished && !m_DataFileName.isEmpty()) {
+        if (!SaveProject() &&
+            !m_services.askYesNo(this, QStringLiteral("Το έργο δεν αποθηκεύτηκε στο αρχείο του.\n"
+                                                      "Να κλείσει το πρόγραμμα χωρίς αποθήκευση;"))) {
+            event->ignore();
+            return;
+        }
+        m_projectSavedAtClose = true;
+    }
+    Finish();
+    TkorvaneOIK03::closeEvent(event);
+}
+
+void TkorvaneOIK::Finish() {
+    if (m_finished) return;
+    m_finished = true;
+    FormDestroy();
+}
+
+}  // namespace app

@@ -1,0 +1,1 @@
+#include "app/tkorvane_oik03.h"

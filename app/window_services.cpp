@@ -1,0 +1,80 @@
+#include "app/window_services.h"
+
+#include <QDesktopServices>
+#include <QDialogButtonBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+
+#include "app/project_file_names.h"
+
+namespace app {
+
+std::optional<QString> QtWindowServices::chooseFile(QWidget* parent, const FileDialogRequest& request) {
+    QFileDialog dialog(parent, request.title, request.folder, DialogNameFilter(request.filter));
+    dialog.setDefaultSuffix(request.defaultSuffix);
+    switch (request.mode) {
+        case FileDialogRequest::Mode::Open:
+            dialog.setAcceptMode(QFileDialog::AcceptOpen);
+            dialog.setFileMode(QFileDialog::ExistingFile);
+            break;
+        case FileDialogRequest::Mode::Create:
+            dialog.setAcceptMode(QFileDialog::AcceptOpen);
+            dialog.setFileMode(QFileDialog::AnyFile);
+            break;
+        case FileDialogRequest::Mode::Save:
+            dialog.setAcceptMode(QFileDialog::AcceptSave);
+            dialog.setFileMode(QFileDialog::AnyFile);
+            dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+            break;
+    }
+    if (!request.proposedName.isEmpty()) dialog.selectFile(request.proposedName);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    const QStringList files = dialog.selectedFiles();
+    if (files.isEmpty()) return std::nullopt;
+    return QDir::cleanPath(files.first());
+}
+
+bool QtWindowServices::askYesNo(QWidget* parent, const QString& text) {
+    return QMessageBox::question(parent, QString(), text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) ==
+           QMessageBox::Yes;
+}
+
+void QtWindowServices::message(QWidget* parent, common::MessageKind kind, const QString& text) {
+    switch (kind) {
+        case common::MessageKind::Error:
+            QMessageBox::critical(parent, QString(), text);
+            break;
+        case common::MessageKind::Warning:
+            QMessageBox::warning(parent, QString(), text);
+            break;
+        case common::MessageKind::Information:
+            QMessageBox::information(parent, QString(), text);
+            break;
+    }
+}
+
+void QtWindowServices::about(QWidget* parent, const QString& title, const QString& text) {
+    QMessageBox::about(parent, title, text);
+}
+
+bool QtWindowServices::openUrl(const QUrl& url) { return QDesktopServices::openUrl(url); }
+
+void QtWindowServices::printerSetup(QWidget* parent, QPrinter& printer) {
+    QPrintDialog dialog(&printer, parent);
+    dialog.setWindowTitle(QStringLiteral("Εκτυπωτής"));
+    dialog.setOptions({});
+    // The dialog only chooses the printer: its confirming button must not promise a print.
+    if (auto* buttons = dialog.findChild<QDialogButtonBox*>())
+        if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok)) ok->setText(QStringLiteral("OK"));
+    dialog.exec();
+}
+
+void ServicesMessageSink::show(common::MessageKind kind, const std::string& text) {
+    m_services.message(m_parent, kind, QString::fromStdString(text));
+}
+
+}  // namespace app

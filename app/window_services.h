@@ -1,0 +1,69 @@
+#pragma once
+// Everything the main window asks of the user or of the desktop in a modal way:
+// file dialogs, questions, message boxes, the about box, opening a web address.
+// The program uses the Qt implementation; tests put a scripted one in its place,
+// so that no dialog ever waits for a click.
+#include <QString>
+#include <QUrl>
+#include <optional>
+
+#include "common/message_sink.h"
+
+class QPrinter;
+class QWidget;
+
+namespace app {
+
+struct FileDialogRequest {
+    enum class Mode {
+        Open,    // an existing file (Ανοιγμα, Διαγραφή)
+        Create,  // any name, existing or not (Δημιουργία)
+        Save,    // a name to write, without an overwrite question (Αποθήκευση Ως)
+    };
+    Mode mode = Mode::Open;
+    QString title;
+    QString folder;         // initial folder
+    QString proposedName;   // proposed file name; may be empty
+    QString defaultSuffix;  // added to a name typed without an extension
+    QString filter;         // "Description (*.ext)|*.ext"
+};
+
+class WindowServices {
+public:
+    virtual ~WindowServices() = default;
+
+    // The chosen file's full path; nothing when the dialog was cancelled.
+    virtual std::optional<QString> chooseFile(QWidget* parent, const FileDialogRequest& request) = 0;
+    // A question with the buttons Yes and No; true for Yes.
+    virtual bool askYesNo(QWidget* parent, const QString& text) = 0;
+    virtual void message(QWidget* parent, common::MessageKind kind, const QString& text) = 0;
+    virtual void about(QWidget* parent, const QString& title, const QString& text) = 0;
+    // Opens a web address or a file with the desktop's default handler.
+    virtual bool openUrl(const QUrl& url) = 0;
+    // The system's choice of printer and its settings, kept in printer.
+    virtual void printerSetup(QWidget* parent, QPrinter& printer) = 0;
+};
+
+// The real dialogs.
+class QtWindowServices : public WindowServices {
+public:
+    std::optional<QString> chooseFile(QWidget* parent, const FileDialogRequest& request) override;
+    bool askYesNo(QWidget* parent, const QString& text) override;
+    void message(QWidget* parent, common::MessageKind kind, const QString& text) override;
+    void about(QWidget* parent, const QString& title, const QString& text) override;
+    bool openUrl(const QUrl& url) override;
+    void printerSetup(QWidget* parent, QPrinter& printer) override;
+};
+
+// The core's messages (UTF-8) shown through the window's services.
+class ServicesMessageSink : public common::MessageSink {
+public:
+    ServicesMessageSink(WindowServices& services, QWidget* parent) : m_services(services), m_parent(parent) {}
+    void show(common::MessageKind kind, const std::string& text) override;
+
+private:
+    WindowServices& m_services;
+    QWidget* m_parent;
+};
+
+}  // namespace app

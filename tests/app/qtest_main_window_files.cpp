@@ -1,0 +1,389 @@
+// The file commands of the main window, its caption, the recent files and the
+// settings it keeps between runs, driven through its menus.
+#include <QFile>
+#include <QMenu>
+#include <QFileInfo>
+
+#include "common/ini_store.h"
+#include "common/message_sink.h"
+#include "fees/project0.h"
+#include "window_fixture.h"
+
+using test::WindowFixture;
+
+namespace {
+
+const QString kMainTitle = QStringLiteral("ΑΜΟΙΒΕΣ ΜΕΛΕΤΩΝ ΚΤΙΡΙΑΚΩΝ ΕΡΓΩΝ Ν.7705/2005 ");
+
+// A project file written by the project model itself, with `buildings` buildings.
+void WriteProject(const QString& file, int buildings, const QString& firstName = QString(), float tk = 1.435f) {
+    fees::RegulationTables tables;
+    fees::TkvrPROJECT0 project(tables);
+    project.Clear();
+    for (int b = 0; b < buildings; ++b) project.AddBuilding();
+    project.BuildingCount = buildings;
+    project.Tk = tk;
+    project.NameTexts[0].set(common::Utf8ToCp1253(firstName.toStdString()));
+    common::SilentSink sink;
+    QVERIFY(project.SaveToFile(file.toStdString(), sink));
+}
+
+QByteArray Bytes(const QString& file) {
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return f.readAll();
+}
+
+QString Ini(const WindowFixture& f, const char* section, const char* key) {
+    const common::IniStore ini(common::ProgramFolder(f.folder.path().toStdString()));
+    return test::Utf8(ini.ReadIniString("", section, key, "?"));
+}
+
+// The window writes its own list when it closes: the stored list is set between two runs.
+void RestartWithRecent(WindowFixture& f, const QStringList& entries) {
+    f.window->close();
+    f.window.reset();
+    const common::IniStore ini(common::ProgramFolder(f.folder.path().toStdString()));
+    for (int i = 0; i < entries.size(); ++i)
+        ini.WriteIniString("", "DATAFILENAME", std::to_string(i + 1), common::Utf8ToCp1253(entries[i].toStdString()));
+    f.open();
+}
+
+QStringList RecentTexts(const WindowFixture& f) {
+    QStringList texts;
+    for (const char* name : {"FileOld01Menu", "FileOld02Menu", "FileOld03Menu"}) texts << f.action(name)->text();
+    return texts;
+}
+
+}  // namespace
+
+class MainWindowFiles : public QObject {
+    Q_OBJECT
+
+private slots:
+    void startsWithoutFileInTheMeletesFolder() {
+        WindowFixture f;
+        QCOMPARE(f.window->windowTitle(), kMainTitle);
+        QVERIFY(f.window->DataFileName().isEmpty());
+        QVERIFY(QFileInfo(f.meletes(QString())).isDir());
+        QCOMPARE(f.find<QSpinBox>("SpinKtiriaN")->value(), 1);
+        QCOMPARE(f.window->GetProject().BuildingCount, 1);
+        QCOMPARE(f.find<QComboBox>("TkCombo")->currentText(), QStringLiteral("2025 τκ=1.435"));
+        QCOMPARE(f.find<QLineEdit>("EdTk")->text(), QStringLiteral("1.435"));
+    }
+
+    void cancelledCreateSelectsLatestTkOnly() {
+        WindowFixture f;
+        f.find<QComboBox>("TkCombo")->setCurrentIndex(3);
+        f.typeInto("EdTk", "1.300");
+        f.services.files.push_back(QString());
+        f.trigger("NewMenu");
+        QCOMPARE(f.find<QComboBox>("TkCombo")->currentText(), QStringLiteral("2025 τκ=1.435"));
+        QCOMPARE(f.find<QLineEdit>("EdTk")->text(), QStringLiteral("1.300"));
+        QVERIFY(f.window->DataFileName().isEmpty());
+        QCOMPARE(f.window->windowTitle(), kMainTitle);
+    }
+
+    void createWritesTheFileAndNamesTheCaption() {
+        WindowFixture f;
+        const QString file = f.meletes(QStringLiteral("ΣΠΙΤΙ.OIKKvrData"));
+        f.create(file);
+        QCOMPARE(f.services.fileRequests.back().title, QStringLiteral("Δημιουργία ..."));
+        QCOMPARE(f.services.fileRequests.back().filter, QStringLiteral("OIK Korvane Files (*.OIKKvrData)|*.OIKKvrData"));
+        QCOMPARE(f.services.fileRequests.back().folder, f.meletes(QString()).chopped(1));
+        // The new file holds the cleared project; the building the window shows is
+        // added after it was read back.
+        QCOMPARE(QFileInfo(file).size(), qint64(1014));
+        QCOMPARE(f.window->DataFileName(), file);
+        // The title ends in a blank, so two blanks stand before "[".
+        QCOMPARE(f.window->windowTitle(), kMainTitle + QStringLiteral(" [") + f.meletes(QStringLiteral("ΣΠΙΤΙ]")));
+        QCOMPARE(f.find<QLineEdit>("EdProject")->text(), QStringLiteral("ΣΠΙΤΙ"));
+        QVERIFY(f.services.messages.empty());
+    }
+
+    void createOverAnExistingFileLoadsIt() {
+        WindowFixture f;
+        const QString file = f.meletes(QStringLiteral("old.OIKKvrData"));
+        WriteProject(file, 2);
+        f.create(file);
+        QCOMPARE(f.find<QSpinBox>("SpinKtiriaN")->value(), 2);
+        QCOMPARE(f.find<QTabWidget>("KtirioTab")->currentIndex(), 1);
+        QCOMPARE(f.find<QLineEdit>("EdProject")->text(), QStringLiteral("old"));
+        QCOMPARE(QFileInfo(file).size(), qint64(1014 + 2 * 195512));
+    }
+
+    void openingAnUnnamedProjectShowsTheLastCreatedName_data() {
+        QTest::addColumn<bool>("createFirst");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("nothing created in this run") << false << QString();
+        QTest::newRow("after Δημιουργία") << true << QStringLiteral("first");
+    }
+    void openingAnUnnamedProjectShowsTheLastCreatedName() {
+        QFETCH(bool, createFirst);
+        QFETCH(QString, shown);
+        WindowFixture f;
+        const QString unnamed = f.meletes(QStringLiteral("unnamed.OIKKvrData"));
+        WriteProject(unnamed, 1);
+        if (createFirst) f.create(f.meletes(QStringLiteral("first.OIKKvrData")));
+        f.openFile(unnamed);
+        QCOMPARE(f.find<QLineEdit>("EdProject")->text(), shown);
+        QCOMPARE(test::Utf8(f.window->GetProject().NameTexts[0].text()), shown);
+    }
+
+    void openingANamedProjectShowsItsName() {
+        WindowFixture f;
+        const QString file = f.meletes(QStringLiteral("named.OIKKvrData"));
+        WriteProject(file, 3, QStringLiteral("ΝΕΟ ΔΗΜΑΡΧΕΙΟ"));
+        f.openFile(file);
+        QCOMPARE(f.find<QLineEdit>("EdProject")->text(), QStringLiteral("ΝΕΟ ΔΗΜΑΡΧΕΙΟ"));
+        QCOMPARE(test::Utf8(f.window->GetProject().Title.text()), QStringLiteral("ΝΕΟ ΔΗΜΑΡΧΕΙΟ"));
+        QCOMPARE(f.find<QSpinBox>("SpinKtiriaN")->value(), 3);
+    }
+
+    void saveWithoutAFileWritesNothing() {
+        WindowFixture f;
+        f.trigger("SaveMenu");
+        QVERIFY(f.services.messages.empty());
+        QVERIFY(QDir(f.meletes(QString())).entryList(QDir::Files).isEmpty());
+    }
+
+    void saveWritesTheEditsIntoTheOpenFile() {
+        WindowFixture f;
+        const QString file = f.meletes(QStringLiteral("edit.OIKKvrData"));
+        f.create(file);
+        f.setBuildings(2);
+        f.trigger("SaveMenu");
+        QCOMPARE(QFileInfo(file).size(), qint64(1014 + 2 * 195512));
+        QCOMPARE(Ini(f, "DATAFILENAME", "0"), file);
+    }
+
+    void saveAsAddsTheExtension_data() {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("other extension") << QStringLiteral("copy.txt") << QStringLiteral("copy.txt.OIKKvrData");
+        QTest::newRow("project extension") << QStringLiteral("copy.OIKKvrData") << QStringLiteral("copy.OIKKvrData");
+        QTest::newRow("extension inside the name") << QStringLiteral("copy.OIKKvrData.bak")
+                                                   << QStringLiteral("copy.OIKKvrData.bak");
+    }
+    void saveAsAddsTheExtension() {
+        QFETCH(QString, chosen);
+        QFETCH(QString, written);
+        WindowFixture f;
+        const QString first = f.meletes(QStringLiteral("first.OIKKvrData"));
+        f.create(first);
+        f.services.files.push_back(f.path(chosen));
+        f.trigger("SaveAsMenu");
+        QCOMPARE(f.services.fileRequests.back().proposedName, first);
+        QCOMPARE(f.services.fileRequests.back().title, QStringLiteral("Αποθήκευση Ως ..."));
+        QVERIFY(QFileInfo::exists(f.path(written)));
+        QCOMPARE(f.window->DataFileName(), f.path(written));
+        QCOMPARE(f.window->DataDir(), f.folder.path());
+    }
+
+    void cancelledSaveAsKeepsTheFile() {
+        WindowFixture f;
+        const QString first = f.meletes(QStringLiteral("first.OIKKvrData"));
+        f.create(first);
+        const QString caption = f.window->windowTitle();
+        f.services.files.push_back(QString());
+        f.trigger("SaveAsMenu");
+        QCOMPARE(f.window->DataFileName(), first);
+        QCOMPARE(f.window->windowTitle(), caption);
+    }
+
+    void recentListPutsTheOpenedFileFirst() {
+        WindowFixture f;
+        QStringList names;
+        for (const char* n : {"A", "B", "C"}) {
+            WriteProject(f.meletes(QString::fromLatin1(n) + QStringLiteral(".OIKKvrData")), 1);
+            names << f.meletes(QString::fromLatin1(n));
+        }
+        RestartWithRecent(f, names);
+        QCOMPARE(RecentTexts(f), names);
+        f.openFile(f.meletes(QStringLiteral("B.OIKKvrData")));
+        QCOMPARE(RecentTexts(f), names);  // the push comes with the next command
+        f.services.files.push_back(QString());
+        f.trigger("OpenMenu");
+        QCOMPARE(RecentTexts(f), (QStringList{names[1], names[0], names[2]}));
+        f.reopen();
+        QCOMPARE(RecentTexts(f), (QStringList{names[1], names[0], names[2]}));
+    }
+
+    void recentEntryOpensItsFile() {
+        WindowFixture f;
+        QStringList names;
+        for (const char* n : {"A", "B", "C"}) {
+            WriteProject(f.meletes(QString::fromLatin1(n) + QStringLiteral(".OIKKvrData")), 1, QString::fromLatin1(n));
+            names << f.meletes(QString::fromLatin1(n));
+        }
+        RestartWithRecent(f, names);
+        f.trigger("FileOld03Menu");
+        QCOMPARE(f.window->DataFileName(), f.meletes(QStringLiteral("C.OIKKvrData")));
+        QCOMPARE(f.find<QLineEdit>("EdProject")->text(), QStringLiteral("C"));
+        QCOMPARE(RecentTexts(f), (QStringList{names[2], names[0], names[1]}));
+
+        // An entry whose file is gone does nothing.
+        QVERIFY(QFile::remove(f.meletes(QStringLiteral("B.OIKKvrData"))));
+        f.trigger("FileOld03Menu");
+        QCOMPARE(f.window->DataFileName(), f.meletes(QStringLiteral("C.OIKKvrData")));
+        QCOMPARE(RecentTexts(f), (QStringList{names[2], names[0], names[1]}));
+        QVERIFY(f.services.messages.empty());
+    }
+
+    void deleteRefusesTheOpenFileAndAsksForAnother() {
+        WindowFixture f;
+        const QString open = f.meletes(QStringLiteral("open.OIKKvrData"));
+        const QString other = f.meletes(QStringLiteral("other.OIKKvrData"));
+        WriteProject(other, 1);
+        f.create(open);
+
+        f.services.files.push_back(open);
+        f.trigger("DeleteFilemenu");
+        QVERIFY(QFileInfo::exists(open));
+        QCOMPARE(f.services.messages.back(),
+                 QStringLiteral("Τα αρχεία χρησιμοποιούνται αυτή τη στιγμή\nΔεν μπορούν να διαγραφούν"));
+        QVERIFY(f.services.questions.empty());
+
+        f.services.files.push_back(other);
+        f.services.answers.push_back(false);
+        f.trigger("DeleteFilemenu");
+        QVERIFY(QFileInfo::exists(other));
+        QCOMPARE(f.services.questions.back(), QStringLiteral("Να γίνει διαγραφή των αρχείων της μελέτης"));
+
+        f.services.files.push_back(other);
+        f.services.answers.push_back(true);
+        f.trigger("DeleteFilemenu");
+        QVERIFY(!QFileInfo::exists(other));
+        QVERIFY(QFileInfo::exists(open));
+    }
+
+    // A file that cannot be read must not be overwritten by the empty project that
+    // takes its place on the screen.
+    void unreadableFileIsLeftAsItIs_data() {
+        QTest::addColumn<QByteArray>("content");
+        QByteArray cut;
+        {
+            fees::RegulationTables tables;
+            fees::TkvrPROJECT0 project(tables);
+            project.AddBuilding();
+            project.BuildingCount = 1;
+            cut = QByteArray::fromStdString(project.FileBytes());
+            cut.chop(1);
+        }
+        QTest::newRow("one byte short") << cut;
+        QTest::newRow("text") << QByteArray("not a project file");
+        QTest::newRow("empty") << QByteArray();
+    }
+    void unreadableFileIsLeftAsItIs() {
+        QFETCH(QByteArray, content);
+        WindowFixture f;
+        const QString good = f.meletes(QStringLiteral("good.OIKKvrData"));
+        const QString bad = f.meletes(QStringLiteral("bad.OIKKvrData"));
+        WriteProject(good, 2);
+        {
+            QFile file(bad);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content);
+        }
+        f.openFile(good);
+        f.openFile(bad);
+        QCOMPARE(f.services.messages.size(), std::size_t(1));
+        QVERIFY(f.services.messages[0].startsWith(QStringLiteral("Λάθος, δεν μπορεί να διαβάσει αρχείο: ") + bad));
+        QVERIFY(f.services.messages[0].contains(QStringLiteral("Το αρχείο έμεινε όπως ήταν")));
+        QVERIFY(f.window->DataFileName().isEmpty());
+        QCOMPARE(f.window->windowTitle(), kMainTitle);
+        QCOMPARE(f.find<QSpinBox>("SpinKtiriaN")->value(), 1);
+
+        f.trigger("SaveMenu");
+        f.window->close();
+        f.window.reset();
+        QCOMPARE(Bytes(bad), content);
+        QCOMPARE(QFileInfo(good).size(), qint64(1014 + 2 * 195512));
+    }
+
+    void closingWithAFailedSaveAsksFirst() {
+        WindowFixture f;
+        QVERIFY(QDir(f.folder.path()).mkdir(QStringLiteral("stick")));
+        const QString file = f.path(QStringLiteral("stick/p.OIKKvrData"));
+        f.create(file);
+        QVERIFY(QDir(f.path(QStringLiteral("stick"))).removeRecursively());  // the stick was pulled out
+
+        f.services.answers.push_back(false);
+        QVERIFY(!f.window->close());
+        QVERIFY(f.window->isVisible());
+        QCOMPARE(f.services.questions.size(), std::size_t(1));
+        QVERIFY(f.services.messages.back().startsWith(QStringLiteral("Λάθος, δεν μπορεί να γράψει αρχείο: ")));
+
+        // Saved elsewhere, the program closes without a question.
+        f.services.files.push_back(f.path(QStringLiteral("rescued.OIKKvrData")));
+        f.trigger("SaveAsMenu");
+        QVERIFY(f.window->close());
+        QCOMPARE(f.services.questions.size(), std::size_t(1));
+        QVERIFY(QFileInfo::exists(f.path(QStringLiteral("rescued.OIKKvrData"))));
+    }
+
+    void settingsAreWrittenAtTheEnd() {
+        WindowFixture f;
+        const QString file = f.meletes(QStringLiteral("last.OIKKvrData"));
+        f.create(file);
+        f.window->close();
+        QCOMPARE(Ini(f, "EURO", "INDEX"), QStringLiteral("0"));
+        QCOMPARE(Ini(f, "FONT", "NAME"), QStringLiteral("Courier new"));
+        QCOMPARE(Ini(f, "DATAFILENAME", "0"), file);
+        QCOMPARE(Ini(f, "DATAFILENAME", "1"), f.meletes(QStringLiteral("last")));
+        QVERIFY(Ini(f, "REPORT", "WIDTH").toInt() > 0);
+        QVERIFY(QFileInfo(f.path(QStringLiteral("korvane.PRN"))).size() > 0);
+        f.reopen();
+        // The project is never opened automatically.
+        QVERIFY(f.window->DataFileName().isEmpty());
+        QCOMPARE(f.action("FileOld01Menu")->text(), f.meletes(QStringLiteral("last")));
+    }
+
+    void updateSavesAndPointsToThePackageManager() {
+        WindowFixture f;
+        const QString file = f.meletes(QStringLiteral("u.OIKKvrData"));
+        f.create(file);
+        f.setBuildings(3);
+        f.trigger("UpdateProgramMenu");
+        QCOMPARE(QFileInfo(file).size(), qint64(1014 + 3 * 195512));
+        QVERIFY(f.services.messages.back().contains(QStringLiteral("πακέτων")));
+    }
+
+    void helpMenuOpensThePublishedTextAndTheMakersSite() {
+        {
+            WindowFixture f;
+            QCOMPARE(f.action("FEKmenu")->text(), QStringLiteral("ΦΕΚ 2519/Β/20-7-2017"));
+            f.trigger("FEKmenu");
+            QCOMPARE(f.services.urls.size(), std::size_t(1));
+            QCOMPARE(f.services.urls[0].scheme(), QStringLiteral("https"));
+            QVERIFY(!f.action("wwwkeltamenu")->isVisible());
+        }
+        WindowFixture f;
+        f.window->close();
+        f.window.reset();
+        const common::IniStore ini(common::ProgramFolder(f.folder.path().toStdString()));
+        ini.WriteIniString("", "WWW", "ADDRESS", "https://korvane.example.org/");
+        f.open();
+        QVERIFY(f.action("wwwkeltamenu")->isVisible());
+        f.trigger("wwwkeltamenu");
+        QCOMPARE(f.services.urls.back(), QUrl(QStringLiteral("https://korvane.example.org/")));
+    }
+
+    void laterWindowsAreDisabledUntilTheyExist() {
+        WindowFixture f;
+        for (const char* name : {"ProjeckDataMenu", "ReportSetupMenu", "ParametersArxmenu", "ParametersEgkmenu",
+                                 "Parameterskm", "EuroSymbolmenu", "ComputeKvrMenu", "Teuxosmenu", "PrintTeyxosMenu"})
+            QVERIFY2(!f.action(name)->isEnabled(), name);
+        QVERIFY(!f.pageButton(0, QStringLiteral("Υπολογισμός"))->isEnabled());
+        QVERIFY(!f.find<QMenu>("MeletesMenu")->menuAction()->isVisible());
+    }
+
+    void printerMenuOpensTheSystemsPrinterDialog() {
+        WindowFixture f;
+        f.trigger("PriterMenu");
+        QCOMPARE(f.services.printerSetups, 1);
+    }
+};
+
+QTEST_MAIN(MainWindowFiles)
+#include "qtest_main_window_files.moc"

@@ -1,0 +1,136 @@
+#pragma once
+// What the main window tests share: services that answer dialogs from a script and
+// record what the window showed, and a window in a program folder of its own.
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <deque>
+#include <memory>
+
+#include "app/tkorvane_oik.h"
+#include "app/window_services.h"
+#include "common/cp1253.h"
+
+namespace test {
+
+class ScriptedServices : public app::WindowServices {
+public:
+    // Answers of the next file dialogs: a path, or a null text for Cancel.
+    std::deque<QString> files;
+    std::deque<bool> answers;  // answers of the next Yes/No questions
+    std::vector<app::FileDialogRequest> fileRequests;
+    std::vector<QString> questions;
+    std::vector<QString> messages;
+    std::vector<QUrl> urls;
+
+    std::optional<QString> chooseFile(QWidget*, const app::FileDialogRequest& request) override {
+        fileRequests.push_back(request);
+        if (files.empty()) return std::nullopt;
+        const QString answer = files.front();
+        files.pop_front();
+        if (answer.isNull()) return std::nullopt;
+        return answer;
+    }
+    bool askYesNo(QWidget*, const QString& text) override {
+        questions.push_back(text);
+        if (answers.empty()) return false;
+        const bool answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+    void message(QWidget*, common::MessageKind, const QString& text) override { messages.push_back(text); }
+    void about(QWidget*, const QString&, const QString& text) override { messages.push_back(text); }
+    bool openUrl(const QUrl& url) override {
+        urls.push_back(url);
+        return true;
+    }
+    int printerSetups = 0;
+    void printerSetup(QWidget*, QPrinter&) override { ++printerSetups; }
+};
+
+// A window in a fresh program folder. The folder outlives the window.
+struct WindowFixture {
+    QTemporaryDir folder;
+    ScriptedServices services;
+    std::unique_ptr<app::TkorvaneOIK> window;
+
+    WindowFixture() { open(); }
+    ~WindowFixture() { window.reset(); }
+
+    void open() {
+        window = app::TkorvaneOIK::Create(common::ProgramFolder(folder.path().toStdString()), services);
+        window->show();
+    }
+    // Closes the window as the user does (the end of the program) and opens a new one
+    // in the same folder.
+    void reopen() {
+        window->close();
+        window.reset();
+        open();
+    }
+
+    QString path(const QString& name) const { return folder.filePath(name); }
+    QString meletes(const QString& name) const { return folder.filePath(QStringLiteral("MELETES/") + name); }
+
+    template <class T>
+    T* find(const QString& name) const {
+        T* found = window->findChild<T*>(name);
+        if (!found) qWarning("no control named %s", qPrintable(name));
+        return found;
+    }
+    QAction* action(const char* name) const { return find<QAction>(QString::fromLatin1(name)); }
+    void trigger(const char* name) const { action(name)->trigger(); }
+
+    // Δημιουργία, Ανοιγμα, Αποθήκευση Ως with the file the dialog answers.
+    void create(const QString& file) {
+        services.files.push_back(file);
+        trigger("NewMenu");
+    }
+    void openFile(const QString& file) {
+        services.files.push_back(file);
+        trigger("OpenMenu");
+    }
+
+    void click(const QString& buttonName) const { QTest::mouseClick(find<QPushButton>(buttonName), Qt::LeftButton); }
+    // Ticks or clears the items of a floating panel's check list.
+    void tick(const char* listName, std::initializer_list<int> rows, bool checked = true) const {
+        auto* list = find<QListWidget>(QString::fromLatin1(listName));
+        for (int row : rows) list->item(row)->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
+    }
+    QPushButton* pageButton(int page, const QString& textStart) const {
+        for (QPushButton* b : window->findChild<QTabWidget*>(QStringLiteral("KtirioTab"))->widget(page)->findChildren<QPushButton*>())
+            if (b->text().startsWith(textStart)) return b;
+        return nullptr;
+    }
+    // The page's "ΧΡΗΣΕΙΣ" or "ΜΕΛΕΤΕΣ" button.
+    void clickPage(int page, const QString& textStart) const {
+        QTest::mouseClick(pageButton(page, textStart), Qt::LeftButton);
+    }
+    void setBuildings(int count) const { find<QSpinBox>(QStringLiteral("SpinKtiriaN"))->setValue(count); }
+    // Ticks uses on the active page through the uses panel and closes it with OK.
+    void chooseUses(int page, std::initializer_list<int> uses) const {
+        clickPage(page, QStringLiteral("ΧΡΗΣΕΙΣ"));
+        tick("ListKtiria", uses);
+        click(QStringLiteral("OKXriseisBtn"));
+    }
+    void chooseStudies(int page, std::initializer_list<int> studies) const {
+        clickPage(page, QStringLiteral("ΜΕΛΕΤΕΣ"));
+        tick("ListMeletes", studies);
+        click(QStringLiteral("OKMeletesBtn"));
+    }
+    void typeInto(const QString& editName, const QString& text) const {
+        auto* edit = find<QLineEdit>(editName);
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+    }
+};
+
+inline QString Utf8(const std::string& cp1253) { return QString::fromStdString(common::Cp1253ToUtf8(cp1253)); }
+
+}  // namespace test
