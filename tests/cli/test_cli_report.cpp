@@ -8,7 +8,6 @@
 #include "common/json.h"
 #include "common/message_sink.h"
 #include "fees/project.h"
-#include "tests/temp_folder.h"
 
 using common::Cp;
 
