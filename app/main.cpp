@@ -11,6 +11,8 @@
 #include "app/tkorvane_oik.h"
 #include "app/window_services.h"
 #include "common/program_folder.h"
+#include "report_ui/compute_command.h"
+#include "report_ui/report_window_services.h"
 
 int main(int argc, char** argv) {
     bool missingDataDir = false;
@@ -40,9 +42,11 @@ int main(int argc, char** argv) {
     }
 
     app::QtWindowServices services;
+    report_ui::QtReportWindowServices reportServices;
     std::unique_ptr<app::TkorvaneOIK> window = app::TkorvaneOIK::Create(folder, services);
-    // The report window registers itself here (window->setReportHandler(mode, ...));
-    // until it does, the fee report commands stay disabled.
+    // Compute opens the report window; the page preview and printing of the report
+    // (the other report commands) stay disabled until they have a window.
+    report_ui::InstallReportWindow(*window, reportServices);
     window->show();
     splash.reset();
     const int result = application.exec();

@@ -5,6 +5,8 @@
 #include <QFont>
 #include <filesystem>
 
+class QPrinter;
+
 namespace report_ui {
 
 class ReportWindowServices;
@@ -13,6 +15,9 @@ struct ReportWindowEnvironment {
     ReportWindowServices* services = nullptr;  // not owned; must outlive the window
     QFont printerFont;                         // name and point size
     std::filesystem::path programFolder;
+    // The program's printer: the rough print offers its printer and page first.
+    // Null: the system's default printer.
+    const QPrinter* printer = nullptr;
 };
 
 // The printer's font before any report setup changed it: the report font name of

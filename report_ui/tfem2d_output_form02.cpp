@@ -91,12 +91,10 @@ bool TFem2DOutputForm02::Fill(const ReportWindowRequest& request) {
 }
 
 bool TFem2DOutputForm02::Render(const ReportWindowRequest& request) {
-    const std::string font = common::Utf8ToCp1253(environment().printerFont.family().toStdString());
     QString error;
     bool shown = false;
     try {
-        shown = report::RenderReportLines(*OutMemo(), *m_ReportLines, font, request.renderBaseSize,
-                                          request.renderSizeStep, &error);
+        shown = RenderInto(*OutMemo(), *m_ReportLines, request.renderBaseSize, request.renderSizeStep, &error);
     } catch (const std::bad_alloc&) {
         error = kTooBigText;
     } catch (const std::length_error&) {

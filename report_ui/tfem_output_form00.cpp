@@ -9,6 +9,7 @@
 #include <QPrinterInfo>
 #include <QScrollBar>
 #include <QStandardPaths>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QToolButton>
 #include <QUrl>
@@ -181,14 +182,29 @@ QString TFemOutputForm00::RoughPrintPdfName() const {
 }
 
 void TFemOutputForm00::PreparePrinter(QPrinter& printer) const {
+    if (const QPrinter* program = m_environment.printer) {
+        if (program->outputFormat() == QPrinter::NativeFormat) printer.setPrinterName(program->printerName());
+        printer.setPageLayout(program->pageLayout());
+    }
     if (!QPrinterInfo::availablePrinters().isEmpty()) return;
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(RoughPrintPdfName());
 }
 
-bool TFemOutputForm00::SetMessageLines(std::span<const std::string> lines, QString* error) {
+bool TFemOutputForm00::RenderInto(report::RichTextView& box, std::span<const std::string> lines, int sizeIndex,
+                                  int extraIndent, QString* error) const {
     const std::string font = common::Utf8ToCp1253(m_environment.printerFont.family().toStdString());
-    return report::RenderReportLines(*m_RedMsg, lines, font, kMessageSizeIndex, kMessageExtraIndent, error);
+    // One edit block: the box lays the text out once, when it is all there, instead
+    // of after every piece (seconds instead of a fraction for the largest report).
+    QTextCursor batch(box.document());
+    batch.beginEditBlock();
+    const bool shown = report::RenderReportLines(box, lines, font, sizeIndex, extraIndent, error);
+    batch.endEditBlock();
+    return shown;
+}
+
+bool TFemOutputForm00::SetMessageLines(std::span<const std::string> lines, QString* error) {
+    return RenderInto(*m_RedMsg, lines, kMessageSizeIndex, kMessageExtraIndent, error);
 }
 
 void TFemOutputForm00::PrintBtnClick() {

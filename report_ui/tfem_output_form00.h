@@ -104,13 +104,17 @@ protected:
 
     // A right press or a double click on the text: the context menu at the mouse.
     void OutMemoMouseDown(QMouseEvent* event);
-    // Before the print dialog: where no printer exists, the printer prints to a
-    // PDF file, which the dialog lets the user name.
+    // Before the print dialog: the program's printer and page; where no printer
+    // exists, a PDF file, which the dialog lets the user name.
     void PreparePrinter(QPrinter& printer) const;
     // The PDF file a rough print proposes where no printer exists.
     virtual QString RoughPrintPdfName() const;
 
     ReportWindowServices& services() const { return *m_environment.services; }
+    // Renders report lines into a box of the window in the printer's font; false,
+    // with the reason, when the box cannot show them.
+    bool RenderInto(report::RichTextView& box, std::span<const std::string> lines, int sizeIndex, int extraIndent,
+                    QString* error) const;
 
 private:
     QToolButton* makeToolButton(QWidget* parent, const char* name, int x, int width, int height);

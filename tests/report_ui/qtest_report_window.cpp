@@ -385,7 +385,7 @@ void ReportWindowTest::contextMenuFromTheKeyboard() {
     auto window = CreateFilled();
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    QContextMenuEvent byKey(QContextMenuEvent::Keyboard, QPoint(5, 5));
+    QContextMenuEvent byKey(QContextMenuEvent::Keyboard, QPoint(5, 5), window->OutMemo()->mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(window->OutMemo(), &byKey);
     QVERIFY(window->PopupMenu1()->isVisible());
     window->PopupMenu1()->hide();
@@ -495,10 +495,17 @@ void ReportWindowTest::roughPrintToPdf() {
 }
 
 void ReportWindowTest::roughPrintCancelled() {
-    auto window = CreateFilled();
+    // The dialog starts from the program's printer and page.
+    QPrinter programPrinter;
+    programPrinter.setPageOrientation(QPageLayout::Landscape);
+    ReportWindowEnvironment environment = Environment();
+    environment.printer = &programPrinter;
+    auto window = app::TSaveIniForm::CreateAt<TFem2DOutputForm02>(m_main.get(), 0, 0, environment);
+    QVERIFY(window->Fill(Request()));
     const std::string before = window->OutMemo()->rtf();
     window->PrintBtnClick();
     QCOMPARE(m_services.printDialogs, 1);
+    QCOMPARE(m_services.orientation, QPageLayout::Landscape);
     QVERIFY(window->OutMemo()->rtf() == before);
     QCOMPARE(m_services.printProblems, 0);
 }

@@ -26,7 +26,8 @@ public:
     bool openSucceeds = true;
 
     int printDialogs = 0;
-    QString printerDocName;  // the job title the dialog saw
+    QString printerDocName;                                        // the job title the dialog saw
+    QPageLayout::Orientation orientation = QPageLayout::Portrait;  // the page the dialog saw
     std::vector<QUrl> opened;
     std::vector<Message> messages;
     int printProblems = 0;
@@ -34,6 +35,7 @@ public:
     bool choosePrinter(QWidget*, QPrinter& printer) override {
         ++printDialogs;
         printerDocName = printer.docName();
+        orientation = printer.pageLayout().orientation();
         return printDialog(printer);
     }
     bool openDocument(const QUrl& url) override {

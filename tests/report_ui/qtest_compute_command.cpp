@@ -1,0 +1,73 @@
+// The main window's Compute command opens the report window with the project
+// the user sees; the other report commands stay disabled.
+#include <QAction>
+#include <QPushButton>
+#include <QtTest>
+
+#include "report/qt/rich_text_view.h"
+#include "report_ui/compute_command.h"
+#include "tests/app/window_fixture.h"
+#include "tests/report_ui/report_window_fixture.h"
+
+using namespace report_ui;
+
+class ComputeCommandTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void computeOpensTheReportWindow_data();
+    void computeOpensTheReportWindow();
+};
+
+void ComputeCommandTest::computeOpensTheReportWindow_data() {
+    QTest::addColumn<bool>("fromPageButton");
+    QTest::newRow("menu Υπολογισμός αμοιβών, τεύχος") << false;
+    QTest::newRow("page button Υπολογισμός Αμοιβών") << true;
+}
+
+void ComputeCommandTest::computeOpensTheReportWindow() {
+    QFETCH(bool, fromPageButton);
+    test::WindowFixture f;
+    report_ui_test::ScriptedServices services;
+    struct Seen {
+        QString caption;
+        QString headerTitle;
+        QString text;
+        QWidget* owner = nullptr;
+        std::filesystem::path scratch;
+    };
+    std::vector<Seen> seen;
+    InstallReportWindow(*f.window, services, [&](TFem2DOutputForm02& window) {
+        seen.push_back({window.windowTitle(), window.HeaderTitle(), window.OutMemo()->toPlainText(),
+                        window.parentWidget(), window.ScratchFileName()});
+    });
+    QVERIFY(f.action("ComputeKvrMenu")->isEnabled());
+    QVERIFY(!f.action("Teuxosmenu")->isEnabled());
+    QVERIFY(!f.action("PrintTeyxosMenu")->isEnabled());
+
+    f.find<QLineEdit>(QStringLiteral("EdProject"))->setText(QStringLiteral("ΣΧΟΛΕΙΟ"));
+    f.chooseUses(0, {0});
+    f.chooseStudies(0, {0});
+    if (fromPageButton) {
+        QPushButton* button = f.pageButton(0, QStringLiteral("Υπολογισμός Αμοιβών"));
+        QVERIFY(button);
+        QTest::mouseClick(button, Qt::LeftButton);
+    } else {
+        f.trigger("ComputeKvrMenu");
+    }
+
+    QCOMPARE(seen.size(), std::size_t{1});
+    QCOMPARE(seen[0].owner, f.window.get());
+    QCOMPARE(seen[0].caption, f.window->MainTitle().left(64));
+    QCOMPARE(seen[0].headerTitle, QStringLiteral("ΑΜΟΙΒΕΣ ΣΧΟΛΕΙΟ"));
+    QVERIFY(seen[0].text.contains(QStringLiteral("Υπολογισμός Αμοιβών Μελετών")));
+    QVERIFY(seen[0].text.contains(QStringLiteral("ΕΡΓΟ : ΣΧΟΛΕΙΟ")));
+    QVERIFY(seen[0].text.contains(QStringLiteral("ΑΡΧΙΤΕΚΤΟΝΙΚΗ ΜΕΛΕΤΗ")));
+    QCOMPARE(seen[0].scratch, std::filesystem::path(f.folder.path().toStdString()) / "scratch.rtf");
+    QVERIFY(services.messages.empty());
+    // The window is gone when the command ends.
+    QVERIFY(f.window->findChildren<TFem2DOutputForm02*>().isEmpty());
+}
+
+QTEST_MAIN(ComputeCommandTest)
+#include "qtest_compute_command.moc"
