@@ -262,15 +262,14 @@ bool TkorvaneOIK01::eventFilter(QObject* watched, QEvent* event) {
     }
     for (FloatingPanel& p : m_panels) {
         if (watched != p.panel && watched != p.title && watched != p.bottomBar) continue;
-        auto* mouse = static_cast<QMouseEvent*>(event);
         switch (event->type()) {
             case QEvent::MouseButtonPress:
                 p.dragging = true;
-                p.dragStart = mouse->position().toPoint();
+                p.dragStart = static_cast<QMouseEvent*>(event)->position().toPoint();
                 return true;
             case QEvent::MouseMove:
                 if (p.dragging) {
-                    const QPoint at = mouse->position().toPoint();
+                    const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
                     MoveControlBy(p.panel, p.dragStart.x() - at.x(), p.dragStart.y() - at.y());
                     return true;
                 }
@@ -452,7 +451,7 @@ void TkorvaneOIK01::SyncOptions(int p) {
 void TkorvaneOIK01::DiscardWidgets(std::vector<QWidget*>& widgets) {
     for (QWidget* w : widgets) {
         w->hide();
-        w->setParent(nullptr);
+        w->setObjectName(QString());  // no longer one of the page's named controls
         w->deleteLater();
     }
     widgets.clear();
