@@ -5,10 +5,11 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "cli/command.h"
 #include "cli/cli.h"
-#include "common/byte_io.h"
+#include "cli/program_tables.h"
 #include "common/cp1253.h"
 #include "common/files.h"
 #include "common/json.h"
@@ -16,20 +17,25 @@
 #include "common/numeric_text.h"
 #include "fees/project.h"
 #include "fees/tables.h"
+#include "report/render_report_lines.h"
 
 namespace cli {
-
-int RunReport(CommandContext& context);
-
 namespace {
 
-enum class ReportFormat { Lines, Text, Json };
+// The forms of the report; each is written from the one composition.
+enum class ReportFormat { Lines, Text, Json, Rtf };
 
-const Command& ReportCommand() {
+// The report window renders the report in this font, at size index 8 (9-point text)
+// with an extra indent of 2; the RTF output is the same document.
+constexpr std::string_view kRtfFont = "Courier New";
+constexpr int kRtfSizeIndex = 8;
+constexpr int kRtfExtraIndent = 2;
+
+// This command's entry in the list, for its usage line.
+const Command& ThisCommand() {
     for (const Command& c : Commands())
         if (std::string_view(c.name) == "report") return c;
-    static const Command fallback{"report", "report ΑΡΧΕΙΟ", "", &RunReport};
-    return fallback;
+    return Commands().front();
 }
 
 struct ReportArguments {
@@ -60,7 +66,8 @@ std::string ParseArguments(const std::vector<std::string>& args, ReportArguments
             if (*value == "lines") parsed.format = ReportFormat::Lines;
             else if (*value == "text") parsed.format = ReportFormat::Text;
             else if (*value == "json") parsed.format = ReportFormat::Json;
-            else return "άγνωστη μορφή: " + *value + " (lines, text ή json)";
+            else if (*value == "rtf") parsed.format = ReportFormat::Rtf;
+            else return "άγνωστη μορφή: " + *value + " (lines, text, json ή rtf)";
         } else if (name == "--euro") {
             if (!takeValue()) return "λείπει το νόμισμα μετά το --euro";
             int euro = -1;
@@ -81,26 +88,6 @@ std::string ParseArguments(const std::vector<std::string>& args, ReportArguments
     }
     if (!haveFile) return "λείπει το αρχείο του έργου";
     return {};
-}
-
-// The κμ table of the program's folder when there is one. The file is only read:
-// a damaged one is reported and the built-in values serve.
-void LoadKmTable(const CommandContext& context, fees::RegulationTables& tables) {
-    const std::filesystem::path path = context.programFolder().pathWithExtension(".KMD");
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) return;
-    std::string bytes;
-    if (common::ReadWholeFile(path, bytes) && bytes.size() >= fees::kKmFileSize) {
-        common::ByteReader in(bytes);
-        in.skip(fees::ParamFileTag.size());
-        for (fees::KmPair& pair : tables.KmTable()) {
-            pair.Kappa = in.float32();
-            pair.Mu = in.float32();
-        }
-        if (!in.failed()) return;
-    }
-    tables.ResetKmTable();
-    context.err << "korvane-report: " << fees::ReadErrorText(path) << " (ισχύουν οι αρχικές τιμές κ, μ)\n";
 }
 
 // What a reader sees of a report line: no line code, no band or page-break lines,
@@ -185,10 +172,14 @@ std::string JsonOutput(const fees::TkvrPROJECT& project) {
 int RunReport(CommandContext& context) {
     ReportArguments args;
     const std::string error = ParseArguments(context.args, args);
-    if (!error.empty()) return BadArguments(context, ReportCommand(), error);
+    if (!error.empty()) return BadArguments(context, ThisCommand(), error);
+    std::error_code ec;
+    if (args.output && std::filesystem::equivalent(args.file, *args.output, ec))
+        return BadArguments(context, ThisCommand(), "το -o θα έσβηνε το ίδιο το αρχείο του έργου");
 
+    // κ and μ as the program has them: a damaged κμ file is reported, never used.
     fees::RegulationTables tables;
-    LoadKmTable(context, tables);
+    if (!LoadProgramKmTable(context, tables)) return kExitBadInput;
 
     // Opened as the main window opens a project: the title is the first name
     // text, and a project without buildings shows one empty building.
@@ -214,6 +205,9 @@ int RunReport(CommandContext& context) {
     case ReportFormat::Lines: output = LinesOutput(project); break;
     case ReportFormat::Text: output = TextOutput(project); break;
     case ReportFormat::Json: output = JsonOutput(project); break;
+    case ReportFormat::Rtf:
+        output = report::RenderReportLines(project.ReportLines, kRtfFont, kRtfSizeIndex, kRtfExtraIndent);
+        break;
     }
 
     if (!args.output) {

@@ -11,8 +11,8 @@ const std::vector<Command>& Commands() {
     static const std::vector<Command> commands = {
         {"dump", "dump ΑΡΧΕΙΟ", "το αρχείο έργου ως JSON στην τυπική έξοδο", RunDump},
         {"new", "new --from JSON -o ΑΡΧΕΙΟ", "νέο αρχείο έργου από JSON", RunNew},
-        {"report", "report ΑΡΧΕΙΟ [--format lines|text|json] [--euro 0..3] [-o ΕΞΟΔΟΣ]",
-         "το τεύχος αμοιβών του έργου: γραμμές με κωδικούς, κείμενο ή οι αμοιβές σε JSON", &RunReport},
+        {"report", "report ΑΡΧΕΙΟ [--format lines|text|json|rtf] [--euro 0..3] [-o ΕΞΟΔΟΣ]",
+         "το τεύχος αμοιβών του έργου: γραμμές με κωδικούς, κείμενο, οι αμοιβές σε JSON ή έγγραφο RTF", &RunReport},
     };
     return commands;
 }

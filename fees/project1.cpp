@@ -21,13 +21,6 @@ const std::string& ArticleOik() {
     return text;
 }
 
-// The text written over the start of `width` blanks: at least `width` characters.
-std::string OverBlanks(std::string_view text, int width) {
-    std::string out(static_cast<std::size_t>(width), ' ');
-    common::OverwriteText(text, out, 1);
-    return out;
-}
-
 // A special study: priced with p × ΤΑο, fixed κ and μ.
 struct SpecialStudy {
     int study;
@@ -52,6 +45,12 @@ const SpecialStudy* FindSpecialStudy(int s) {
 }
 
 }  // namespace
+
+std::string OverBlanks(std::string_view text, int width) {
+    std::string out(static_cast<std::size_t>(width), ' ');
+    common::OverwriteText(text, out, 1);
+    return out;
+}
 
 int TkvrPROJECT1::ComputedBuildingCount() const { return std::clamp(BuildingCount, 0, BuildingRecordCount()); }
 
@@ -88,11 +87,13 @@ bool TkvrPROJECT1::CheckComputable(common::MessageSink& sink) const {
 std::string TkvrPROJECT1::WithCurrency(std::string_view format) const {
     const std::string currency = CurrencyText(EuroIndex);
     std::string out;
-    out.reserve(format.size() + 8);
-    for (const char c : format) {
-        if (c == '#') out += currency;
-        else out += c;
+    out.reserve(format.size() + 3 * currency.size());
+    std::size_t from = 0;
+    for (std::size_t mark; (mark = format.find('#', from)) != std::string_view::npos; from = mark + 1) {
+        out.append(format, from, mark - from);
+        out += currency;
     }
+    out.append(format, from);
     return out;
 }
 

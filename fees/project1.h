@@ -27,6 +27,9 @@ inline constexpr int kManagementStudy = 6;
 // The last installation study that enters the energy study's base.
 inline constexpr int kLastEnergyBaseStudy = 25;
 
+// The text written over the start of `width` blanks: padded to width, never cut.
+std::string OverBlanks(std::string_view text, int width);
+
 class TkvrPROJECT1 : public TkvrPROJECT0 {
 public:
     using TkvrPROJECT0::TkvrPROJECT0;

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "common/cp1253.h"
-#include "common/numeric_text.h"
 #include "common/report_format.h"
 #include "fees/fee_steps.h"
 #include "fees/project1.h"
@@ -13,12 +12,6 @@ namespace {
 
 using common::Cp;
 using common::Format;
-
-std::string OverBlanks(std::string_view text, int width) {
-    std::string out(static_cast<std::size_t>(width), ' ');
-    common::OverwriteText(text, out, 1);
-    return out;
-}
 
 void DropTrailingPlus(std::string& list) {
     if (!list.empty() && list.back() == '+') list.pop_back();

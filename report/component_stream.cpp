@@ -22,8 +22,7 @@ void ComponentWriter::integer(std::int32_t value) {
     if (value >= std::numeric_limits<std::int8_t>::min() && value <= std::numeric_limits<std::int8_t>::max()) {
         type(ValueType::Int8);
         m_out.uint8(static_cast<std::uint8_t>(static_cast<std::int8_t>(value)));
-    } else if (value >= std::numeric_limits<std::int16_t>::min() &&
-               value <= std::numeric_limits<std::int16_t>::max()) {
+    } else if (value >= std::numeric_limits<std::int16_t>::min() && value <= std::numeric_limits<std::int16_t>::max()) {
         type(ValueType::Int16);
         m_out.int16(static_cast<std::int16_t>(value));
     } else {
@@ -115,65 +114,65 @@ bool ComponentReader::value(StreamValue& out) {
     out.text.clear();
     out.set.clear();
     switch (static_cast<ValueType>(t)) {
-    case ValueType::Int8:
-        out.integer = static_cast<std::int8_t>(m_in.uint8());
-        break;
-    case ValueType::Int16:
-        out.integer = m_in.int16();
-        break;
-    case ValueType::Int32:
-        out.integer = m_in.int32();
-        break;
-    case ValueType::Int64:
-        out.integer = m_in.int64();
-        break;
-    case ValueType::False:
-    case ValueType::True:
-        out.kind = StreamValue::Kind::Boolean;
-        out.boolean = static_cast<ValueType>(t) == ValueType::True;
-        return true;
-    case ValueType::Ident:
-        out.kind = StreamValue::Kind::Ident;
-        return shortString(out.text);
-    case ValueType::String:
-        out.kind = StreamValue::Kind::String;
-        return shortString(out.text);
-    case ValueType::LString:
-    case ValueType::Utf8String:
-    case ValueType::Binary: {
-        const std::int32_t n = m_in.int32();
-        if (m_in.failed() || n < 0) return fail();
-        out.kind = static_cast<ValueType>(t) == ValueType::Binary ? StreamValue::Kind::Binary
-                                                                  : StreamValue::Kind::String;
-        if (!counted(static_cast<std::size_t>(n), out.text)) return false;
-        if (static_cast<ValueType>(t) == ValueType::Utf8String) out.text = common::Utf8ToCp1253(out.text);
-        return true;
-    }
-    case ValueType::WString: {
-        const std::int32_t n = m_in.int32();
-        if (m_in.failed() || n < 0) return fail();
-        std::string raw;
-        if (static_cast<std::size_t>(n) > m_in.remaining() / 2 || !counted(static_cast<std::size_t>(n) * 2, raw))
+        case ValueType::Int8:
+            out.integer = static_cast<std::int8_t>(m_in.uint8());
+            break;
+        case ValueType::Int16:
+            out.integer = m_in.int16();
+            break;
+        case ValueType::Int32:
+            out.integer = m_in.int32();
+            break;
+        case ValueType::Int64:
+            out.integer = m_in.int64();
+            break;
+        case ValueType::False:
+        case ValueType::True:
+            out.kind = StreamValue::Kind::Boolean;
+            out.boolean = static_cast<ValueType>(t) == ValueType::True;
+            return true;
+        case ValueType::Ident:
+            out.kind = StreamValue::Kind::Ident;
+            return shortString(out.text);
+        case ValueType::String:
+            out.kind = StreamValue::Kind::String;
+            return shortString(out.text);
+        case ValueType::LString:
+        case ValueType::Utf8String:
+        case ValueType::Binary: {
+            const std::int32_t n = m_in.int32();
+            if (m_in.failed() || n < 0) return fail();
+            out.kind =
+                static_cast<ValueType>(t) == ValueType::Binary ? StreamValue::Kind::Binary : StreamValue::Kind::String;
+            if (!counted(static_cast<std::size_t>(n), out.text)) return false;
+            if (static_cast<ValueType>(t) == ValueType::Utf8String) out.text = common::Utf8ToCp1253(out.text);
+            return true;
+        }
+        case ValueType::WString: {
+            const std::int32_t n = m_in.int32();
+            if (m_in.failed() || n < 0) return fail();
+            std::string raw;
+            if (static_cast<std::size_t>(n) > m_in.remaining() / 2 || !counted(static_cast<std::size_t>(n) * 2, raw))
+                return fail();
+            out.kind = StreamValue::Kind::String;
+            for (std::size_t i = 0; i + 1 < raw.size(); i += 2) {
+                char32_t unit = static_cast<unsigned char>(raw[i]) | (static_cast<unsigned char>(raw[i + 1]) << 8);
+                out.text.push_back(static_cast<char>(common::CodePointToCp1253(unit)));
+            }
+            return true;
+        }
+        case ValueType::Set: {
+            out.kind = StreamValue::Kind::Set;
+            for (;;) {
+                std::string name;
+                if (!shortString(name)) return false;
+                if (name.empty()) return true;
+                if (out.set.size() >= kMaxSetElements) return fail();
+                out.set.push_back(std::move(name));
+            }
+        }
+        default:
             return fail();
-        out.kind = StreamValue::Kind::String;
-        for (std::size_t i = 0; i + 1 < raw.size(); i += 2) {
-            char32_t unit = static_cast<unsigned char>(raw[i]) | (static_cast<unsigned char>(raw[i + 1]) << 8);
-            out.text.push_back(static_cast<char>(common::CodePointToCp1253(unit)));
-        }
-        return true;
-    }
-    case ValueType::Set: {
-        out.kind = StreamValue::Kind::Set;
-        for (;;) {
-            std::string name;
-            if (!shortString(name)) return false;
-            if (name.empty()) return true;
-            if (out.set.size() >= kMaxSetElements) return fail();
-            out.set.push_back(std::move(name));
-        }
-    }
-    default:
-        return fail();
     }
     return !m_in.failed() || fail();
 }

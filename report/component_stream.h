@@ -19,21 +19,21 @@ enum class ValueType : std::uint8_t {
     Int16 = 3,
     Int32 = 4,
     Extended = 5,
-    String = 6,     // length byte and bytes
-    Ident = 7,      // an identifier as a short string
+    String = 6,  // length byte and bytes
+    Ident = 7,   // an identifier as a short string
     False = 8,
     True = 9,
-    Binary = 10,    // 4-byte length and bytes
-    Set = 11,       // identifiers ended by an empty one
-    LString = 12,   // 4-byte length and bytes
+    Binary = 10,   // 4-byte length and bytes
+    Set = 11,      // identifiers ended by an empty one
+    LString = 12,  // 4-byte length and bytes
     Nil = 13,
     Collection = 14,
     Single = 15,
     Currency = 16,
     Date = 17,
-    WString = 18,   // 4-byte count of UTF-16 units and the units
+    WString = 18,  // 4-byte count of UTF-16 units and the units
     Int64 = 19,
-    Utf8String = 20 // 4-byte length and UTF-8 bytes
+    Utf8String = 20  // 4-byte length and UTF-8 bytes
 };
 
 inline constexpr std::string_view kStreamSignature = "TPF0";
@@ -70,8 +70,8 @@ struct StreamValue {
     Kind kind = Kind::Integer;
     std::int64_t integer = 0;
     bool boolean = false;
-    std::string text;               // identifier, string (cp1253) or binary bytes
-    std::vector<std::string> set;   // set element names
+    std::string text;              // identifier, string (cp1253) or binary bytes
+    std::vector<std::string> set;  // set element names
 };
 
 // Reads a component stream. Every read is bounds-checked: a length that runs past

@@ -21,7 +21,9 @@ struct ColorName {
     std::string_view name;
 };
 
-constexpr TColor Sys(int index) { return clSystemColor | index; }
+constexpr TColor Sys(int index) {
+    return clSystemColor | index;
+}
 
 // Every colour that has a name in settings files.
 constexpr std::array<ColorName, 52> kColorNames{{

@@ -64,9 +64,9 @@ inline constexpr int kFontPixelsPerInch = 96;
 std::int32_t MulDiv(std::int32_t a, std::int32_t b, std::int32_t c);
 
 struct FontRecord {
-    std::string name;                        // cp1253, at most kMaxNameBytes
-    std::int32_t height = 0;                 // negative: character height in pixels at 96 per inch
-    std::uint8_t style = 0;                  // fsBold | fsItalic | ...
+    std::string name;         // cp1253, at most kMaxNameBytes
+    std::int32_t height = 0;  // negative: character height in pixels at 96 per inch
+    std::uint8_t style = 0;   // fsBold | fsItalic | ...
     TColor color = clBlack;
     std::uint8_t charset = DEFAULT_CHARSET;
     TFontPitch pitch = TFontPitch::fpDefault;
@@ -93,7 +93,10 @@ struct PictureRecord {
     static constexpr std::size_t kMaxClassNameBytes = 63;
 
     bool hasGraphic() const { return !className.empty(); }
-    void clear() { className.clear(); data.clear(); }
+    void clear() {
+        className.clear();
+        data.clear();
+    }
 
     // A BMP or JPEG file as the matching graphic class; data of another kind gives no picture.
     static PictureRecord FromImageFile(std::string_view fileBytes);

@@ -1,7 +1,6 @@
 #include "report/print_utilities.h"
 
 #include <algorithm>
-#include <system_error>
 
 #include "common/ini_store.h"
 #include "report/report.h"
@@ -32,7 +31,9 @@ TPrintUtilities::TPrintUtilities(common::MessageSink& sink, const common::IniSto
     m_previewHeight = preview.height;
 }
 
-TPrintUtilities::~TPrintUtilities() { StoreSettings(); }
+TPrintUtilities::~TPrintUtilities() {
+    StoreSettings();
+}
 
 void TPrintUtilities::SetSettingsFile(const std::filesystem::path& fileName) {
     m_settingsFileName = fileName;
@@ -42,8 +43,9 @@ void TPrintUtilities::SetSettingsFile(const std::filesystem::path& fileName) {
 
 void TPrintUtilities::ReloadSettings() {
     m_report->ResetToDefaults();
-    std::error_code ec;
-    if (m_settingsUsable && std::filesystem::exists(m_settingsFileName, ec)) m_report->LoadSettings(m_settingsFileName);
+    // Loading without a file keeps the defaults but still reads the contents flag, so
+    // that the next store does not overwrite the flag the user chose.
+    if (m_settingsUsable) m_report->LoadSettings(m_settingsFileName);
 }
 
 void TPrintUtilities::StoreSettings() {

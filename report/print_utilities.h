@@ -36,7 +36,8 @@ public:
 
     // Remembers the settings file; when it can be used, the settings are loaded from it.
     void SetSettingsFile(const std::filesystem::path& fileName);
-    // The standard defaults, then the settings file when it can be used and exists.
+    // The standard defaults, then, when the settings file can be used, the file (if it
+    // exists) and the contents flag.
     void ReloadSettings();
     // Writes the settings file when it can be used.
     void StoreSettings();

@@ -21,8 +21,8 @@ void TReport::Assign(const TReportPage& other) {
     }
 }
 
-int TReport::AddEntry(std::string_view name, std::string_view pageFormClass, std::uint8_t flag1,
-                      std::uint8_t flag2, TProgramComputationUnit* composer, std::string_view composerClass) {
+int TReport::AddEntry(std::string_view name, std::string_view pageFormClass, std::uint8_t flag1, std::uint8_t flag2,
+                      TProgramComputationUnit* composer, std::string_view composerClass) {
     auto entry = std::make_unique<TReportAttr>(messageSink());
     entry->entryName = std::string(name.substr(0, TReportAttr::kMaxNameBytes));
     entry->pageFormClass = pageFormClass;

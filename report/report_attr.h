@@ -17,10 +17,10 @@ public:
 
     std::string_view className() const override { return "TReportAttr"; }
 
-    std::string pageFormClass;                       // for example "TReporComputations0"
-    std::string composerClass;                       // for example "TProgramComputationUnit"
-    TProgramComputationUnit* composer = nullptr;     // not owned
-    std::string entryName;                           // cp1253, at most kMaxNameBytes
+    std::string pageFormClass;                    // for example "TReporComputations0"
+    std::string composerClass;                    // for example "TProgramComputationUnit"
+    TProgramComputationUnit* composer = nullptr;  // not owned
+    std::string entryName;                        // cp1253, at most kMaxNameBytes
     std::uint8_t flag1 = 0;
     std::uint8_t flag2 = 0;
     std::uint8_t spare = 0;

@@ -14,9 +14,9 @@ constexpr std::array<std::string_view, 5> kPaperNames{"rpDefault", "rpA4", "rpA3
 constexpr std::array<std::string_view, 2> kPreviewNames{"rpKelta", "rpQR"};
 
 constexpr std::array<std::string_view, ReportPageProperties::kPartCount> kPartNames{
-    "TopImg",     "TopProject",   "TopTitle",     "TopPage",     "TopLine",         "BottomImg",
-    "BottomLine", "BottomKelta1", "BottomKelta2", "BottomLogo",  "Bottomfile",      "Bottomdate",
-    "Bottomtitle", "CoverPerigramma", "CoverText1", "CoverText2", "CoverPicture"};
+    "TopImg",      "TopProject",      "TopTitle",     "TopPage",    "TopLine",     "BottomImg",
+    "BottomLine",  "BottomKelta1",    "BottomKelta2", "BottomLogo", "Bottomfile",  "Bottomdate",
+    "Bottomtitle", "CoverPerigramma", "CoverText1",   "CoverText2", "CoverPicture"};
 
 // The standard layout of the parts, in the order of kPartNames.
 struct PartDefault {
@@ -28,23 +28,23 @@ struct PartDefault {
 };
 
 constexpr std::array<PartDefault, ReportPageProperties::kPartCount> kPartDefaults{{
-    {0, 5, 0, 0, 8, false, false, ""},                                // TopImg
-    {0, 5, 0, 0, 8, true, true, ""},                                  // TopProject
-    {0, 5, 80, 0, 8, true, true, ""},                                 // TopTitle
-    {0, 5, 145, 0, 8, false, true, "Σελ."},                           // TopPage: the page number's prefix
-    {0, 1, 0, 0, 8, false, true, ""},                                 // TopLine
-    {4, 0, 0, 0, 8, false, true, ""},                                 // BottomImg
-    {0, 0, 0, 0, 8, false, true, ""},                                 // BottomLine
-    {0, 0, 0, 0, 6, false, true, ""},                                 // BottomKelta1
-    {4, 0, 10, 0, 6, false, true, ""},                                // BottomKelta2
-    {1, 0, 40, 0, 8, true, true, "Τεχνικό Γραφείο .........."},       // BottomLogo
-    {5, 0, 40, 0, 6, false, false, ""},                               // Bottomfile
-    {5, 0, 130, 0, 6, false, true, ""},                               // Bottomdate
-    {1, 0, 130, 0, 6, false, true, ""},                               // Bottomtitle
-    {10, 10, 10, 10, 0, true, true, ""},                              // CoverPerigramma
-    {30, 0, 40, 140, 14, true, true, ""},                             // CoverText1
-    {200, 0, 40, 140, 14, true, true, ""},                            // CoverText2
-    {70, 170, 40, 140, 0, true, true, ""},                            // CoverPicture
+    {0, 5, 0, 0, 8, false, false, ""},                           // TopImg
+    {0, 5, 0, 0, 8, true, true, ""},                             // TopProject
+    {0, 5, 80, 0, 8, true, true, ""},                            // TopTitle
+    {0, 5, 145, 0, 8, false, true, "Σελ."},                      // TopPage: the page number's prefix
+    {0, 1, 0, 0, 8, false, true, ""},                            // TopLine
+    {4, 0, 0, 0, 8, false, true, ""},                            // BottomImg
+    {0, 0, 0, 0, 8, false, true, ""},                            // BottomLine
+    {0, 0, 0, 0, 6, false, true, ""},                            // BottomKelta1
+    {4, 0, 10, 0, 6, false, true, ""},                           // BottomKelta2
+    {1, 0, 40, 0, 8, true, true, "Τεχνικό Γραφείο .........."},  // BottomLogo
+    {5, 0, 40, 0, 6, false, false, ""},                          // Bottomfile
+    {5, 0, 130, 0, 6, false, true, ""},                          // Bottomdate
+    {1, 0, 130, 0, 6, false, true, ""},                          // Bottomtitle
+    {10, 10, 10, 10, 0, true, true, ""},                         // CoverPerigramma
+    {30, 0, 40, 140, 14, true, true, ""},                        // CoverText1
+    {200, 0, 40, 140, 14, true, true, ""},                       // CoverText2
+    {70, 170, 40, 140, 0, true, true, ""},                       // CoverPicture
 }};
 
 FontRecord StandardFont(std::string name, int points, std::uint8_t style) {
@@ -61,16 +61,36 @@ FontRecord StandardFont(std::string name, int points, std::uint8_t style) {
 }  // namespace
 
 ReportPageProperties::ReportPageProperties(const FontRecord& printerFont)
-    : TopImg(printerFont), TopProject(printerFont), TopTitle(printerFont), TopPage(printerFont),
-      TopLine(printerFont), BottomImg(printerFont), BottomLine(printerFont), BottomKelta1(printerFont),
-      BottomKelta2(printerFont), BottomLogo(printerFont), Bottomfile(printerFont), Bottomdate(printerFont),
-      Bottomtitle(printerFont), CoverPerigramma(printerFont), CoverText1(printerFont), CoverText2(printerFont),
-      CoverPicture(printerFont), Font(printerFont) {}
+    : TopImg(printerFont),
+      TopProject(printerFont),
+      TopTitle(printerFont),
+      TopPage(printerFont),
+      TopLine(printerFont),
+      BottomImg(printerFont),
+      BottomLine(printerFont),
+      BottomKelta1(printerFont),
+      BottomKelta2(printerFont),
+      BottomLogo(printerFont),
+      Bottomfile(printerFont),
+      Bottomdate(printerFont),
+      Bottomtitle(printerFont),
+      CoverPerigramma(printerFont),
+      CoverText1(printerFont),
+      CoverText2(printerFont),
+      CoverPicture(printerFont),
+      Font(printerFont) {}
 
 std::array<TReportPart*, ReportPageProperties::kPartCount> ReportPageProperties::parts() {
-    return {&TopImg,     &TopProject,   &TopTitle,     &TopPage,    &TopLine,    &BottomImg,
-            &BottomLine, &BottomKelta1, &BottomKelta2, &BottomLogo, &Bottomfile, &Bottomdate,
-            &Bottomtitle, &CoverPerigramma, &CoverText1, &CoverText2, &CoverPicture};
+    return {&TopImg,      &TopProject,      &TopTitle,     &TopPage,    &TopLine,     &BottomImg,
+            &BottomLine,  &BottomKelta1,    &BottomKelta2, &BottomLogo, &Bottomfile,  &Bottomdate,
+            &Bottomtitle, &CoverPerigramma, &CoverText1,   &CoverText2, &CoverPicture};
+}
+
+std::array<const TReportPart*, ReportPageProperties::kPartCount> ReportPageProperties::parts() const {
+    const auto all = const_cast<ReportPageProperties*>(this)->parts();
+    std::array<const TReportPart*, kPartCount> out{};
+    for (std::size_t i = 0; i < all.size(); ++i) out[i] = all[i];
+    return out;
 }
 
 const std::array<std::string_view, ReportPageProperties::kPartCount>& ReportPageProperties::PartNames() {

@@ -40,21 +40,22 @@ struct ReportPageProperties {
     std::uint8_t LineDistanceMM = 4;  // between report lines
     std::uint8_t ThickLine1 = 2;
     std::uint8_t ThickLine2 = 4;
-    std::uint8_t FontSize123 = 1;     // size index of the report font
+    std::uint8_t FontSize123 = 1;  // size index of the report font
     std::uint8_t GraphFontSize = 0;
     std::uint8_t Duplex = 0;
     bool GraphGridYesNO = false;
     bool CADgraphsYesNO = false;
     bool ParagraphYesNo = false;
-    bool PrintErrorRed = true;        // error text prints red
+    bool PrintErrorRed = true;  // error text prints red
     bool PrintNewPage = false;
     std::int32_t RepInt1 = 0, RepInt2 = 0, RepInt3 = 0, RepInt4 = 0, RepInt5 = 0;
     std::uint8_t Paragr0 = 0, Paragr1 = 2, Paragr2 = 3, Paragr3 = 4, Paragr4 = 5, Paragr5 = 0;
-    FontRecord Font;                  // the report font
+    FontRecord Font;  // the report font
 
     static constexpr std::size_t kPartCount = 17;
     // The parts in stream order, with their names.
     std::array<TReportPart*, kPartCount> parts();
+    std::array<const TReportPart*, kPartCount> parts() const;
     static const std::array<std::string_view, kPartCount>& PartNames();
 
     bool operator==(const ReportPageProperties&) const = default;

@@ -21,8 +21,8 @@ public:
     std::int32_t LineThickness = 1;
     FontRecord font;
     PictureRecord Picture;
-    std::string text;           // cp1253, at most kMaxTextBytes
-    TColor color = clBlack;     // of a line part
+    std::string text;        // cp1253, at most kMaxTextBytes
+    TColor color = clBlack;  // of a line part
 
     static constexpr std::size_t kMaxTextBytes = 120;
 

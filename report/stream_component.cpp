@@ -182,91 +182,91 @@ bool IsInteger(const StreamValue& v, std::int64_t low, std::int64_t high) {
 // Sets the property from the value; false when the value does not fit the property.
 bool Apply(const Slot& slot, const StreamValue& v) {
     switch (slot.kind) {
-    case Slot::Kind::Integer:
-        if (!IsInteger(v, INT32_MIN, INT32_MAX)) return false;
-        *static_cast<std::int32_t*>(slot.target) = static_cast<std::int32_t>(v.integer);
-        return true;
-    case Slot::Kind::Byte:
-        if (!IsInteger(v, 0, 255)) return false;
-        *static_cast<std::uint8_t*>(slot.target) = static_cast<std::uint8_t>(v.integer);
-        return true;
-    case Slot::Kind::Boolean: {
-        bool& b = *static_cast<bool*>(slot.target);
-        if (v.kind == StreamValue::Kind::Boolean)
-            b = v.boolean;
-        else if (v.kind == StreamValue::Kind::Ident && SameName(v.text, "True"))
-            b = true;
-        else if (v.kind == StreamValue::Kind::Ident && SameName(v.text, "False"))
-            b = false;
-        else
-            return false;
-        return true;
-    }
-    case Slot::Kind::Identifier:
-        if (v.kind != StreamValue::Kind::Ident) return false;
-        for (std::size_t i = 0; i < slot.idents.size(); ++i) {
-            if (SameName(slot.idents[i], v.text)) {
-                slot.enumRef.set(slot.enumRef.target, static_cast<int>(i));
-                return true;
-            }
-        }
-        return false;
-    case Slot::Kind::Text:
-        if (v.kind != StreamValue::Kind::String) return false;
-        *static_cast<std::string*>(slot.target) = v.text.substr(0, slot.maxBytes);
-        return true;
-    case Slot::Kind::Color: {
-        TColor& c = *static_cast<TColor*>(slot.target);
-        if (v.kind == StreamValue::Kind::Ident) {
-            const auto named = IdentToColor(v.text);
-            if (!named) return false;
-            c = *named;
+        case Slot::Kind::Integer:
+            if (!IsInteger(v, INT32_MIN, INT32_MAX)) return false;
+            *static_cast<std::int32_t*>(slot.target) = static_cast<std::int32_t>(v.integer);
             return true;
-        }
-        if (!IsInteger(v, INT32_MIN, INT32_MAX)) return false;
-        c = static_cast<TColor>(v.integer);
-        return true;
-    }
-    case Slot::Kind::Charset: {
-        std::uint8_t& c = *static_cast<std::uint8_t*>(slot.target);
-        if (v.kind == StreamValue::Kind::Ident) {
-            const auto named = IdentToCharset(v.text);
-            if (!named) return false;
-            c = *named;
+        case Slot::Kind::Byte:
+            if (!IsInteger(v, 0, 255)) return false;
+            *static_cast<std::uint8_t*>(slot.target) = static_cast<std::uint8_t>(v.integer);
             return true;
-        }
-        if (!IsInteger(v, 0, 255)) return false;
-        c = static_cast<std::uint8_t>(v.integer);
-        return true;
-    }
-    case Slot::Kind::FontStyle: {
-        if (v.kind != StreamValue::Kind::Set) return false;
-        std::uint8_t bits = 0;
-        for (const std::string& element : v.set) {
-            if (SameName(element, "fsBold"))
-                bits |= fsBold;
-            else if (SameName(element, "fsItalic"))
-                bits |= fsItalic;
-            else if (SameName(element, "fsUnderline"))
-                bits |= fsUnderline;
-            else if (SameName(element, "fsStrikeOut"))
-                bits |= fsStrikeOut;
+        case Slot::Kind::Boolean: {
+            bool& b = *static_cast<bool*>(slot.target);
+            if (v.kind == StreamValue::Kind::Boolean)
+                b = v.boolean;
+            else if (v.kind == StreamValue::Kind::Ident && SameName(v.text, "True"))
+                b = true;
+            else if (v.kind == StreamValue::Kind::Ident && SameName(v.text, "False"))
+                b = false;
             else
                 return false;
+            return true;
         }
-        *static_cast<std::uint8_t*>(slot.target) = bits;
-        return true;
-    }
-    case Slot::Kind::PictureData: {
-        // The graphic's class name as a short string, then the graphic's own data.
-        if (v.kind != StreamValue::Kind::Binary || v.text.empty()) return false;
-        const std::size_t n = static_cast<unsigned char>(v.text[0]);
-        if (n == 0 || n > PictureRecord::kMaxClassNameBytes || n + 1 > v.text.size()) return false;
-        PictureRecord& p = *static_cast<PictureRecord*>(slot.target);
-        p.className = v.text.substr(1, n);
-        p.data = v.text.substr(1 + n);
-        return true;
-    }
+        case Slot::Kind::Identifier:
+            if (v.kind != StreamValue::Kind::Ident) return false;
+            for (std::size_t i = 0; i < slot.idents.size(); ++i) {
+                if (SameName(slot.idents[i], v.text)) {
+                    slot.enumRef.set(slot.enumRef.target, static_cast<int>(i));
+                    return true;
+                }
+            }
+            return false;
+        case Slot::Kind::Text:
+            if (v.kind != StreamValue::Kind::String) return false;
+            *static_cast<std::string*>(slot.target) = v.text.substr(0, slot.maxBytes);
+            return true;
+        case Slot::Kind::Color: {
+            TColor& c = *static_cast<TColor*>(slot.target);
+            if (v.kind == StreamValue::Kind::Ident) {
+                const auto named = IdentToColor(v.text);
+                if (!named) return false;
+                c = *named;
+                return true;
+            }
+            if (!IsInteger(v, INT32_MIN, INT32_MAX)) return false;
+            c = static_cast<TColor>(v.integer);
+            return true;
+        }
+        case Slot::Kind::Charset: {
+            std::uint8_t& c = *static_cast<std::uint8_t*>(slot.target);
+            if (v.kind == StreamValue::Kind::Ident) {
+                const auto named = IdentToCharset(v.text);
+                if (!named) return false;
+                c = *named;
+                return true;
+            }
+            if (!IsInteger(v, 0, 255)) return false;
+            c = static_cast<std::uint8_t>(v.integer);
+            return true;
+        }
+        case Slot::Kind::FontStyle: {
+            if (v.kind != StreamValue::Kind::Set) return false;
+            std::uint8_t bits = 0;
+            for (const std::string& element : v.set) {
+                if (SameName(element, "fsBold"))
+                    bits |= fsBold;
+                else if (SameName(element, "fsItalic"))
+                    bits |= fsItalic;
+                else if (SameName(element, "fsUnderline"))
+                    bits |= fsUnderline;
+                else if (SameName(element, "fsStrikeOut"))
+                    bits |= fsStrikeOut;
+                else
+                    return false;
+            }
+            *static_cast<std::uint8_t*>(slot.target) = bits;
+            return true;
+        }
+        case Slot::Kind::PictureData: {
+            // The graphic's class name as a short string, then the graphic's own data.
+            if (v.kind != StreamValue::Kind::Binary || v.text.empty()) return false;
+            const std::size_t n = static_cast<unsigned char>(v.text[0]);
+            if (n == 0 || n > PictureRecord::kMaxClassNameBytes || n + 1 > v.text.size()) return false;
+            PictureRecord& p = *static_cast<PictureRecord*>(slot.target);
+            p.className = v.text.substr(1, n);
+            p.data = v.text.substr(1 + n);
+            return true;
+        }
     }
     return false;
 }

@@ -1,6 +1,8 @@
 #pragma once
-// A fresh folder per test, removed afterwards.
+// A fresh folder per test, removed afterwards. The name carries the process id, so
+// the same test running at the same time from another build tree gets its own.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -12,7 +14,8 @@ public:
     TempFolder() {
         const auto* info = testing::UnitTest::GetInstance()->current_test_info();
         m_dir = std::filesystem::temp_directory_path() /
-                ("korvane-test-" + std::string(info->test_suite_name()) + "-" + info->name());
+                ("korvane-test-" + std::to_string(::getpid()) + "-" + std::string(info->test_suite_name()) + "-" +
+                 info->name());
         std::filesystem::remove_all(m_dir);
         std::filesystem::create_directories(m_dir);
     }

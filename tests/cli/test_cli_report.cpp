@@ -2,12 +2,13 @@
 
 #include <sstream>
 
-#include "../temp_folder.h"
+#include "tests/temp_folder.h"
 #include "cli/cli.h"
 #include "common/cp1253.h"
 #include "common/json.h"
 #include "common/message_sink.h"
 #include "fees/project.h"
+#include "tests/temp_folder.h"
 
 using common::Cp;
 
@@ -189,23 +190,22 @@ TEST_F(ReportCommand, ProjectWithoutBuildingsShowsOneEmptyBuilding) {
 
 TEST_F(ReportCommand, KmTableOfTheProgramFolder) {
     const std::string file = HouseFile("house.OIKKvrData");
-    const std::string category = "*Κατηγορία μελέτης III,  συντελεστές κ= ";
-    struct Case { const char* what; bool damaged; const char* kappa; };
-    for (const Case& c : {Case{"edited table", false, "3.00"}, Case{"damaged file", true, "2.10"}}) {
-        SCOPED_TRACE(c.what);
-        fees::RegulationTables edited;
-        edited.KmTable()[fees::KmPairIndex(0, 3)].Kappa = 3.0f;
-        std::string bytes = edited.KmFileBytes();
-        if (c.damaged) bytes.resize(bytes.size() - 1);
-        TempFolder::Write(folder / "korvane.KMD", bytes);
+    fees::RegulationTables edited;
+    edited.KmTable()[fees::KmPairIndex(0, 3)].Kappa = 3.0f;
+    std::string bytes = edited.KmFileBytes();
+    TempFolder::Write(folder / "korvane.KMD", bytes);
+    const Result r = Run({"report", file});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.out.find("*Κατηγορία μελέτης III,  συντελεστές κ= 3.00, μ=50.00,"), std::string::npos);
 
-        const Result r = Run({"report", file});
-        ASSERT_EQ(r.code, 0) << r.err;
-        EXPECT_NE(r.out.find(category + c.kappa + ","), std::string::npos);
-        EXPECT_EQ(r.err.find("Λάθος, δεν μπορεί να διαβάσει αρχείο") != std::string::npos, c.damaged) << r.err;
-        // The report only reads the program's files.
-        EXPECT_EQ(TempFolder::Read(folder / "korvane.KMD"), bytes);
-    }
+    // A damaged file is reported and left where it is; no report on other coefficients.
+    bytes.resize(bytes.size() - 1);
+    TempFolder::Write(folder / "korvane.KMD", bytes);
+    const Result damaged = Run({"report", file});
+    EXPECT_EQ(damaged.code, 1);
+    EXPECT_TRUE(damaged.out.empty());
+    EXPECT_NE(damaged.err.find("Λάθος, δεν μπορεί να διαβάσει αρχείο"), std::string::npos) << damaged.err;
+    EXPECT_EQ(TempFolder::Read(folder / "korvane.KMD"), bytes);
 }
 
 TEST_F(ReportCommand, BadInputAndBadArguments) {
@@ -229,6 +229,7 @@ TEST_F(ReportCommand, BadInputAndBadArguments) {
         {{"report", house, "--euro", "x"}, 2, "--euro"},
         {{"report", house, "-o"}, 2, "-o"},
         {{"report", house, "--bogus"}, 2, "--bogus"},
+        {{"report", house, "-o", house}, 2, "αρχείο του έργου"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.back());
@@ -240,6 +241,45 @@ TEST_F(ReportCommand, BadInputAndBadArguments) {
             EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
         }
     }
-    // Reporting never creates the file it was asked to read.
+    // Reporting never creates the file it was asked to read, nor writes over it.
     EXPECT_FALSE(std::filesystem::exists(missing));
+    fees::TkvrPROJECT0 reread(tables);
+    EXPECT_TRUE(reread.ReadFileBytes(TempFolder::Read(house)));
+}
+
+TEST_F(ReportCommand, ReportOfAProjectMadeWithNew) {
+    // A house of 100 m² with its architectural and structural studies, antiseismic
+    // design, ΣΑΥ-ΦΑΥ and tender documents.
+    TempFolder::Write(folder / "house.json", R"({"tk": 1.435,
+        "names": ["Κατοικία", "", "", "", "", "", "", "", ""],
+        "buildings": [{"kind": 0, "stage": 0, "applications": 1,
+          "antiseismic": true, "tall_storeys": false, "safety_plan": true, "tender_docs": true,
+          "uses": [{"use": 0, "area": 100.0}],
+          "studies": [{"study": 0, "category": 3}, {"study": 1}]}]})");
+    const std::string file = (folder / "house.OIKKvrData").string();
+    const Result made = Run({"new", "--from", (folder / "house.json").string(), "-o", file});
+    ASSERT_EQ(made.code, 0) << made.err;
+
+    const Result lines = Run({"report", file});
+    ASSERT_EQ(lines.code, 0) << lines.err;
+    for (const std::string& line : {std::string("+ ΕΡΓΟ : Κατοικία"),
+                                    std::string("*Προσαύξηση 80% λόγω αντισεισμικού Άρθ.ΟΙΚ.2.2.1, Αμοιβή μελέτης = 1.80x   5316.25=  9 569.25€"),
+                                    "+Συνολική αμοιβή μελέτης " + std::string(19, ' ') + "  22 911.89 €",
+                                    std::string("*Αμοιβή A=ΣAi·β·τκ = 22911.89x(1.98/100)x1.435=    651.00€")}) {
+        EXPECT_NE(lines.out.find(line + "\n"), std::string::npos) << line;
+    }
+
+    const Result json = Run({"report", file, "--format", "json"});
+    ASSERT_EQ(json.code, 0) << json.err;
+    common::JsonValue value;
+    std::string error;
+    ASSERT_TRUE(common::ParseJson(json.out, value, error)) << error;
+    const common::JsonValue& building = value.find("buildings")->asArray()[0];
+    const common::JsonValue::Array& studies = building.find("studies")->asArray();
+    ASSERT_EQ(studies.size(), 2u);
+    EXPECT_EQ(studies[0].find("fee")->asNumber(), 13342.64);
+    EXPECT_EQ(studies[1].find("category")->asNumber(), 3);
+    EXPECT_EQ(studies[1].find("base_fee")->asNumber(), 9569.25);
+    EXPECT_EQ(building.find("studies_total")->asNumber(), 13342.64 + 9569.25);
+    EXPECT_EQ(building.find("safety_plan_fee")->asNumber(), 651.0);
 }

@@ -1,6 +1,9 @@
 // The fee report as a whole: heading, names, buildings, numbering, totals.
 #include <cmath>
+#include <cstring>
+#include <iterator>
 #include <limits>
+#include <random>
 
 #include "report_fixture.h"
 
@@ -250,4 +253,46 @@ TEST_F(ReportComposition, UnchosenStudiesNeedNoValidCategory) {
     Building(b).Studies[kEnergy].Category = 0;
     EXPECT_TRUE(project.ComposeReport(sink));
     EXPECT_TRUE(sink.messages().empty());
+}
+
+TEST_F(ReportComposition, DamagedProjectDataNeverBreaksTheComposition) {
+    // Bytes of the options, uses and studies of a building changed at random,
+    // floats among them set to values no editor produces: the composition either
+    // refuses with one message or writes a report; it never crashes.
+    const int b = AddBuilding({{kHouse, "100"}, {kOffice, "40"}, {kHospital, "7"}},
+                              {kArchitectural, kStructural, kPassiveFire, 3, kEnergy, 6, kWaterSupply, kHeating, kCombined});
+    project.SetBuildingOptions(b, {3, 2, 7, true, true, true, true});
+    const std::string good = project.FileBytes();
+    constexpr std::size_t kBuildingStart = 9 + 4 + 4 + 88;
+    constexpr std::size_t kEntriesEnd = kBuildingStart + 28 + 51 * 748 + 27 * 112;
+    const float specials[] = {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                              -std::numeric_limits<float>::infinity(), std::numeric_limits<float>::max(),
+                              std::numeric_limits<float>::denorm_min(), -1e30f, 0.0f, -0.0f, 1e-30f};
+    std::mt19937 random(4412);
+    const auto below = [&](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(random); };
+    int composed = 0;
+    for (int round = 0; round < 600; ++round) {
+        std::string bytes = good;
+        for (int e = 1 + static_cast<int>(below(4)); e > 0; --e) {
+            const std::size_t at = kBuildingStart + below(kEntriesEnd - kBuildingStart - 4);
+            if (below(2) == 0) {
+                bytes[at] = static_cast<char>(below(256));
+            } else {
+                const float v = specials[below(std::size(specials))];
+                std::memcpy(&bytes[at & ~std::size_t{3}], &v, 4);
+            }
+        }
+        if (below(8) == 0) std::memcpy(&bytes[13], &specials[below(std::size(specials))], 4);  // τκ
+        SCOPED_TRACE(round);
+        ASSERT_TRUE(project.ReadFileBytes(bytes));
+        sink.clear();
+        if (project.ComposeReport(sink)) {
+            ++composed;
+            EXPECT_TRUE(sink.messages().empty());
+            for (const std::string& line : project.ReportLines) ASSERT_FALSE(line.empty());
+        } else {
+            EXPECT_EQ(sink.messages().size(), 1u);
+        }
+    }
+    EXPECT_GT(composed, 200);
 }

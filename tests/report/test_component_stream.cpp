@@ -92,8 +92,8 @@ TEST(ComponentStream, ValueEncodings) {
 
 TEST(ComponentStream, WideAndUtf8StringsReadAsCp1253) {
     // "Σε" as UTF-16 units and as UTF-8.
-    const std::string data = Bytes({18, 2, 0, 0, 0, 0xA3, 0x03, 0xB5, 0x03}) +
-                             Bytes({20, 4, 0, 0, 0, 0xCE, 0xA3, 0xCE, 0xB5});
+    const std::string data =
+        Bytes({18, 2, 0, 0, 0, 0xA3, 0x03, 0xB5, 0x03}) + Bytes({20, 4, 0, 0, 0, 0xCE, 0xA3, 0xCE, 0xB5});
     ComponentReader r(data);
     StreamValue v;
     ASSERT_TRUE(r.value(v));
@@ -117,7 +117,7 @@ TEST(ComponentStream, CutOrOversizedValuesFail) {
         Bytes({18, 0xFF, 0xFF, 0xFF, 0x3F, 0x41, 0x00}),
         Bytes({20, 0x10, 0, 0, 0}),
         Bytes({11, 6, 'f', 's'}),
-        Bytes({11, 1, 'a'}),  // a set without its end
+        Bytes({11, 1, 'a'}),                       // a set without its end
         Bytes({5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}),  // floating-point values are no property's
         Bytes({0x42}),
     };
@@ -185,7 +185,7 @@ TEST(GraphicValues, FontSizeAndHeight) {
         EXPECT_EQ(f.height, c.height);
         EXPECT_EQ(f.size(), c.points);
     }
-    EXPECT_EQ(MulDiv(3, 1, 2), 2);    // halves away from zero
+    EXPECT_EQ(MulDiv(3, 1, 2), 2);  // halves away from zero
     EXPECT_EQ(MulDiv(-3, 1, 2), -2);
     EXPECT_EQ(MulDiv(5, 1, 0), -1);
     EXPECT_EQ(MulDiv(0x7FFFFFFF, 4, 1), -1);

@@ -63,21 +63,36 @@ TEST_F(PageSettings, StandardDefaultsOfThePage) {
         std::int64_t expected;
     };
     const Case cases[] = {
-        {"PageWidthMM", page.PageWidthMM, 210},       {"LeftMarginMM", page.LeftMarginMM, 20},
-        {"RightMarginMM", page.RightMarginMM, 3},     {"TopMarginMM", page.TopMarginMM, 10},
-        {"BottomMarginMM", page.BottomMarginMM, 10},  {"TopBandMM", page.TopBandMM, 5},
-        {"BottomBandMM", page.BottomBandMM, 9},       {"LineDistanceMM", page.LineDistanceMM, 4},
-        {"ThickLine1", page.ThickLine1, 2},           {"ThickLine2", page.ThickLine2, 4},
-        {"FontSize123", page.FontSize123, 1},         {"GraphFontSize", page.GraphFontSize, 12},
-        {"Duplex", page.Duplex, 0},                   {"GraphGridYesNO", page.GraphGridYesNO, 0},
-        {"CADgraphsYesNO", page.CADgraphsYesNO, 1},   {"ParagraphYesNo", page.ParagraphYesNo, 1},
-        {"PrintErrorRed", page.PrintErrorRed, 1},     {"PrintNewPage", page.PrintNewPage, 0},
-        {"RepInt1", page.RepInt1, 0},                 {"RepInt2", page.RepInt2, 0},
-        {"RepInt3", page.RepInt3, 0},                 {"RepInt4", page.RepInt4, 0},
-        {"RepInt5", page.RepInt5, 0},                 {"Paragr0", page.Paragr0, 0},
-        {"Paragr1", page.Paragr1, 2},                 {"Paragr2", page.Paragr2, 3},
-        {"Paragr3", page.Paragr3, 4},                 {"Paragr4", page.Paragr4, 5},
-        {"Paragr5", page.Paragr5, 0},                 {"page-number offset", page.pageNumberOffset(), 0},
+        {"PageWidthMM", page.PageWidthMM, 210},
+        {"LeftMarginMM", page.LeftMarginMM, 20},
+        {"RightMarginMM", page.RightMarginMM, 3},
+        {"TopMarginMM", page.TopMarginMM, 10},
+        {"BottomMarginMM", page.BottomMarginMM, 10},
+        {"TopBandMM", page.TopBandMM, 5},
+        {"BottomBandMM", page.BottomBandMM, 9},
+        {"LineDistanceMM", page.LineDistanceMM, 4},
+        {"ThickLine1", page.ThickLine1, 2},
+        {"ThickLine2", page.ThickLine2, 4},
+        {"FontSize123", page.FontSize123, 1},
+        {"GraphFontSize", page.GraphFontSize, 12},
+        {"Duplex", page.Duplex, 0},
+        {"GraphGridYesNO", page.GraphGridYesNO, 0},
+        {"CADgraphsYesNO", page.CADgraphsYesNO, 1},
+        {"ParagraphYesNo", page.ParagraphYesNo, 1},
+        {"PrintErrorRed", page.PrintErrorRed, 1},
+        {"PrintNewPage", page.PrintNewPage, 0},
+        {"RepInt1", page.RepInt1, 0},
+        {"RepInt2", page.RepInt2, 0},
+        {"RepInt3", page.RepInt3, 0},
+        {"RepInt4", page.RepInt4, 0},
+        {"RepInt5", page.RepInt5, 0},
+        {"Paragr0", page.Paragr0, 0},
+        {"Paragr1", page.Paragr1, 2},
+        {"Paragr2", page.Paragr2, 3},
+        {"Paragr3", page.Paragr3, 4},
+        {"Paragr4", page.Paragr4, 5},
+        {"Paragr5", page.Paragr5, 0},
+        {"page-number offset", page.pageNumberOffset(), 0},
         {"contents flag (kept)", page.contentsFlag(), 7},
     };
     for (const Case& c : cases) EXPECT_EQ(c.value, c.expected) << c.name;
@@ -338,13 +353,26 @@ TEST_F(PageSettings, ContentsFlagLivesInTheSettingsIni) {
     EXPECT_EQ(fresh.Font.size(), 8);
 }
 
+// Regression: without a settings file the flag kept in the INI file was not read,
+// and the next store wrote the default over it.
+TEST_F(PageSettings, ContentsFlagSurvivesAMissingSettingsFile) {
+    ini.WriteIniInteger("", "REPORTSET", "CONTENTSYES", 7);
+    {
+        TPrintUtilities utilities(sink, ini, {1920, 1080});
+        utilities.SetSettingsFile(prn());
+        EXPECT_EQ(utilities.report().contentsFlag(), 7);
+    }
+    EXPECT_EQ(ini.ReadIniInteger("", "REPORTSET", "CONTENTSYES", -1), 7);
+    EXPECT_TRUE(fs::exists(prn()));
+}
+
 TEST_F(PageSettings, PreviewSize) {
     struct Case {
         ScreenSize screen;
         int width, height;
     };
     const Case cases[] = {
-        {{1920, 1080}, 1024, 972}, {{1024, 768}, 922, 691},  {{800, 600}, 720, 540},
+        {{1920, 1080}, 1024, 972},  {{1024, 768}, 922, 691},    {{800, 600}, 720, 540},
         {{1125, 1335}, 1012, 1200}, {{1135, 1345}, 1022, 1200}, {{0, 0}, 0, 0},
     };
     for (const Case& c : cases) {

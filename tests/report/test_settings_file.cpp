@@ -40,16 +40,16 @@ std::vector<std::string> StandardRecordNames() {
     for (const char* part : {"TopImg", "TopProject", "TopTitle", "TopPage", "TopLine", "BottomImg", "BottomLine",
                              "BottomKelta1", "BottomKelta2", "BottomLogo", "Bottomfile", "Bottomdate", "Bottomtitle",
                              "CoverPerigramma", "CoverText1", "CoverText2", "CoverPicture"}) {
-        for (const char* prop : {"visible", "leftMM", "TopMM", "BottomMM", "RightMM", "LineThickness",
-                                 "font.Charset", "font.Color", "font.Height", "font.Name", "font.Style", "text",
-                                 "color"})
+        for (const char* prop : {"visible", "leftMM", "TopMM", "BottomMM", "RightMM", "LineThickness", "font.Charset",
+                                 "font.Color", "font.Height", "font.Name", "font.Style", "text", "color"})
             names.push_back(std::string(part) + "." + prop);
     }
-    for (const char* name : {"LineDistanceMM", "ThickLine1", "ThickLine2", "FontSize123", "GraphFontSize", "Duplex",
-                             "GraphGridYesNO", "CADgraphsYesNO", "ParagraphYesNo", "PrintErrorRed", "PrintNewPage",
-                             "RepInt1", "RepInt2", "RepInt3", "RepInt4", "RepInt5", "Paragr0", "Paragr1", "Paragr2",
-                             "Paragr3", "Paragr4", "Paragr5", "Font.Charset", "Font.Color", "Font.Height",
-                             "Font.Name", "Font.Style"})
+    for (const char* name :
+         {"LineDistanceMM", "ThickLine1",     "ThickLine2",     "FontSize123",   "GraphFontSize", "Duplex",
+          "GraphGridYesNO", "CADgraphsYesNO", "ParagraphYesNo", "PrintErrorRed", "PrintNewPage",  "RepInt1",
+          "RepInt2",        "RepInt3",        "RepInt4",        "RepInt5",       "Paragr0",       "Paragr1",
+          "Paragr2",        "Paragr3",        "Paragr4",        "Paragr5",       "Font.Charset",  "Font.Color",
+          "Font.Height",    "Font.Name",      "Font.Style"})
         names.push_back(name);
     return names;
 }
@@ -335,11 +335,21 @@ TEST_F(SettingsFile, DamagedFilesNeverCrash) {
         for (int k = 0; k < changes && !bytes.empty(); ++k) {
             const std::size_t at = next() % bytes.size();
             switch (next() % 5) {
-            case 0: bytes[at] = static_cast<char>(next()); break;
-            case 1: bytes[at] = static_cast<char>(bytes[at] ^ (1 << (next() % 8))); break;
-            case 2: bytes.erase(at, 1 + next() % 8); break;
-            case 3: bytes.insert(at, std::string(1 + next() % 4, static_cast<char>(next()))); break;
-            case 4: bytes[at] = static_cast<char>(next() % 2 ? 0xFF : 0x7F); break;
+                case 0:
+                    bytes[at] = static_cast<char>(next());
+                    break;
+                case 1:
+                    bytes[at] = static_cast<char>(bytes[at] ^ (1 << (next() % 8)));
+                    break;
+                case 2:
+                    bytes.erase(at, 1 + next() % 8);
+                    break;
+                case 3:
+                    bytes.insert(at, std::string(1 + next() % 4, static_cast<char>(next())));
+                    break;
+                case 4:
+                    bytes[at] = static_cast<char>(next() % 2 ? 0xFF : 0x7F);
+                    break;
             }
         }
         r.ResetToDefaults();

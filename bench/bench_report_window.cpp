@@ -1,0 +1,87 @@
+// Opening the calculation report window on the largest project the editor
+// allows (10 buildings, all 51 uses, all 27 studies, every option): composing
+// the report, rendering it to RTF and loading it into the window's text box,
+// the whole of what the user waits for after choosing Compute.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include "fees/project.h"
+#include "report/qt/rich_text_view.h"
+#include "report_ui/report_window.h"
+#include "report_ui/report_window_services.h"
+
+namespace {
+
+constexpr int kBuildings = 10;
+
+void FillLargestProject(fees::TkvrPROJECT& project) {
+    project.Clear();
+    for (int b = 0; b < kBuildings; ++b) {
+        project.AddBuilding();
+        project.BuildingCount = b + 1;
+        for (int u = 0; u < fees::kUseCount; ++u) {
+            project.SetUse(b, u, true, std::to_string(100 + 37 * u + 11 * b) + ",5");
+        }
+        for (int s = 0; s < fees::kStudyCount; ++s) project.SetStudy(b, s, true, 0);
+        project.ResetCategories(b);
+        project.SetBuildingOptions(b, {1 + b % 4, 1 + b % 6, 2 + b, true, true, true, true});
+    }
+    project.Title.set("Largest project");
+}
+
+// Nothing the window asks of the desktop is needed while it is filled.
+class NoDesktop : public report_ui::ReportWindowServices {
+public:
+    bool choosePrinter(QWidget*, QPrinter&) override { return false; }
+    bool openDocument(const QUrl&) override { return false; }
+    void message(QWidget*, common::MessageKind, const QString&) override {}
+    void printProblem(QWidget*) override {}
+};
+
+void BM_OpenReportWindowOnLargestProject(benchmark::State& state) {
+    fees::RegulationTables tables;
+    fees::TkvrPROJECT project(tables);
+    FillLargestProject(project);
+    QTemporaryDir folder;
+    QWidget main;
+    main.resize(1200, 900);
+    NoDesktop desktop;
+    const report_ui::ReportWindowEnvironment environment{
+        &desktop, report_ui::StartPrinterFont(QStringLiteral("Courier New")), folder.path().toStdString()};
+    report_ui::ReportWindowRequest request;
+    request.mainWindow = &main;
+    request.project = &project;
+    request.projectTitle = QStringLiteral("Largest project");
+    request.mainTitle = QStringLiteral("ΑΜΟΙΒΕΣ ΜΕΛΕΤΩΝ ΚΤΙΡΙΑΚΩΝ ΕΡΓΩΝ Ν.7705/2005 ");
+
+    int blocks = 0;
+    for (auto _ : state) {
+        // The window is created, filled and destroyed, as the Compute command does;
+        // only its modal run is left out.
+        const bool shown = report_ui::ShowReportWindow(request, environment, [&](report_ui::TFem2DOutputForm02& w) {
+            blocks = w.OutMemo()->document()->blockCount();
+        });
+        if (!shown) state.SkipWithError("the report window was not filled");
+    }
+    std::size_t bytes = 0;
+    for (const std::string& line : project.ReportLines) bytes += line.size();
+    state.counters["lines"] = static_cast<double>(project.ReportLines.size());
+    state.counters["bytes"] = static_cast<double>(bytes);
+    state.counters["blocks"] = blocks;
+}
+BENCHMARK(BM_OpenReportWindowOnLargestProject)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

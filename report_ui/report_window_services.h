@@ -1,0 +1,50 @@
+#pragma once
+// What the report window asks of the user or of the desktop: the print dialog,
+// opening a file with the application the desktop associates with it, message
+// boxes and the printer-problem warning. The program uses the Qt implementation;
+// tests put a scripted one in its place, so that no dialog waits for a click and
+// no other application is started.
+#include <QString>
+
+#include "common/message_sink.h"
+
+class QPrinter;
+class QUrl;
+class QWidget;
+
+namespace report_ui {
+
+class ReportWindowServices {
+public:
+    virtual ~ReportWindowServices() = default;
+
+    // The print dialog on the printer; true when the user confirms it.
+    virtual bool choosePrinter(QWidget* parent, QPrinter& printer) = 0;
+    // Opens a local file with the desktop's default application; false when
+    // there is none or it cannot be started. Does not wait for it.
+    virtual bool openDocument(const QUrl& url) = 0;
+    virtual void message(QWidget* parent, common::MessageKind kind, const QString& text) = 0;
+    // The one warning shown when printing is impossible.
+    virtual void printProblem(QWidget* parent) = 0;
+};
+
+class QtReportWindowServices : public ReportWindowServices {
+public:
+    bool choosePrinter(QWidget* parent, QPrinter& printer) override;
+    bool openDocument(const QUrl& url) override;
+    void message(QWidget* parent, common::MessageKind kind, const QString& text) override;
+    void printProblem(QWidget* parent) override;
+};
+
+// The core's messages (UTF-8) shown through the services.
+class ReportServicesSink : public common::MessageSink {
+public:
+    ReportServicesSink(ReportWindowServices& services, QWidget* parent) : m_services(services), m_parent(parent) {}
+    void show(common::MessageKind kind, const std::string& text) override;
+
+private:
+    ReportWindowServices& m_services;
+    QWidget* m_parent;
+};
+
+}  // namespace report_ui

@@ -1,0 +1,115 @@
+#include "report_ui/tfem2d_output_form02.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QMenu>
+#include <QToolButton>
+#include <cmath>
+#include <new>
+#include <stdexcept>
+
+#include "common/cp1253.h"
+#include "fees/project.h"
+#include "report/print_utilities.h"
+#include "report/qt/rich_text_view.h"
+#include "report/report.h"
+#include "report_ui/report_window_services.h"
+
+namespace report_ui {
+namespace {
+
+const QString kTooBigText = QStringLiteral(
+    "Το τεύχος του έργου είναι πολύ μεγάλο για να εμφανιστεί: δεν υπάρχει αρκετή μνήμη.\n"
+    "Κλείστε άλλα προγράμματα ή χωρίστε το έργο σε μικρότερα και ξαναδοκιμάστε.");
+
+int Rounded(double x) {
+    return static_cast<int>(std::lround(x));
+}
+
+}  // namespace
+
+TFem2DOutputForm02::TFem2DOutputForm02(QWidget* owner, const ReportWindowEnvironment& environment)
+    : TFem2DOutputForm01(owner, environment) {
+    setObjectName(QStringLiteral("Fem2DOutputForm02"));
+    setTag(kTag);
+    app::FormFrame frame;
+    frame.border = app::FormBorder::Sizeable;
+    frame.icons = {true, false, true};
+    frame.position = app::FormPosition::OwnerCenter;
+    setDesignedFrame(frame);
+}
+
+QString TFem2DOutputForm02::MakeHeaderTitle(const QString& projectTitle) {
+    if (projectTitle.isEmpty()) return {};
+    return (QStringLiteral("ΑΜΟΙΒΕΣ ") + projectTitle).left(kMaxHeaderTitleLength);
+}
+
+QString TFem2DOutputForm02::MakeCaption(const QString& mainTitle) {
+    return mainTitle.left(kMaxCaptionLength);
+}
+
+void TFem2DOutputForm02::FormCreate() {
+    TFem2DOutputForm01::FormCreate();
+    QRBtn()->setToolTip(QStringLiteral("τεύχη υπολογισμών"));
+    SendToWordBtn()->move(58, SendToWordBtn()->y());
+    UnlockMenu()->setText(QStringLiteral("Τεύχος"));
+    // The page preview belongs to the printed report, which this window does not
+    // offer: its commands stay visible but cannot be used.
+    QRBtn()->setEnabled(false);
+    HandImage()->setEnabled(false);
+    UnlockMenu()->setEnabled(false);
+    PnlMsg()->hide();
+}
+
+bool TFem2DOutputForm02::Fill(const ReportWindowRequest& request) {
+    if (QWidget* main = request.mainWindow) {
+        resize(Rounded(0.95 * main->width()), Rounded(0.9 * main->height()));
+        const QRect around = main->frameGeometry();
+        move(around.x() + (around.width() - frameGeometry().width()) / 2,
+             around.y() + (around.height() - frameGeometry().height()) / 2);
+    }
+    m_PrintUtilities = request.printUtilities;
+    if (m_PrintUtilities) m_PrintUtilities->report().TopTitle.visible = false;
+    m_ProjectFileName = request.projectFileName;
+
+    ReportServicesSink sink(services(), this);
+    if (!request.project) return false;
+    try {
+        if (!request.project->ComposeReport(sink)) return false;
+    } catch (const std::bad_alloc&) {
+        services().message(this, common::MessageKind::Error, kTooBigText);
+        return false;
+    } catch (const std::length_error&) {
+        services().message(this, common::MessageKind::Error, kTooBigText);
+        return false;
+    }
+    m_ReportLines = &request.project->ReportLines;
+    m_HeaderTitle = MakeHeaderTitle(request.projectTitle);
+    if (!Render(request)) return false;
+    setWindowTitle(MakeCaption(request.mainTitle));
+    return true;
+}
+
+bool TFem2DOutputForm02::Render(const ReportWindowRequest& request) {
+    const std::string font = common::Utf8ToCp1253(environment().printerFont.family().toStdString());
+    QString error;
+    bool shown = false;
+    try {
+        shown = report::RenderReportLines(*OutMemo(), *m_ReportLines, font, request.renderBaseSize,
+                                          request.renderSizeStep, &error);
+    } catch (const std::bad_alloc&) {
+        error = kTooBigText;
+    } catch (const std::length_error&) {
+        error = kTooBigText;
+    }
+    if (!shown) services().message(this, common::MessageKind::Error, error);
+    return shown;
+}
+
+QString TFem2DOutputForm02::RoughPrintPdfName() const {
+    if (m_ProjectFileName.isEmpty()) return TFem2DOutputForm01::RoughPrintPdfName();
+    const QFileInfo project(m_ProjectFileName);
+    return project.absolutePath() + QLatin1Char('/') + project.completeBaseName() + QStringLiteral(".pdf");
+}
+
+}  // namespace report_ui

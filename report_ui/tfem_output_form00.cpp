@@ -1,0 +1,248 @@
+#include "report_ui/tfem_output_form00.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QScrollBar>
+#include <QStandardPaths>
+#include <QTextDocument>
+#include <QToolButton>
+#include <QUrl>
+#include <memory>
+
+#include "common/cp1253.h"
+#include "report/qt/rich_text_view.h"
+#include "report_ui/report_glyphs.h"
+#include "report_ui/report_window_services.h"
+
+namespace report_ui {
+namespace {
+
+constexpr int kToolButtonTop = (app::TFormEmpty::kBottomBarHeight - TFemOutputForm00::kToolButtonHeight) / 2;
+constexpr int kSmallButton = 22;  // pixels, the message panel's buttons
+constexpr int kPanelBorder = 2;   // pixels
+
+QString PathText(const std::filesystem::path& path) {
+    return QString::fromStdString(path.string());
+}
+
+}  // namespace
+
+void MessagePanel::mouseDoubleClickEvent(QMouseEvent* event) {
+    QFrame::mouseDoubleClickEvent(event);
+    emit doubleClicked();
+}
+
+void ClickablePicture::mouseReleaseEvent(QMouseEvent* event) {
+    QLabel::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && isEnabled() && rect().contains(event->position().toPoint()))
+        emit clicked();
+}
+
+QFont StartPrinterFont(const QString& name) {
+    QFont font(name);
+    font.setPointSize(10);
+    return font;
+}
+
+TFemOutputForm00::TFemOutputForm00(QWidget* owner, const ReportWindowEnvironment& environment)
+    : TFormCloseHelp(owner), m_environment(environment) {
+    setObjectName(QStringLiteral("FemOutputForm00"));
+
+    m_OutMemo = new report::RichTextView(Panel1());
+    m_OutMemo->setObjectName(QStringLiteral("OutMemo"));
+    m_OutMemo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_OutMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // The window opens its own menu on a right press, not the text box's.
+    m_OutMemo->installEventFilter(this);
+    m_OutMemo->viewport()->installEventFilter(this);
+
+    m_PnlMsg = new MessagePanel(Panel1());
+    m_PnlMsg->setObjectName(QStringLiteral("PnlMsg"));
+    m_PnlMsg->setFrameStyle(QFrame::Box | QFrame::Plain);
+    m_PnlMsg->setLineWidth(kPanelBorder);
+    m_RedMsg = new report::RichTextView(m_PnlMsg);
+    m_RedMsg->setObjectName(QStringLiteral("RedMsg"));
+    m_RedMsg->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_RedMsg->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_PnlExitBtn = makeToolButton(m_PnlMsg, "PnlExitBtn", 0, 16, 16);
+    m_PnlExitBtn->setIcon(PanelExitGlyph());
+    m_PnlExitBtn->setAutoRaise(true);
+
+    m_PrintBtn = makeToolButton(Panel2(), "PrintBtn", 12, kToolButtonWidth, kToolButtonHeight);
+    m_PrintBtn->setIcon(PrinterGlyph());
+    m_SendToWordBtn = makeToolButton(Panel2(), "SendToWordBtn", 104, kToolButtonWidth, kToolButtonHeight);
+    m_SendToWordBtn->setIcon(WordGlyph());
+    m_HandImage = new ClickablePicture(Panel2());
+    m_HandImage->setObjectName(QStringLiteral("HandImage"));
+    m_HandImage->setPixmap(HandPicture());
+    m_HandImage->setAttribute(Qt::WA_TranslucentBackground);
+    m_HandImage->setGeometry(218, kToolButtonTop + 4, 24, 24);
+    m_QRBtn = makeToolButton(Panel2(), "QRBtn", 245, kToolButtonWidth, kToolButtonHeight);
+    m_QRBtn->setIcon(ReportBookGlyph());
+    const int smallTop = (app::TFormEmpty::kBottomBarHeight - kSmallButton) / 2;
+    m_PnlCloseBtn = makeToolButton(Panel2(), "PnlCloseBtn", 314, kSmallButton, kSmallButton);
+    m_PnlCloseBtn->move(314, smallTop);
+    m_PnlCloseBtn->setIcon(PanelCloseGlyph());
+    m_PnlOpenBtn = makeToolButton(Panel2(), "PnlOpenBtn", 340, kSmallButton, kSmallButton);
+    m_PnlOpenBtn->move(340, smallTop);
+    m_PnlOpenBtn->setIcon(PanelOpenGlyph());
+
+    m_PopupMenu1 = new QMenu(this);
+    m_PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    m_UnlockMenu = m_PopupMenu1->addAction(QString());
+    m_UnlockMenu->setObjectName(QStringLiteral("UnlockMenu"));
+    m_N1 = m_PopupMenu1->addSeparator();
+    m_N1->setObjectName(QStringLiteral("N1"));
+    m_PrintMenu = m_PopupMenu1->addAction(QString());
+    m_PrintMenu->setObjectName(QStringLiteral("PrintMenu"));
+    m_DumpToWordMenu = m_PopupMenu1->addAction(QString());
+    m_DumpToWordMenu->setObjectName(QStringLiteral("DumpToWordMenu"));
+
+    connect(m_PrintBtn, &QToolButton::clicked, this, [this] { PrintBtnClick(); });
+    connect(m_PrintMenu, &QAction::triggered, this, [this] { PrintBtnClick(); });
+    connect(m_SendToWordBtn, &QToolButton::clicked, this, [this] { SendToWordBtnClick(); });
+    connect(m_DumpToWordMenu, &QAction::triggered, this, [this] { SendToWordBtnClick(); });
+    connect(m_PnlMsg, &MessagePanel::doubleClicked, this, [this] { PnlMsgDblClick(); });
+    connect(m_PnlExitBtn, &QToolButton::clicked, this, [this] { PnlExitBtnClick(); });
+    connect(m_PnlCloseBtn, &QToolButton::clicked, this, [this] { PnlCloseBtnClick(); });
+    connect(m_PnlOpenBtn, &QToolButton::clicked, this, [this] { PnlOpenBtnClick(); });
+
+    resize(640, 480);
+    layoutPanels();
+}
+
+QToolButton* TFemOutputForm00::makeToolButton(QWidget* parent, const char* name, int x, int width, int height) {
+    auto* button = new QToolButton(parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(x, kToolButtonTop, width, height);
+    button->setIconSize(QSize(qMin(width, height) - 8, qMin(width, height) - 8));
+    return button;
+}
+
+void TFemOutputForm00::FormCreate() {
+    TFormCloseHelp::FormCreate();
+    m_OutMemo->clearContent();
+    m_OutMemo->setFont(m_environment.printerFont);
+    m_OutMemo->setReadOnly(true);
+    m_PrintBtn->setToolTip(QStringLiteral("πρόχειρη εκτύπωση υπολογισμών"));
+    m_SendToWordBtn->setToolTip(QStringLiteral("κείμενο στο WORD"));
+    m_PrintMenu->setText(QStringLiteral("πρόχειρη εκτύπωση υπολογισμών"));
+    m_DumpToWordMenu->setText(QStringLiteral("κείμενο στο WORD"));
+    setHelpTopic(QStringLiteral("Reports"));
+}
+
+void TFemOutputForm00::layoutPanels() {
+    TFormCloseHelp::layoutPanels();
+    if (!m_OutMemo) return;
+    const QRect area = Panel1()->contentsRect();
+    m_OutMemo->setGeometry(area);
+    // The message panel floats over the lower part of the text, clear of its scroll bars.
+    const int scroll = m_OutMemo->verticalScrollBar()->sizeHint().width();
+    const int width = qMax(120, area.width() - 2 * scroll);
+    const int height = qMax(60, area.height() * 2 / 5);
+    m_PnlMsg->setGeometry(area.x() + scroll, area.bottom() - scroll - height, width, height);
+    const QRect inside = m_PnlMsg->contentsRect();
+    m_RedMsg->setGeometry(inside);
+    m_PnlExitBtn->move(inside.right() - m_RedMsg->verticalScrollBar()->sizeHint().width() - m_PnlExitBtn->width(),
+                       inside.top() + 1);
+    m_PnlExitBtn->raise();
+}
+
+bool TFemOutputForm00::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_OutMemo->viewport() &&
+        (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)) {
+        OutMemoMouseDown(static_cast<QMouseEvent*>(event));
+    }
+    if ((watched == m_OutMemo || watched == m_OutMemo->viewport()) && event->type() == QEvent::ContextMenu) {
+        // The mouse opened the menu already; the menu key opens it at the text cursor.
+        if (static_cast<QContextMenuEvent*>(event)->reason() != QContextMenuEvent::Mouse)
+            m_PopupMenu1->popup(m_OutMemo->viewport()->mapToGlobal(m_OutMemo->cursorRect().bottomLeft()));
+        return true;
+    }
+    return TFormCloseHelp::eventFilter(watched, event);
+}
+
+void TFemOutputForm00::OutMemoMouseDown(QMouseEvent* event) {
+    if (event->type() == QEvent::MouseButtonDblClick || event->button() == Qt::RightButton)
+        m_PopupMenu1->popup(m_OutMemo->viewport()->mapToGlobal(event->position().toPoint()));
+}
+
+std::filesystem::path TFemOutputForm00::ScratchFileName() const {
+    return m_environment.programFolder / kScratchFileName;
+}
+
+QString TFemOutputForm00::RoughPrintPdfName() const {
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QStringLiteral("/scratch.pdf");
+}
+
+void TFemOutputForm00::PreparePrinter(QPrinter& printer) const {
+    if (!QPrinterInfo::availablePrinters().isEmpty()) return;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(RoughPrintPdfName());
+}
+
+bool TFemOutputForm00::SetMessageLines(std::span<const std::string> lines, QString* error) {
+    const std::string font = common::Utf8ToCp1253(m_environment.printerFont.family().toStdString());
+    return report::RenderReportLines(*m_RedMsg, lines, font, kMessageSizeIndex, kMessageExtraIndent, error);
+}
+
+void TFemOutputForm00::PrintBtnClick() {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(windowTitle());
+    PreparePrinter(printer);
+    if (!services().choosePrinter(this, printer)) return;
+
+    m_OutMemo->setWholeTextPointSize(m_environment.printerFont.pointSize());
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    // The box shows long lines unbroken; on paper they wrap at the page's width
+    // instead of being cut off at its edge.
+    const std::unique_ptr<QTextDocument> paper(m_OutMemo->document()->clone());
+    QTextOption wrapping = paper->defaultTextOption();
+    wrapping.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    paper->setDefaultTextOption(wrapping);
+    paper->print(&printer);
+    QApplication::restoreOverrideCursor();
+    // The document's printing says nothing when the printer could not start.
+    if (printer.printerState() == QPrinter::Error || !printer.isValid()) services().printProblem(this);
+}
+
+void TFemOutputForm00::SendToWordBtnClick() {
+    const std::filesystem::path file = ScratchFileName();
+    std::string error;
+    if (!m_OutMemo->saveRtf(file, &error)) {
+        services().message(this, common::MessageKind::Error,
+                           QStringLiteral("Λάθος, δεν μπορεί να γράψει αρχείο: %1\n%2")
+                               .arg(PathText(file), QString::fromStdString(error)));
+        return;
+    }
+    if (!services().openDocument(QUrl::fromLocalFile(PathText(file)))) {
+        services().message(this, common::MessageKind::Warning,
+                           QStringLiteral("Το κείμενο γράφτηκε στο αρχείο %1,\nαλλά δεν βρέθηκε πρόγραμμα "
+                                          "για να το ανοίξει. Ανοίξτε το από τον επεξεργαστή κειμένου.")
+                               .arg(PathText(file)));
+    }
+}
+
+void TFemOutputForm00::PnlMsgDblClick() {
+    m_PnlMsg->hide();
+}
+
+void TFemOutputForm00::PnlExitBtnClick() {
+    m_PnlMsg->hide();
+}
+
+void TFemOutputForm00::PnlCloseBtnClick() {
+    m_PnlMsg->hide();
+}
+
+void TFemOutputForm00::PnlOpenBtnClick() {
+    m_PnlMsg->show();
+    m_PnlMsg->raise();
+}
+
+}  // namespace report_ui

@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "../fees/temp_folder.h"
+#include "cli/cli.h"
+#include "common/cp1253.h"
+#include "common/message_sink.h"
+#include "fees/project.h"
+#include "report/render_report_lines.h"
+#include "tests/report/writer_rtf_runs.h"
+
+using common::Cp;
+
+namespace {
+
+struct ReportRtf : testing::Test {
+    TempFolder folder;
+    fees::RegulationTables tables;
+
+    int Run(std::vector<std::string> args, std::string& out, std::string& err) {
+        args.insert(args.begin(), {"--data-dir", folder.path().string()});
+        std::ostringstream o, e;
+        const int code = cli::Run(args, o, e);
+        out = o.str();
+        err = e.str();
+        return code;
+    }
+
+    // One house of 100 m² with its architectural study, as the editor saves it.
+    std::string HouseFile() {
+        fees::TkvrPROJECT0 project(tables);
+        project.Clear();
+        const int b = project.AddBuilding();
+        project.BuildingCount = 1;
+        project.SetUse(b, 0, true, "100");
+        project.SetStudy(b, 0, true, 0);
+        project.ResetCategories(b);
+        project.NameTexts[0].set(Cp("Κατοικία Παπαδόπουλου"));
+        common::SilentSink sink;
+        EXPECT_TRUE(project.SaveToFile(folder / "house.OIKKvrData", sink));
+        return (folder / "house.OIKKvrData").string();
+    }
+};
+
+}  // namespace
+
+TEST_F(ReportRtf, WritesTheReportAsTheReportWindowRendersIt) {
+    const std::string file = HouseFile();
+    std::string out, err;
+    ASSERT_EQ(Run({"report", file, "--format", "rtf", "-o", (folder / "OUT.rtf").string()}, out, err), 0) << err;
+    EXPECT_TRUE(out.empty());
+    EXPECT_TRUE(err.empty());
+    const std::string rtf = TempFolder::Read(folder / "OUT.rtf");
+
+    // The same document the window shows: the composed lines in Courier New, size index 8.
+    fees::TkvrPROJECT project(tables);
+    ASSERT_TRUE(project.ReadFileBytes(TempFolder::Read(file)));
+    project.Title = project.NameTexts[0];
+    common::SilentSink sink;
+    ASSERT_TRUE(project.ComposeReport(sink));
+    EXPECT_EQ(rtf, report::RenderReportLines(project.ReportLines, "Courier New", 8, 2));
+
+    const report::testing::WrittenDocument doc = report::testing::ReadWrittenRtf(rtf);
+    std::vector<std::string> shown;
+    for (const auto& paragraph : doc.paragraphs) shown.push_back(common::Cp1253ToUtf8(paragraph.Text()));
+    const auto has = [&](const std::string& text) {
+        return std::find(shown.begin(), shown.end(), "     " + text) != shown.end();
+    };
+    EXPECT_TRUE(has("Υπολογισμός Αμοιβών Μελετών"));
+    EXPECT_TRUE(has(" ΕΡΓΟ : Κατοικία Παπαδόπουλου"));
+    EXPECT_TRUE(has("Αμοιβή={ 2.10+50.00/[  975.00x100/(178.3x1.435)]^0.33}x 1.06x    975.00x1.435= 13 342.64 €"));
+    ASSERT_FALSE(doc.paragraphs.empty());
+    EXPECT_EQ(doc.paragraphs.front().runs.back().font, "Courier New");
+    EXPECT_EQ(doc.paragraphs.front().runs.back().halfPoints, 19);  // 9-point text
+}
+
+TEST_F(ReportRtf, StandardOutputAndAFailedWrite) {
+    const std::string file = HouseFile();
+    std::string out, err;
+    ASSERT_EQ(Run({"report", file, "--format=rtf"}, out, err), 0) << err;
+    EXPECT_EQ(out.rfind("{\\rtf1 ", 0), 0u);
+    EXPECT_EQ(out.back(), '}');
+
+    // A folder where the file should go: bad input, and the folder stays.
+    std::filesystem::create_directory(folder / "taken.rtf");
+    ASSERT_EQ(Run({"report", file, "--format", "rtf", "-o", (folder / "taken.rtf").string()}, out, err), 1);
+    EXPECT_NE(err.find("Λάθος, δεν μπορεί να γράψει αρχείο"), std::string::npos) << err;
+    EXPECT_TRUE(std::filesystem::is_directory(folder / "taken.rtf"));
+}

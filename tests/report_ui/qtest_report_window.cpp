@@ -1,0 +1,523 @@
+// The calculation report window: its controls, the filling from a project, the
+// message panel and context menu, the hand-off file and the rough print.
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QMenu>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QToolButton>
+#include <QtTest>
+#include <memory>
+
+#include "app/help_system.h"
+#include "common/cp1253.h"
+#include "common/files.h"
+#include "common/ini_store.h"
+#include "common/program_folder.h"
+#include "report/markup.h"
+#include "report/print_utilities.h"
+#include "report/qt/rich_text_view.h"
+#include "report/render_report_lines.h"
+#include "report/report.h"
+#include "report_ui/report_window.h"
+#include "tests/report_ui/report_window_fixture.h"
+
+using namespace report_ui;
+using report_ui_test::ScriptedServices;
+
+namespace {
+
+constexpr int kPrinterPoints = 12;  // differs from the report's own 9 and 10 points
+
+QString Utf8(const std::string& cp1253) {
+    return QString::fromStdString(common::Cp1253ToUtf8(cp1253));
+}
+
+// The display text of the lines that carry the headings and the amounts.
+QStringList HeadingAndAmountTexts(const std::vector<std::string>& lines) {
+    QStringList texts;
+    for (const std::string& line : lines) {
+        if (line.size() < 2 || line.size() > report::kMaxRichTextLine) continue;
+        if (line[0] != '2' && line[0] != '+' && line[0] != '_') continue;
+        const QString text = Utf8(report::PlainLineText(line)).trimmed();
+        if (!text.isEmpty()) texts << text;
+    }
+    return texts;
+}
+
+}  // namespace
+
+class ReportWindowTest : public QObject {
+    Q_OBJECT
+private:
+    std::unique_ptr<QTemporaryDir> m_folder;
+    std::unique_ptr<QWidget> m_main;
+    fees::RegulationTables m_tables;
+    std::unique_ptr<fees::TkvrPROJECT> m_project;
+    ScriptedServices m_services;
+
+    ReportWindowEnvironment Environment() {
+        QFont font = StartPrinterFont(QStringLiteral("Courier New"));
+        font.setPointSize(kPrinterPoints);
+        return {&m_services, font, std::filesystem::path(m_folder->path().toStdString())};
+    }
+    ReportWindowRequest Request(const QString& title = QStringLiteral("Κατοικία Παπαδόπουλου")) {
+        ReportWindowRequest request;
+        request.mainWindow = m_main.get();
+        request.project = m_project.get();
+        request.projectFileName = m_folder->filePath(QStringLiteral("MELETES/Κατοικία.OIKKvrData"));
+        request.projectTitle = title;
+        request.mainTitle = QStringLiteral("ΑΜΟΙΒΕΣ ΜΕΛΕΤΩΝ ΚΤΙΡΙΑΚΩΝ ΕΡΓΩΝ Ν.7705/2005 ");
+        return request;
+    }
+    app::FormPtr<TFem2DOutputForm02> Create() {
+        return app::TSaveIniForm::CreateAt<TFem2DOutputForm02>(m_main.get(), 0, 0, Environment());
+    }
+    app::FormPtr<TFem2DOutputForm02> CreateFilled() {
+        auto window = Create();
+        if (!window->Fill(Request())) qFatal("the window was not filled");
+        return window;
+    }
+    QString ScratchPath() const { return m_folder->filePath(QStringLiteral("scratch.rtf")); }
+
+private slots:
+    void init();
+    void cleanup();
+
+    void controlsAsDesigned();
+    void toolBarPlaces_data();
+    void toolBarPlaces();
+    void showsTheFeeReportOfAProject();
+    void headerTitleAndCaption_data();
+    void headerTitleAndCaption();
+    void projectThatCannotBeComputedShowsNoWindow();
+    void showRunsTheFilledWindowAndDestroysIt();
+    void helpFileWhileOpen();
+    void messagePanelButtons_data();
+    void messagePanelButtons();
+    void messageLinesInThePanel();
+    void contextMenu_data();
+    void contextMenu();
+    void contextMenuFromTheKeyboard();
+    void scratchFileHoldsTheLastReport();
+    void scratchFileThatCannotBeWritten();
+    void scratchFileWithoutAnApplication();
+    void roughPrintToPdf();
+    void roughPrintCancelled();
+    void roughPrintThatCannotStart();
+};
+
+void ReportWindowTest::init() {
+    m_folder = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_folder->isValid());
+    m_main = std::make_unique<QWidget>();
+    m_main->setGeometry(40, 30, 1000, 700);
+    m_project = std::make_unique<fees::TkvrPROJECT>(m_tables);
+    report_ui_test::FillSmallProject(*m_project);
+    m_services = ScriptedServices();
+}
+
+void ReportWindowTest::cleanup() {
+    m_project.reset();
+    m_main.reset();
+    m_folder.reset();
+}
+
+void ReportWindowTest::controlsAsDesigned() {
+    auto window = Create();
+    QCOMPARE(window->Tag(), 1951);
+    QCOMPARE(window->frame().border, app::FormBorder::Sizeable);
+    QVERIFY(window->frame().icons.maximize);
+    QVERIFY(!window->frame().icons.minimize);
+
+    QCOMPARE(window->PrintBtn()->toolTip(), QStringLiteral("πρόχειρη εκτύπωση υπολογισμών"));
+    QCOMPARE(window->SendToWordBtn()->toolTip(), QStringLiteral("κείμενο στο WORD"));
+    QCOMPARE(window->QRBtn()->toolTip(), QStringLiteral("τεύχη υπολογισμών"));
+    QCOMPARE(window->CloseBtn()->text(), QStringLiteral("OK"));
+    QCOMPARE(window->HelpBtn()->text(), QStringLiteral("Βοήθεια"));
+
+    const QList<QAction*> items = window->PopupMenu1()->actions();
+    QCOMPARE(items.size(), 4);
+    QCOMPARE(items[0], window->UnlockMenu());
+    QCOMPARE(items[0]->text(), QStringLiteral("Τεύχος"));
+    QVERIFY(items[1]->isSeparator());
+    QCOMPARE(items[2]->text(), QStringLiteral("πρόχειρη εκτύπωση υπολογισμών"));
+    QCOMPARE(items[3]->text(), QStringLiteral("κείμενο στο WORD"));
+
+    // The page preview is not offered by this window: its commands cannot be used.
+    QVERIFY(!window->QRBtn()->isEnabled());
+    QVERIFY(!window->HandImage()->isEnabled());
+    QVERIFY(!window->UnlockMenu()->isEnabled());
+    QVERIFY(window->PrintMenu()->isEnabled());
+    QVERIFY(window->DumpToWordMenu()->isEnabled());
+
+    QVERIFY(window->OutMemo()->isReadOnly());
+    QVERIFY(window->RedMsg()->isReadOnly());
+    QCOMPARE(window->OutMemo()->lineWrapMode(), QTextEdit::NoWrap);
+    QVERIFY(window->PnlMsg()->isHidden());
+    QCOMPARE(window->OutMemo()->parentWidget(), window->Panel1());
+    QCOMPARE(window->PnlMsg()->parentWidget(), window->Panel1());
+    QCOMPARE(window->RedMsg()->parentWidget(), window->PnlMsg());
+}
+
+void ReportWindowTest::toolBarPlaces_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("x");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::newRow("PrintBtn") << "PrintBtn" << 12 << 41 << 32;
+    QTest::newRow("SendToWordBtn") << "SendToWordBtn" << 58 << 41 << 32;
+    QTest::newRow("HandImage") << "HandImage" << 218 << -1 << -1;
+    QTest::newRow("QRBtn") << "QRBtn" << 245 << 41 << 32;
+    QTest::newRow("PnlCloseBtn") << "PnlCloseBtn" << 314 << -1 << -1;
+    QTest::newRow("PnlOpenBtn") << "PnlOpenBtn" << 340 << -1 << -1;
+}
+
+void ReportWindowTest::toolBarPlaces() {
+    QFETCH(QString, name);
+    QFETCH(int, x);
+    QFETCH(int, width);
+    QFETCH(int, height);
+    auto window = Create();
+    auto* control = window->Panel2()->findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
+    QVERIFY(control);
+    QCOMPARE(control->x(), x);
+    if (width > 0) QCOMPARE(control->size(), QSize(width, height));
+    // Everything of the tool bar stands left of the close and help buttons.
+    QVERIFY(control->geometry().right() < 400);
+}
+
+void ReportWindowTest::showsTheFeeReportOfAProject() {
+    common::SilentSink sink;
+    const common::IniStore ini(common::ProgramFolder(m_folder->path().toStdString()));
+    report::TPrintUtilities utilities(sink, ini, {1280, 1024});
+    utilities.report().TopTitle.visible = true;
+    auto window = Create();
+    ReportWindowRequest request = Request();
+    request.printUtilities = &utilities;
+    QVERIFY(window->Fill(request));
+    QCOMPARE(window->PrintUtilities(), &utilities);
+    QVERIFY(!utilities.report().TopTitle.visible);
+    QCOMPARE(window->ReportLines(), &m_project->ReportLines);
+    QVERIFY(m_project->ReportLines.size() > 20);
+
+    const QString shown = window->OutMemo()->toPlainText();
+    const QStringList expected = HeadingAndAmountTexts(m_project->ReportLines);
+    QVERIFY(expected.contains(QStringLiteral("Υπολογισμός Αμοιβών Μελετών")));
+    QVERIFY(expected.filter(QStringLiteral("€")).size() >= 3);
+    for (const QString& text : expected) QVERIFY2(shown.contains(text), qPrintable(text));
+
+    // The window shows exactly what the renderer makes of the lines, in the printer's font.
+    QCOMPARE(window->OutMemo()->rtf(), report::RenderReportLines(m_project->ReportLines, "Courier New", 8, 2));
+
+    QCOMPARE(window->size(), QSize(950, 630));
+    QCOMPARE(window->ProjectFileName(), Request().projectFileName);
+}
+
+void ReportWindowTest::headerTitleAndCaption_data() {
+    QTest::addColumn<QString>("projectTitle");
+    QTest::addColumn<QString>("headerTitle");
+    QTest::addColumn<QString>("mainTitle");
+    QTest::addColumn<QString>("caption");
+    const QString hundred = QString(50, QChar(u'Α')) + QString(50, QChar(u'ω'));
+    const QString long70 = QStringLiteral("ΑΜΟΙΒΕΣ ΜΕΛΕΤΩΝ ΚΤΙΡΙΑΚΩΝ ΕΡΓΩΝ ") + QString(38, QChar(u'Ξ'));
+    QTest::newRow("no title") << QString() << QString() << QStringLiteral("Αμοιβές") << QStringLiteral("Αμοιβές");
+    QTest::newRow("short title") << QStringLiteral("Σχολείο") << QStringLiteral("ΑΜΟΙΒΕΣ Σχολείο")
+                                 << QStringLiteral("ΑΜΟΙΒΕΣ ΜΕΛΕΤΩΝ ΚΤΙΡΙΑΚΩΝ ΕΡΓΩΝ Ν.7705/2005 ")
+                                 << QStringLiteral("ΑΜΟΙΒΕΣ ΜΕΛΕΤΩΝ ΚΤΙΡΙΑΚΩΝ ΕΡΓΩΝ Ν.7705/2005 ");
+    QTest::newRow("100-character title, 70-character main title")
+        << hundred << QStringLiteral("ΑΜΟΙΒΕΣ ") + hundred << long70 << long70.left(64);
+    QTest::newRow("64 characters stay whole")
+        << QStringLiteral("Α") << QStringLiteral("ΑΜΟΙΒΕΣ Α") << long70.left(64) << long70.left(64);
+}
+
+void ReportWindowTest::headerTitleAndCaption() {
+    QFETCH(QString, projectTitle);
+    QFETCH(QString, headerTitle);
+    QFETCH(QString, mainTitle);
+    QFETCH(QString, caption);
+    auto window = Create();
+    ReportWindowRequest request = Request(projectTitle);
+    request.mainTitle = mainTitle;
+    QVERIFY(window->Fill(request));
+    QCOMPARE(window->HeaderTitle(), headerTitle);
+    QVERIFY(window->HeaderTitle().size() <= 108);
+    QCOMPARE(window->windowTitle(), caption);
+    // Showing the window keeps the caption that the filling gave it.
+    window->show();
+    QCOMPARE(window->windowTitle(), caption);
+}
+
+void ReportWindowTest::projectThatCannotBeComputedShowsNoWindow() {
+    struct Case {
+        const char* name;
+        float tk;
+        QString says;
+    };
+    const Case cases[] = {
+        {"τκ zero", 0.0f, QStringLiteral("τκ")},
+        {"τκ negative", -1.2f, QStringLiteral("τκ")},
+        {"τκ not a number", std::numeric_limits<float>::quiet_NaN(), QStringLiteral("τκ")},
+    };
+    for (const Case& c : cases) {
+        m_services = ScriptedServices();
+        report_ui_test::FillSmallProject(*m_project, c.tk);
+        bool ran = false;
+        const bool shown = ShowReportWindow(Request(), Environment(), [&](TFem2DOutputForm02&) { ran = true; });
+        QVERIFY2(!shown, c.name);
+        QVERIFY2(!ran, c.name);
+        QCOMPARE(m_services.messages.size(), std::size_t{1});
+        QCOMPARE(m_services.messages[0].kind, common::MessageKind::Error);
+        QVERIFY2(m_services.messages[0].text.contains(c.says), qPrintable(m_services.messages[0].text));
+        QVERIFY(m_main->findChildren<TFem2DOutputForm02*>().isEmpty());
+        QVERIFY(!QApplication::overrideCursor());
+    }
+}
+
+void ReportWindowTest::showRunsTheFilledWindowAndDestroysIt() {
+    QPointer<TFem2DOutputForm02> seen;
+    bool busyWhileRunning = true;
+    const bool shown = ShowReportWindow(Request(), Environment(), [&](TFem2DOutputForm02& window) {
+        seen = &window;
+        busyWhileRunning = QApplication::overrideCursor() != nullptr;
+        QVERIFY(!window.OutMemo()->toPlainText().isEmpty());
+        QCOMPARE(window.parentWidget(), m_main.get());
+    });
+    QVERIFY(shown);
+    QVERIFY(!busyWhileRunning);
+    QVERIFY(seen.isNull());
+    QVERIFY(m_services.messages.empty());
+}
+
+void ReportWindowTest::helpFileWhileOpen() {
+    app::SetApplicationHelpFile(QStringLiteral("KELTA521"));
+    {
+        auto window = Create();
+        QCOMPARE(app::ApplicationHelpFile(), app::LocateHelpFile(QStringLiteral("KELTA717")));
+    }
+    QCOMPARE(app::ApplicationHelpFile(), QStringLiteral("KELTA521"));
+}
+
+void ReportWindowTest::messagePanelButtons_data() {
+    QTest::addColumn<bool>("shownBefore");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<bool>("shownAfter");
+    QTest::newRow("open button shows") << false << "PnlOpenBtn" << true;
+    QTest::newRow("open button keeps it shown") << true << "PnlOpenBtn" << true;
+    QTest::newRow("close button hides") << true << "PnlCloseBtn" << false;
+    QTest::newRow("panel's own close button hides") << true << "PnlExitBtn" << false;
+    QTest::newRow("double click on the panel hides") << true << "double click" << false;
+}
+
+void ReportWindowTest::messagePanelButtons() {
+    QFETCH(bool, shownBefore);
+    QFETCH(QString, action);
+    QFETCH(bool, shownAfter);
+    auto window = CreateFilled();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    window->PnlMsg()->setVisible(shownBefore);
+    if (action == QLatin1String("double click")) {
+        QTest::mouseDClick(window->PnlMsg(), Qt::LeftButton, {}, QPoint(1, 1));
+    } else {
+        auto* button = window->findChild<QToolButton*>(action);
+        QVERIFY(button);
+        QVERIFY(button->isVisible());
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+    QCOMPARE(window->PnlMsg()->isVisible(), shownAfter);
+    if (shownAfter) {
+        // It floats over the text, inside it.
+        QVERIFY(window->OutMemo()->geometry().contains(window->PnlMsg()->geometry()));
+        QVERIFY(window->PnlExitBtn()->isVisible());
+    }
+}
+
+void ReportWindowTest::messageLinesInThePanel() {
+    auto window = CreateFilled();
+    const std::vector<std::string> lines = {common::Cp("!Λάθος: το εμβαδόν λείπει"), common::Cp("*δεύτερη γραμμή")};
+    QVERIFY(window->SetMessageLines(lines));
+    QVERIFY(window->RedMsg()->toPlainText().contains(QStringLiteral("Λάθος: το εμβαδόν λείπει")));
+    QCOMPARE(window->RedMsg()->rtf(), report::RenderReportLines(lines, "Courier New", 1, 1));
+    // The report itself is untouched.
+    QVERIFY(!window->OutMemo()->toPlainText().contains(QStringLiteral("δεύτερη γραμμή")));
+}
+
+void ReportWindowTest::contextMenu_data() {
+    QTest::addColumn<bool>("doubleClick");
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("right press") << false << Qt::RightButton << true;
+    QTest::newRow("left double click") << true << Qt::LeftButton << true;
+    QTest::newRow("left press") << false << Qt::LeftButton << false;
+}
+
+void ReportWindowTest::contextMenu() {
+    QFETCH(bool, doubleClick);
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(bool, opens);
+    auto window = CreateFilled();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QWidget* viewport = window->OutMemo()->viewport();
+    const QPoint at(60, 40);
+    if (doubleClick)
+        QTest::mouseDClick(viewport, button, {}, at);
+    else
+        QTest::mousePress(viewport, button, {}, at);
+    QCOMPARE(window->PopupMenu1()->isVisible(), opens);
+    if (opens) QCOMPARE(window->PopupMenu1()->pos(), viewport->mapToGlobal(at));
+    window->PopupMenu1()->hide();
+
+    // The context menu event that follows a right press opens no second menu, nor
+    // the text box's own.
+    QContextMenuEvent byMouse(QContextMenuEvent::Mouse, at, viewport->mapToGlobal(at));
+    QApplication::sendEvent(viewport, &byMouse);
+    for (const QMenu* menu : window->findChildren<QMenu*>()) QVERIFY(!menu->isVisible());
+}
+
+void ReportWindowTest::contextMenuFromTheKeyboard() {
+    auto window = CreateFilled();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QContextMenuEvent byKey(QContextMenuEvent::Keyboard, QPoint(5, 5));
+    QApplication::sendEvent(window->OutMemo(), &byKey);
+    QVERIFY(window->PopupMenu1()->isVisible());
+    window->PopupMenu1()->hide();
+}
+
+void ReportWindowTest::scratchFileHoldsTheLastReport() {
+    std::string firstRtf;
+    {
+        auto window = CreateFilled();
+        firstRtf = window->OutMemo()->rtf();
+        QTest::mouseClick(window->SendToWordBtn(), Qt::LeftButton);
+    }
+    std::string bytes;
+    QVERIFY(common::ReadWholeFile(ScratchPath().toStdString(), bytes));
+    QVERIFY(bytes == firstRtf);
+
+    // The next Compute with another τκ: the file is replaced by the new report.
+    report_ui_test::FillSmallProject(*m_project, 1.2f);
+    auto window = CreateFilled();
+    const std::string secondRtf = window->OutMemo()->rtf();
+    QVERIFY(secondRtf != firstRtf);
+    window->DumpToWordMenu()->trigger();
+    QVERIFY(common::ReadWholeFile(ScratchPath().toStdString(), bytes));
+    QVERIFY(bytes == secondRtf);
+    QVERIFY(bytes == report::RenderReportLines(m_project->ReportLines, "Courier New", 8, 2));
+
+    QCOMPARE(m_services.opened.size(), std::size_t{2});
+    for (const QUrl& url : m_services.opened) QCOMPARE(url, QUrl::fromLocalFile(ScratchPath()));
+    QVERIFY(m_services.messages.empty());
+    // No temporary file is left beside it.
+    QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files), QStringList{QStringLiteral("scratch.rtf")});
+}
+
+void ReportWindowTest::scratchFileThatCannotBeWritten() {
+    // A program folder that is not a folder: every write into it fails, whoever runs the test.
+    const QString notAFolder = m_folder->filePath(QStringLiteral("plain-file"));
+    QFile file(notAFolder);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    ReportWindowEnvironment environment = Environment();
+    environment.programFolder = notAFolder.toStdString();
+    auto window = app::TSaveIniForm::CreateAt<TFem2DOutputForm02>(m_main.get(), 0, 0, environment);
+    QVERIFY(window->Fill(Request()));
+    window->SendToWordBtnClick();
+    QVERIFY(m_services.opened.empty());
+    QCOMPARE(m_services.messages.size(), std::size_t{1});
+    QCOMPARE(m_services.messages[0].kind, common::MessageKind::Error);
+    QVERIFY(m_services.messages[0].text.startsWith(QStringLiteral("Λάθος, δεν μπορεί να γράψει αρχείο: ")));
+    QVERIFY(m_services.messages[0].text.contains(QStringLiteral("scratch.rtf")));
+    QVERIFY(m_services.messages[0].text.contains(QString::fromLocal8Bit(std::strerror(ENOTDIR))));
+}
+
+void ReportWindowTest::scratchFileWithoutAnApplication() {
+    m_services.openSucceeds = false;
+    auto window = CreateFilled();
+    window->SendToWordBtnClick();
+    QVERIFY(QFile::exists(ScratchPath()));
+    QCOMPARE(m_services.messages.size(), std::size_t{1});
+    QCOMPARE(m_services.messages[0].kind, common::MessageKind::Warning);
+    QVERIFY(m_services.messages[0].text.contains(ScratchPath()));
+}
+
+void ReportWindowTest::roughPrintToPdf() {
+    const QString pdf = m_folder->filePath(QStringLiteral("rough.pdf"));
+    m_services.printDialog = [&](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        return true;
+    };
+    auto window = CreateFilled();
+    window->PrintMenu()->trigger();
+    QCOMPARE(m_services.printDialogs, 1);
+    QCOMPARE(m_services.printerDocName, window->windowTitle());
+    QCOMPARE(m_services.printProblems, 0);
+
+    QFile file(pdf);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.read(5) == "%PDF-");
+    QVERIFY(file.size() > 2000);
+
+    // After a rough print the whole text shows at the printer font's size.
+    QTextDocument* document = window->OutMemo()->document();
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            QCOMPARE(it.fragment().charFormat().fontPointSize(), double(kPrinterPoints));
+        }
+    }
+    QVERIFY(window->OutMemo()->rtf().find("\\fs24 ") != std::string::npos);
+    QVERIFY(window->OutMemo()->rtf().find("\\fs19 ") == std::string::npos);
+
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty()) QSKIP("pdftotext is not installed: the PDF's text is not read back");
+    QProcess process;
+    process.start(pdftotext, {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
+    QVERIFY(process.waitForFinished(30000));
+    const QString text = QString::fromUtf8(process.readAllStandardOutput()).simplified();
+    // Every amount of the report ("39 596.11"), also those at the end of its longest
+    // lines; the text around them may come out in another order.
+    const QRegularExpression amount(QStringLiteral("\\d{1,3}(?: \\d{3})*\\.\\d{2}(?= ?€)"));
+    QStringList amounts;
+    for (const std::string& line : m_project->ReportLines) {
+        for (const QRegularExpressionMatch& m : amount.globalMatch(Utf8(report::PlainLineText(line))))
+            amounts << m.captured();
+    }
+    QVERIFY(amounts.contains(QStringLiteral("39 596.11")));
+    for (const QString& a : amounts) QVERIFY2(text.contains(a), qPrintable(a));
+}
+
+void ReportWindowTest::roughPrintCancelled() {
+    auto window = CreateFilled();
+    const std::string before = window->OutMemo()->rtf();
+    window->PrintBtnClick();
+    QCOMPARE(m_services.printDialogs, 1);
+    QVERIFY(window->OutMemo()->rtf() == before);
+    QCOMPARE(m_services.printProblems, 0);
+}
+
+void ReportWindowTest::roughPrintThatCannotStart() {
+    const QString pdf = m_folder->filePath(QStringLiteral("plain-file/rough.pdf"));
+    QFile file(m_folder->filePath(QStringLiteral("plain-file")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    m_services.printDialog = [&](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        return true;
+    };
+    auto window = CreateFilled();
+    window->PrintBtnClick();
+    QCOMPARE(m_services.printProblems, 1);
+    QVERIFY(!QApplication::overrideCursor());
+}
+
+QTEST_MAIN(ReportWindowTest)
+#include "qtest_report_window.moc"
