@@ -11,6 +11,9 @@
 #include "app/tkorvane_oik.h"
 #include "app/window_services.h"
 #include "common/program_folder.h"
+#include "report_ui/report_window.h"
+#include "report_ui/report_window_environment.h"
+#include "report_ui/report_window_services.h"
 
 int main(int argc, char** argv) {
     bool missingDataDir = false;
@@ -41,8 +44,25 @@ int main(int argc, char** argv) {
 
     app::QtWindowServices services;
     std::unique_ptr<app::TkorvaneOIK> window = app::TkorvaneOIK::Create(folder, services);
-    // The report window registers itself here (window->setReportHandler(mode, ...));
-    // until it does, the fee report commands stay disabled.
+    // The fee report in the report window (mode 0). The page preview and printing
+    // of the composed pages (modes 1 and 2) stay disabled until they exist.
+    report_ui::QtReportWindowServices reportServices;
+    window->setReportHandler(0, [&](const app::ReportRequest& r) {
+        report_ui::ReportWindowRequest request;
+        request.mainWindow = r.mainWindow;
+        request.printUtilities = r.printUtilities;
+        request.project = r.project;
+        request.projectFileName = r.projectFileName;
+        request.projectTitle = r.projectTitle;
+        request.mainTitle = r.mainTitle;
+        request.renderBaseSize = r.renderBaseSize;
+        request.renderSizeStep = r.renderSizeStep;
+        report_ui::ReportWindowEnvironment environment;
+        environment.services = &reportServices;
+        environment.printerFont = report_ui::StartPrinterFont(window->PrinterFontName());
+        environment.programFolder = folder.dir();
+        report_ui::ShowReportWindow(request, environment);
+    });
     window->show();
     splash.reset();
     const int result = application.exec();
