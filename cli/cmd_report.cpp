@@ -17,6 +17,7 @@
 #include "common/numeric_text.h"
 #include "fees/project.h"
 #include "fees/tables.h"
+#include "report/markup.h"
 #include "report/render_report_lines.h"
 
 namespace cli {
@@ -91,23 +92,17 @@ std::string ParseArguments(const std::vector<std::string>& args, ReportArguments
 }
 
 // What a reader sees of a report line: no line code, no band or page-break lines,
-// the markers of cells and amounts shown as the report window shows them.
-// Returns false for lines that show nothing.
+// the markers shown as the report window shows them, the cells of a formula line
+// one after the other. False for lines that show nothing.
 bool DisplayText(const std::string& line, std::string& text) {
     if (line.empty()) return false;
     const char code = line[0];
     if (code == '|' || code == '$' || code == ',') return false;
-    std::string body = line.size() == 1 ? line : line.substr(1);
-    const bool formula = code == 'X' || code == 'Z' || code == 'x' || code == 'z';
-    if (formula) common::DeleteAll(body, "@");  // the cells of a formula line follow each other
-    common::DeleteAll(body, "@\"");
-    common::DeleteAll(body, "@`");
-    for (std::size_t i = 1; i < body.size(); ++i) {
-        static constexpr std::string_view kShownAsBlank = "$&@`\xA9\xAB\xAE\xB6\"";
-        if (kShownAsBlank.find(body[i]) != std::string_view::npos) body[i] = ' ';
+    if (line.size() > 1 && (code == 'X' || code == 'Z' || code == 'x' || code == 'z')) {
+        text = common::Cp1253ToUtf8(report::CleanRunText(common::WithoutAll(line.substr(1), "@")));
+    } else {
+        text = common::Cp1253ToUtf8(report::PlainLineText(line));
     }
-    for (const char c : std::string_view("@&\\$|\"")) common::DeleteChars(body, c);
-    text = common::Cp1253ToUtf8(body);
     return true;
 }
 

@@ -12,7 +12,7 @@ const std::vector<Command>& Commands() {
         {"dump", "dump ΑΡΧΕΙΟ", "το αρχείο έργου ως JSON στην τυπική έξοδο", RunDump},
         {"new", "new --from JSON -o ΑΡΧΕΙΟ", "νέο αρχείο έργου από JSON", RunNew},
         {"report", "report ΑΡΧΕΙΟ [--format lines|text|json|rtf] [--euro 0..3] [-o ΕΞΟΔΟΣ]",
-         "το τεύχος αμοιβών του έργου: γραμμές με κωδικούς, κείμενο, οι αμοιβές σε JSON ή έγγραφο RTF", &RunReport},
+         "το τεύχος αμοιβών του έργου: γραμμές με κωδικούς, κείμενο, οι αμοιβές σε JSON ή έγγραφο RTF", RunReport},
     };
     return commands;
 }

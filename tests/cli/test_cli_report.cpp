@@ -2,7 +2,6 @@
 
 #include <sstream>
 
-#include "tests/temp_folder.h"
 #include "cli/cli.h"
 #include "common/cp1253.h"
 #include "common/json.h"

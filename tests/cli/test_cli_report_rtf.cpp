@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "../temp_folder.h"
+#include "tests/temp_folder.h"
 #include "cli/cli.h"
 #include "common/cp1253.h"
 #include "common/message_sink.h"
