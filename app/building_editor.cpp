@@ -9,10 +9,16 @@
 namespace app {
 namespace {
 
-QString FromCp(const std::string& cp1253) { return QString::fromStdString(common::Cp1253ToUtf8(cp1253)); }
-std::string ToCp(const QString& text) { return common::Utf8ToCp1253(text.toStdString()); }
+QString FromCp(const std::string& cp1253) {
+    return QString::fromStdString(common::Cp1253ToUtf8(cp1253));
+}
+std::string ToCp(const QString& text) {
+    return common::Utf8ToCp1253(text.toStdString());
+}
 
-int MaxCategory(int study) { return study == fees::kArchitecturalStudy ? 5 : 4; }
+int MaxCategory(int study) {
+    return study == fees::kArchitecturalStudy ? 5 : 4;
+}
 
 // The values a page's controls can show: kind and stage within their lists (entry 0
 // otherwise), applications within the spin edit's range.

@@ -46,12 +46,12 @@ struct FloatingPanelGeometry {
 };
 
 struct EditorArea {
-    int width = 0;             // W: width of the editor area (Panel1)
-    int clientHeight = 0;      // CH: its client height
-    int left = 0;              // L: its left edge
-    int tabTop = 0;            // T: top of the building tabs
-    int tabWidth = 0;          // K: width of the building tabs
-    int topBarHeight = 0;      // H: height of the top bar
+    int width = 0;                // W: width of the editor area (Panel1)
+    int clientHeight = 0;         // CH: its client height
+    int left = 0;                 // L: its left edge
+    int tabTop = 0;               // T: top of the building tabs
+    int tabWidth = 0;             // K: width of the building tabs
+    int topBarHeight = 0;         // H: height of the top bar
     int usesBottomBarHeight = 0;  // height of the uses panel's bottom bar
 };
 

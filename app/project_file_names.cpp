@@ -13,7 +13,9 @@ QString FileFilter(const QString& filterTitle, const QString& dataExt) {
     return filterTitle + dataExt + QStringLiteral(")|*.") + dataExt;
 }
 
-QString DialogNameFilter(const QString& fileFilter) { return fileFilter.section(QLatin1Char('|'), 0, 0); }
+QString DialogNameFilter(const QString& fileFilter) {
+    return fileFilter.section(QLatin1Char('|'), 0, 0);
+}
 
 QString WindowCaption(const QString& mainTitle, const QString& fileNameNoExt) {
     if (fileNameNoExt.isEmpty()) return mainTitle;

@@ -20,11 +20,11 @@ struct ReportRequest {
     Project* project = nullptr;
     report::TPrintUtilities* printUtilities = nullptr;
     QPrinter* printer = nullptr;  // the program's printer (Εκτυπωτής ...)
-    QString projectFileName;  // the current project file; empty when none
-    QString projectTitle;     // at most 100 characters
-    QString mainTitle;        // the caption of the report window
-    int renderBaseSize = 8;   // size index of the report renderer
-    int renderSizeStep = 2;   // its extra indent
+    QString projectFileName;      // the current project file; empty when none
+    QString projectTitle;         // at most 100 characters
+    QString mainTitle;            // the caption of the report window
+    int renderBaseSize = 8;       // size index of the report renderer
+    int renderSizeStep = 2;       // its extra indent
 };
 
 // Shows the report for a request. The main window has closed the editor's panels and

@@ -32,9 +32,15 @@
 namespace app {
 namespace {
 
-QString FromCp(const std::string& cp1253) { return QString::fromStdString(common::Cp1253ToUtf8(cp1253)); }
-std::string ToCp(const QString& text) { return common::Utf8ToCp1253(text.toStdString()); }
-QString PathText(const std::filesystem::path& path) { return QString::fromStdString(path.string()); }
+QString FromCp(const std::string& cp1253) {
+    return QString::fromStdString(common::Cp1253ToUtf8(cp1253));
+}
+std::string ToCp(const QString& text) {
+    return common::Utf8ToCp1253(text.toStdString());
+}
+QString PathText(const std::filesystem::path& path) {
+    return QString::fromStdString(path.string());
+}
 
 // A menu caption shows "&" as it stands.
 QString MenuText(const QString& text) {
@@ -359,9 +365,13 @@ void Tkorvane0000::ConnectMenus() {
     m_wwwkeltamenu->setVisible(!m_wwwAddress.isEmpty());
 }
 
-QString Tkorvane0000::FileFilter() const { return app::FileFilter(m_FilterTitle, m_DataExt); }
+QString Tkorvane0000::FileFilter() const {
+    return app::FileFilter(m_FilterTitle, m_DataExt);
+}
 
-QString Tkorvane0000::FileNameNoExt(const QString& fileName) const { return app::FileNameNoExt(fileName, m_DataExt); }
+QString Tkorvane0000::FileNameNoExt(const QString& fileName) const {
+    return app::FileNameNoExt(fileName, m_DataExt);
+}
 
 void Tkorvane0000::UpdateCaption() {
     if (m_EdProject->text() == QStringLiteral("*")) m_EdProject->setText(m_NewProjectName);
@@ -494,9 +504,8 @@ void Tkorvane0000::FileDeleteMenuClick() {
     if (!chosen) return;
     const QFileInfo target(*chosen);
     const bool isOpenFile =
-        *chosen == m_DataFileName ||
-        (!m_DataFileName.isEmpty() && target.exists() &&
-         target.canonicalFilePath() == QFileInfo(m_DataFileName).canonicalFilePath());
+        *chosen == m_DataFileName || (!m_DataFileName.isEmpty() && target.exists() &&
+                                      target.canonicalFilePath() == QFileInfo(m_DataFileName).canonicalFilePath());
     if (isOpenFile) {
         m_services.message(this, common::MessageKind::Information,
                            QStringLiteral("Τα αρχεία χρησιμοποιούνται αυτή τη στιγμή\nΔεν μπορούν να διαγραφούν"));
@@ -534,7 +543,9 @@ QPrinter& Tkorvane0000::Printer() {
     return *m_printer;
 }
 
-void Tkorvane0000::PriterMenuClick() { m_services.printerSetup(this, Printer()); }
+void Tkorvane0000::PriterMenuClick() {
+    m_services.printerSetup(this, Printer());
+}
 
 void Tkorvane0000::HelpUseMenuClick() {
     SwitchHelpFile(QStringLiteral("KELTA717"));
@@ -546,7 +557,9 @@ void Tkorvane0000::HTMLHelpUseMenuClick() {
     if (HelpSystem* help = HelpSystem::installed()) help->ShowHelpContents();
 }
 
-void Tkorvane0000::FEKmenuClick() { m_services.openUrl(QUrl(QString::fromLatin1(kFekAddress))); }
+void Tkorvane0000::FEKmenuClick() {
+    m_services.openUrl(QUrl(QString::fromLatin1(kFekAddress)));
+}
 
 void Tkorvane0000::wwwkeltamenuClick() {
     const QUrl url = QUrl::fromUserInput(m_wwwAddress);

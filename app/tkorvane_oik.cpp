@@ -17,9 +17,15 @@
 namespace app {
 namespace {
 
-QString FromCp(const std::string& cp1253) { return QString::fromStdString(common::Cp1253ToUtf8(cp1253)); }
-std::string ToCp(const QString& text) { return common::Utf8ToCp1253(text.toStdString()); }
-std::filesystem::path FilePath(const QString& name) { return std::filesystem::path(QFile::encodeName(name).toStdString()); }
+QString FromCp(const std::string& cp1253) {
+    return QString::fromStdString(common::Cp1253ToUtf8(cp1253));
+}
+std::string ToCp(const QString& text) {
+    return common::Utf8ToCp1253(text.toStdString());
+}
+std::filesystem::path FilePath(const QString& name) {
+    return std::filesystem::path(QFile::encodeName(name).toStdString());
+}
 
 }  // namespace
 
@@ -29,7 +35,9 @@ std::unique_ptr<TkorvaneOIK> TkorvaneOIK::Create(const common::ProgramFolder& fo
     return window;
 }
 
-TkorvaneOIK::~TkorvaneOIK() { Finish(); }
+TkorvaneOIK::~TkorvaneOIK() {
+    Finish();
+}
 
 void TkorvaneOIK::FormCreate() {
     TkorvaneOIK03::FormCreate();
@@ -64,7 +72,9 @@ void TkorvaneOIK::UpdateReportCommands() {
     SetControlsEnabledForReports(static_cast<bool>(m_reportHandlers[0]), static_cast<bool>(m_reportHandlers[1]));
 }
 
-void TkorvaneOIK::WindowToProject() { m_editor->windowToProject(m_EdTk->text(), m_EdProject->text(), m_EuroIndex); }
+void TkorvaneOIK::WindowToProject() {
+    m_editor->windowToProject(m_EdTk->text(), m_EdProject->text(), m_EuroIndex);
+}
 
 void TkorvaneOIK::ProjectToWindow() {
     ShowTk(m_Project->Tk);
@@ -100,8 +110,9 @@ void TkorvaneOIK::OpenProject() {
             text += QString::fromStdString(m.text) + QLatin1Char('\n');
         if (text.isEmpty()) text = QString::fromStdString(fees::ReadErrorText(path)) + QLatin1Char('\n');
         if (QFileInfo::exists(m_DataFileName))
-            text += QStringLiteral("Το αρχείο έμεινε όπως ήταν. Το έργο στην οθόνη δεν είναι πια συνδεδεμένο "
-                                   "με αρχείο· για να το φυλάξετε, επιλέξτε «Αποθήκευση Ως ...».");
+            text += QStringLiteral(
+                "Το αρχείο έμεινε όπως ήταν. Το έργο στην οθόνη δεν είναι πια συνδεδεμένο "
+                "με αρχείο· για να το φυλάξετε, επιλέξτε «Αποθήκευση Ως ...».");
         m_DataFileName.clear();
         m_services.message(this, common::MessageKind::Error, text.trimmed());
     }
@@ -163,9 +174,8 @@ void TkorvaneOIK::SetProjectNames(const std::array<std::string, 9>& names) {
 
 void TkorvaneOIK::closeEvent(QCloseEvent* event) {
     if (!m_finished && !m_DataFileName.isEmpty()) {
-        if (!SaveProject() &&
-            !m_services.askYesNo(this, QStringLiteral("Το έργο δεν αποθηκεύτηκε στο αρχείο του.\n"
-                                                      "Να κλείσει το πρόγραμμα χωρίς αποθήκευση;"))) {
+        if (!SaveProject() && !m_services.askYesNo(this, QStringLiteral("Το έργο δεν αποθηκεύτηκε στο αρχείο του.\n"
+                                                                        "Να κλείσει το πρόγραμμα χωρίς αποθήκευση;"))) {
             event->ignore();
             return;
         }

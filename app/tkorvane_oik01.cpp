@@ -24,10 +24,16 @@
 namespace app {
 namespace {
 
-QString FromCp(const std::string& cp1253) { return QString::fromStdString(common::Cp1253ToUtf8(cp1253)); }
+QString FromCp(const std::string& cp1253) {
+    return QString::fromStdString(common::Cp1253ToUtf8(cp1253));
+}
 
-QString Name(const char* pattern, int a) { return QString::asprintf(pattern, a); }
-QString Name(const char* pattern, int a, int b, int c) { return QString::asprintf(pattern, a, b, c); }
+QString Name(const char* pattern, int a) {
+    return QString::asprintf(pattern, a);
+}
+QString Name(const char* pattern, int a, int b, int c) {
+    return QString::asprintf(pattern, a, b, c);
+}
 
 // The scroll box content of a page column: rows at fixed places, a heading across the top.
 class RowBox : public QWidget {
@@ -67,7 +73,9 @@ void Place(QWidget* w, int left, int top, int width = 0) {
     w->setGeometry(left, top, width > 0 ? width : hint.width(), hint.height());
 }
 
-int Bottom(const QWidget* w) { return w->y() + w->height(); }
+int Bottom(const QWidget* w) {
+    return w->y() + w->height();
+}
 
 void CentreVerticallyOn(const QWidget* reference, QWidget* w) {
     w->move(w->x(), reference->y() + (reference->height() - w->height()) / 2);
@@ -262,15 +270,14 @@ bool TkorvaneOIK01::eventFilter(QObject* watched, QEvent* event) {
     }
     for (FloatingPanel& p : m_panels) {
         if (watched != p.panel && watched != p.title && watched != p.bottomBar) continue;
-        auto* mouse = static_cast<QMouseEvent*>(event);
         switch (event->type()) {
             case QEvent::MouseButtonPress:
                 p.dragging = true;
-                p.dragStart = mouse->position().toPoint();
+                p.dragStart = static_cast<QMouseEvent*>(event)->position().toPoint();
                 return true;
             case QEvent::MouseMove:
                 if (p.dragging) {
-                    const QPoint at = mouse->position().toPoint();
+                    const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
                     MoveControlBy(p.panel, p.dragStart.x() - at.x(), p.dragStart.y() - at.y());
                     return true;
                 }
@@ -438,8 +445,8 @@ void TkorvaneOIK01::SyncOptions(int p) {
     if (v.optionsRevision == page.optionsRevision) return;
     v.optionsRevision = page.optionsRevision;
     const fees::BuildingOptions& o = page.options;
-    const QSignalBlocker b1(v.kindCombo), b2(v.stageCombo), b3(v.multipleSpin), b4(v.antiseismicBox),
-        b5(v.storeyBox), b6(v.safetyPlanBox), b7(v.tenderBox);
+    const QSignalBlocker b1(v.kindCombo), b2(v.stageCombo), b3(v.multipleSpin), b4(v.antiseismicBox), b5(v.storeyBox),
+        b6(v.safetyPlanBox), b7(v.tenderBox);
     v.kindCombo->setCurrentIndex(o.Kind);
     v.stageCombo->setCurrentIndex(o.Stage);
     v.multipleSpin->setValue(o.Applications);
@@ -452,7 +459,7 @@ void TkorvaneOIK01::SyncOptions(int p) {
 void TkorvaneOIK01::DiscardWidgets(std::vector<QWidget*>& widgets) {
     for (QWidget* w : widgets) {
         w->hide();
-        w->setParent(nullptr);
+        w->setObjectName(QString());  // no longer one of the page's named controls
         w->deleteLater();
     }
     widgets.clear();
@@ -629,8 +636,12 @@ void TkorvaneOIK01::ApplyUseChoice() {
     SyncView();
 }
 
-void TkorvaneOIK01::StoreUseArea(int building, int use) { m_editor->storeUseArea(building, use); }
+void TkorvaneOIK01::StoreUseArea(int building, int use) {
+    m_editor->storeUseArea(building, use);
+}
 
-void TkorvaneOIK01::StoreAllUseAreas(int building) { m_editor->storeAllUseAreas(building); }
+void TkorvaneOIK01::StoreAllUseAreas(int building) {
+    m_editor->storeAllUseAreas(building);
+}
 
 }  // namespace app

@@ -62,9 +62,13 @@ void TkorvaneOIK02::ApplyUseStudyChoice() {
     SyncView();
 }
 
-void TkorvaneOIK02::StoreStudyCategory(int building, int study) { m_editor->storeStudyCategory(building, study); }
+void TkorvaneOIK02::StoreStudyCategory(int building, int study) {
+    m_editor->storeStudyCategory(building, study);
+}
 
-void TkorvaneOIK02::StoreAllStudyCategories(int building) { m_editor->storeAllStudyCategories(building); }
+void TkorvaneOIK02::StoreAllStudyCategories(int building) {
+    m_editor->storeAllStudyCategories(building);
+}
 
 void TkorvaneOIK02::SyncView() {
     TkorvaneOIK01::SyncView();

@@ -2,12 +2,12 @@
 
 #include <QDesktopServices>
 #include <QDialogButtonBox>
-#include <QPrintDialog>
-#include <QPrinter>
-#include <QPushButton>
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
 
 #include "app/project_file_names.h"
 
@@ -61,7 +61,9 @@ void QtWindowServices::about(QWidget* parent, const QString& title, const QStrin
     QMessageBox::about(parent, title, text);
 }
 
-bool QtWindowServices::openUrl(const QUrl& url) { return QDesktopServices::openUrl(url); }
+bool QtWindowServices::openUrl(const QUrl& url) {
+    return QDesktopServices::openUrl(url);
+}
 
 void QtWindowServices::printerSetup(QWidget* parent, QPrinter& printer) {
     QPrintDialog dialog(&printer, parent);

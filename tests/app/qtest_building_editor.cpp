@@ -19,7 +19,9 @@ bool Shown(const WindowFixture& f, const QString& name) {
     return w && w->isVisibleTo(f.window.get());
 }
 
-QListWidget* List(const WindowFixture& f, const char* name) { return f.find<QListWidget>(QString::fromLatin1(name)); }
+QListWidget* List(const WindowFixture& f, const char* name) {
+    return f.find<QListWidget>(QString::fromLatin1(name));
+}
 
 }  // namespace
 
@@ -316,7 +318,6 @@ private slots:
         int category = 0;
         std::string name;
         QVERIFY(r.project->GetStudy(0, 0, category, name));
-
     }
 };
 

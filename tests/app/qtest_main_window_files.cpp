@@ -1,8 +1,8 @@
 // The file commands of the main window, its caption, the recent files and the
 // settings it keeps between runs, driven through its menus.
 #include <QFile>
-#include <QMenu>
 #include <QFileInfo>
+#include <QMenu>
 
 #include "common/ini_store.h"
 #include "common/message_sink.h"
@@ -89,7 +89,8 @@ private slots:
         const QString file = f.meletes(QStringLiteral("ΣΠΙΤΙ.OIKKvrData"));
         f.create(file);
         QCOMPARE(f.services.fileRequests.back().title, QStringLiteral("Δημιουργία ..."));
-        QCOMPARE(f.services.fileRequests.back().filter, QStringLiteral("OIK Korvane Files (*.OIKKvrData)|*.OIKKvrData"));
+        QCOMPARE(f.services.fileRequests.back().filter,
+                 QStringLiteral("OIK Korvane Files (*.OIKKvrData)|*.OIKKvrData"));
         QCOMPARE(f.services.fileRequests.back().folder, f.meletes(QString()).chopped(1));
         // The new file holds the cleared project; the building the window shows is
         // added after it was read back.
@@ -162,8 +163,8 @@ private slots:
         QTest::addColumn<QString>("written");
         QTest::newRow("other extension") << QStringLiteral("copy.txt") << QStringLiteral("copy.txt.OIKKvrData");
         QTest::newRow("project extension") << QStringLiteral("copy.OIKKvrData") << QStringLiteral("copy.OIKKvrData");
-        QTest::newRow("extension inside the name") << QStringLiteral("copy.OIKKvrData.bak")
-                                                   << QStringLiteral("copy.OIKKvrData.bak");
+        QTest::newRow("extension inside the name")
+            << QStringLiteral("copy.OIKKvrData.bak") << QStringLiteral("copy.OIKKvrData.bak");
     }
     void saveAsAddsTheExtension() {
         QFETCH(QString, chosen);

@@ -104,7 +104,8 @@ struct WindowFixture {
         for (int row : rows) list->item(row)->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
     }
     QPushButton* pageButton(int page, const QString& textStart) const {
-        for (QPushButton* b : window->findChild<QTabWidget*>(QStringLiteral("KtirioTab"))->widget(page)->findChildren<QPushButton*>())
+        for (QPushButton* b :
+             window->findChild<QTabWidget*>(QStringLiteral("KtirioTab"))->widget(page)->findChildren<QPushButton*>())
             if (b->text().startsWith(textStart)) return b;
         return nullptr;
     }
@@ -131,6 +132,8 @@ struct WindowFixture {
     }
 };
 
-inline QString Utf8(const std::string& cp1253) { return QString::fromStdString(common::Cp1253ToUtf8(cp1253)); }
+inline QString Utf8(const std::string& cp1253) {
+    return QString::fromStdString(common::Cp1253ToUtf8(cp1253));
+}
 
 }  // namespace test

@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "cli/cli.h"
+#include "tests/temp_folder.h"
 #include "common/cp1253.h"
 #include "common/json.h"
 #include "common/message_sink.h"
