@@ -194,13 +194,7 @@ void TFemOutputForm00::PreparePrinter(QPrinter& printer) const {
 bool TFemOutputForm00::RenderInto(report::RichTextView& box, std::span<const std::string> lines, int sizeIndex,
                                   int extraIndent, QString* error) const {
     const std::string font = common::Utf8ToCp1253(m_environment.printerFont.family().toStdString());
-    // One edit block: the box lays the text out once, when it is all there, instead
-    // of after every piece (seconds instead of a fraction for the largest report).
-    QTextCursor batch(box.document());
-    batch.beginEditBlock();
-    const bool shown = report::RenderReportLines(box, lines, font, sizeIndex, extraIndent, error);
-    batch.endEditBlock();
-    return shown;
+    return report::RenderReportLines(box, lines, font, sizeIndex, extraIndent, error);
 }
 
 bool TFemOutputForm00::SetMessageLines(std::span<const std::string> lines, QString* error) {

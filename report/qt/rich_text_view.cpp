@@ -18,10 +18,18 @@ RichTextView::RichTextView(QWidget* parent) : QTextEdit(parent) {
 }
 
 bool RichTextView::loadRtf(std::string rtf, QString* error) {
-    if (!ReadRtf(rtf, *document(), error)) return false;
-    m_rtf = std::move(rtf);
-    moveCursor(QTextCursor::Start);
-    return true;
+    // One edit block around the whole load, the cursor move included: the box then
+    // lays the text out once, when it is all there, instead of after every piece
+    // (a fraction of a second instead of seconds for the largest report).
+    QTextCursor batch(document());
+    batch.beginEditBlock();
+    const bool loaded = ReadRtf(rtf, *document(), error);
+    if (loaded) {
+        m_rtf = std::move(rtf);
+        moveCursor(QTextCursor::Start);
+    }
+    batch.endEditBlock();
+    return loaded;
 }
 
 bool RichTextView::saveRtf(const std::filesystem::path& path, std::string* error) const {
