@@ -107,6 +107,19 @@ std::string Cp1253ToUtf8(std::string_view cp1253) {
     return out;
 }
 
+bool IsValidUtf8(std::string_view text, bool* hasMultiByte) {
+    bool multi = false;
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        const std::size_t before = pos;
+        char32_t cp = 0;
+        if (!NextCodePoint(text, pos, cp)) return false;
+        if (pos - before > 1) multi = true;
+    }
+    if (hasMultiByte) *hasMultiByte = multi;
+    return true;
+}
+
 std::string Utf8ToCp1253(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());

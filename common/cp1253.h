@@ -19,6 +19,10 @@ std::string Cp1253ToUtf8(std::string_view cp1253);
 // Malformed UTF-8 sequences and characters outside the code page become '?'.
 std::string Utf8ToCp1253(std::string_view utf8);
 
+// Strict UTF-8 (no overlong forms, surrogates or cut sequences); hasMultiByte
+// tells whether anything beyond ASCII occurs.
+bool IsValidUtf8(std::string_view text, bool* hasMultiByte = nullptr);
+
 // Short spelling for Greek literals in the sources (which are UTF-8).
 inline std::string Cp(std::string_view utf8) { return Utf8ToCp1253(utf8); }
 

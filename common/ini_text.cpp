@@ -43,41 +43,6 @@ bool SameName(std::string_view a, std::string_view b) {
     return true;
 }
 
-// Strict UTF-8 check; hasMultiByte tells whether anything beyond ASCII occurs.
-bool IsUtf8(std::string_view s, bool& hasMultiByte) {
-    hasMultiByte = false;
-    std::size_t i = 0;
-    while (i < s.size()) {
-        const auto b0 = static_cast<unsigned char>(s[i]);
-        if (b0 < 0x80) {
-            ++i;
-            continue;
-        }
-        int extra = 0;
-        char32_t cp = 0;
-        char32_t min = 0;
-        if ((b0 & 0xE0) == 0xC0) {
-            extra = 1; cp = b0 & 0x1F; min = 0x80;
-        } else if ((b0 & 0xF0) == 0xE0) {
-            extra = 2; cp = b0 & 0x0F; min = 0x800;
-        } else if ((b0 & 0xF8) == 0xF0) {
-            extra = 3; cp = b0 & 0x07; min = 0x10000;
-        } else {
-            return false;
-        }
-        if (i + static_cast<std::size_t>(extra) >= s.size()) return false;
-        for (int k = 1; k <= extra; ++k) {
-            const auto b = static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]);
-            if ((b & 0xC0) != 0x80) return false;
-            cp = (cp << 6) | (b & 0x3F);
-        }
-        if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
-        hasMultiByte = true;
-        i += static_cast<std::size_t>(extra) + 1;
-    }
-    return true;
-}
-
 enum class LineKind { Blank, Comment, Section, Key, Other };
 
 // Views into the line text it was made from: keep that text alive.
@@ -132,7 +97,7 @@ std::optional<IniText> IniText::Parse(std::string_view bytes) {
         // Without a mark, text that is valid UTF-8 with at least one non-ASCII
         // character was written as UTF-8: Greek cp1253 text almost never is.
         bool multiByte = false;
-        if (IsUtf8(bytes, multiByte) && multiByte) text.m_encoding = Encoding::Utf8;
+        if (common::IsValidUtf8(bytes, &multiByte) && multiByte) text.m_encoding = Encoding::Utf8;
     }
 
     bool endSeen = false;

@@ -28,3 +28,15 @@ TEST(Cp1253, GreekWordsAndUnmappableText) {
     EXPECT_EQ(Utf8ToCp1253("\xFF\xFE" "b"), "??b");  // bytes that start no sequence
     EXPECT_EQ(Utf8ToCp1253("\xE0\x80\x80"), "???");  // overlong form
 }
+
+TEST(Cp1253, StrictUtf8Check) {
+    struct Case { const char* text; bool valid; bool multiByte; };
+    for (const Case c : {Case{"", true, false}, {"abc", true, false}, {"Ευρώ", true, true}, {"a\xC3", false, false},
+                         {"\xE0\x80\x80", false, false}, {"\xED\xA0\x80", false, false}, {"\xC1\xD1", false, false}}) {
+        bool multi = false;
+        EXPECT_EQ(IsValidUtf8(c.text, &multi), c.valid) << c.text;
+        if (c.valid) {
+            EXPECT_EQ(multi, c.multiByte) << c.text;
+        }
+    }
+}
