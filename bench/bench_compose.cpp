@@ -11,28 +11,12 @@
 #include <memory>
 
 #include "common/message_sink.h"
+#include "bench/largest_project.h"
 #include "fees/project.h"
 
 namespace {
 
-constexpr int kBuildings = 10;
-
-// Builds the project as the editor would: each study covers every use.
-void FillLargestProject(fees::TkvrPROJECT0& project) {
-    project.Clear();
-    for (int b = 0; b < kBuildings; ++b) {
-        project.AddBuilding();
-        project.BuildingCount = b + 1;
-        for (int u = 0; u < fees::kUseCount; ++u) {
-            project.SetUse(b, u, true, std::to_string(100 + 37 * u + 11 * b) + ",5");
-        }
-        for (int s = 0; s < fees::kStudyCount; ++s) project.SetStudy(b, s, true, 0);
-        project.ResetCategories(b);
-        // Kind, stage and applications give every study its three factor lines.
-        project.SetBuildingOptions(b, {1 + b % 4, 1 + b % 6, 2 + b, true, true, true, true});
-    }
-    project.Title.set("Largest project");
-}
+using bench::FillLargestProject;
 
 void BM_ComposeLargestProject(benchmark::State& state) {
     fees::RegulationTables tables;

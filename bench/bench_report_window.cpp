@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QWidget>
 
+#include "bench/largest_project.h"
 #include "fees/project.h"
 #include "report/qt/rich_text_view.h"
 #include "report_ui/report_window.h"
@@ -15,22 +16,7 @@
 
 namespace {
 
-constexpr int kBuildings = 10;
-
-void FillLargestProject(fees::TkvrPROJECT& project) {
-    project.Clear();
-    for (int b = 0; b < kBuildings; ++b) {
-        project.AddBuilding();
-        project.BuildingCount = b + 1;
-        for (int u = 0; u < fees::kUseCount; ++u) {
-            project.SetUse(b, u, true, std::to_string(100 + 37 * u + 11 * b) + ",5");
-        }
-        for (int s = 0; s < fees::kStudyCount; ++s) project.SetStudy(b, s, true, 0);
-        project.ResetCategories(b);
-        project.SetBuildingOptions(b, {1 + b % 4, 1 + b % 6, 2 + b, true, true, true, true});
-    }
-    project.Title.set("Largest project");
-}
+using bench::FillLargestProject;
 
 // Nothing the window asks of the desktop is needed while it is filled.
 class NoDesktop : public report_ui::ReportWindowServices {
