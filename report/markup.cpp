@@ -33,7 +33,7 @@ constexpr ByteSet kCyrillicCodes("Kk");
 
 constexpr ByteSet kIndentLevel1(" .0358=");
 constexpr ByteSet kIndentLevel2("?_");
-constexpr ByteSet kIndentLevel3("!&(*+-69<>CDEIJMNPRY^egijry~");
+constexpr ByteSet kIndentLevel3("!&(*+-69<>CDEIJMNPRYZ^egijry~");
 constexpr ByteSet kIndentLevel4("#)");
 
 // Points by size index 0..5: row A for every code, row B for the code "4".

@@ -20,8 +20,8 @@ struct CodeRow {
 constexpr FontStyles B = kBold, I = kItalic, U = kUnderline, S = kStrikeOut, N = kNoStyle;
 constexpr std::uint8_t Gr = kGreekCharset, We = kWesternCharset, Cy = kCyrillicCharset;
 
-// The attribute table of the codes, row by row. "Z" is a formula code whose lines the
-// page composer cuts into cells; it has no indent of its own.
+// The attribute table of the codes, row by row. "Z" is a formula code and still has the
+// text indent of its own (level 3), like "C", "D", "N", "Y" and "y".
 const CodeRow kCodeTable[] = {
     {' ', N, kBlack, 'A', Gr, 1},     {'!', N, kRed, 'A', Gr, 3},       {'#', N, kBlack, 'A', Gr, 4},
     {'%', B, kBlue, 'A', Gr, 0},      {'&', N, kBlack, 'A', Gr, 3},     {'(', N, kRed, 'A', Gr, 3},
@@ -32,7 +32,7 @@ const CodeRow kCodeTable[] = {
     {'7', B | U, kBlack, 'A', Gr, 0}, {'8', B | U, kBlack, 'A', Gr, 1}, {'9', B, kBlack, 'A', Gr, 3},
     {'<', U, kRed, 'A', Gr, 3},       {'=', U, kBlack, 'A', Gr, 1},     {'>', U, kBlack, 'A', Gr, 3},
     {'?', U, kBlack, 'A', Gr, 2},     {'C', N, kBlack, 'A', Gr, 3},     {'D', N, kBlack, 'A', Gr, 3},
-    {'N', N, kBlack, 'A', Gr, 3},     {'Y', N, kBlack, 'A', Gr, 3},     {'Z', N, kBlack, 'A', Gr, 0},
+    {'N', N, kBlack, 'A', Gr, 3},     {'Y', N, kBlack, 'A', Gr, 3},     {'Z', N, kBlack, 'A', Gr, 3},
     {'y', N, kBlack, 'A', Gr, 3},     {'E', U, kBlack, 'A', We, 3},     {'F', N, kBlack, 'A', We, 0},
     {'f', N, kBlack, 'A', We, 0},     {']', N, kBlack, 'A', We, 0},     {'I', I, kBlack, 'A', Gr, 3},
     {'J', I, kBlack, 'A', Gr, 3},     {'j', I, kBlack, 'A', Gr, 3},     {'K', B, kBlack, 'A', Cy, 0},
