@@ -43,12 +43,20 @@ void BuildingEditor::setBuildingCount(int count, bool addBuildings) {
     count = std::max(count, 0);
     // Records beyond the count are kept (lowering the count removes nothing), so only
     // the records that are missing are added.
+    const int recordsBefore = m_project.BuildingRecordCount();
     if (addBuildings && m_project.BuildingCount < count) {
         while (m_project.BuildingRecordCount() < count) m_project.AddBuilding();
     }
     while (pageCount() < count) {
         m_pages.emplace_back();
         m_pages.back().options = NewPageOptions();
+    }
+    // A page that stood for a building of an earlier project (or of one that could not
+    // be read) still holds that building's rows; a building just added is empty, and
+    // its page must not hand the old areas and categories to it.
+    for (int p = std::max(recordsBefore, 0); p < std::min(m_project.BuildingRecordCount(), pageCount()); ++p) {
+        showBuildingUses(p);
+        showBuildingStudies(p);
     }
     m_project.BuildingCount = count;
     m_shown = count;

@@ -21,6 +21,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "app/dialog_shared.h"
 #include "app/help_system.h"
 #include "app/notice_line.h"
 #include "app/project_file_names.h"
@@ -210,6 +211,8 @@ void Tkorvane0000::BuildStatusBar() {
 }
 
 void Tkorvane0000::FormCreate() {
+    // Every dialog takes its font and its settings file from the program's folder.
+    InitDialogShared(m_ini);
     m_EventsOn = false;
     SetApplicationHelpFile(LocateHelpFile(QStringLiteral("KELTA717")));
     m_IniFileName = PathText(m_folder.pathWithExtension(".INI"));

@@ -68,6 +68,55 @@ private slots:
         QCOMPARE(area, 80.0f);
     }
 
+    // Pages outlive the buildings they showed. When the building behind a page is a new
+    // one (another project was opened, or a file could not be read), the page shows it
+    // empty: no use or study of the earlier project reaches it.
+    void aNewBuildingShowsNothingOfAnEarlierProject_data() {
+        QTest::addColumn<bool>("readable");
+        QTest::newRow("a project of one building") << true;
+        QTest::newRow("a file that cannot be read") << false;
+    }
+    void aNewBuildingShowsNothingOfAnEarlierProject() {
+        QFETCH(bool, readable);
+        WindowFixture f;
+        const QString next = f.meletes(QStringLiteral("next.OIKKvrData"));
+        {
+            fees::RegulationTables tables;
+            fees::TkvrPROJECT0 project(tables);
+            project.AddBuilding();
+            project.BuildingCount = 1;
+            QFile file(next);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(readable ? QByteArray::fromStdString(project.FileBytes()) : QByteArray("not a project file"));
+        }
+        f.create(f.meletes(QStringLiteral("first.OIKKvrData")));
+        f.setBuildings(2);
+        f.chooseStudies(1, {1});
+        f.chooseUses(1, {3});
+        f.typeInto(QStringLiteral("edx1_3_1"), QStringLiteral("77"));
+        f.find<QTabWidget>("KtirioTab")->setCurrentIndex(0);
+        f.chooseStudies(0, {0});
+        f.chooseUses(0, {5});
+
+        f.openFile(next);
+        QVERIFY(!Shown(f, QStringLiteral("edx0_5_1")));
+        QVERIFY(!Shown(f, QStringLiteral("cmelKat_0_0_1")));
+        f.setBuildings(2);
+        QVERIFY(!Shown(f, QStringLiteral("edx1_3_1")));
+        QVERIFY(!Shown(f, QStringLiteral("cmelKat_1_1_1")));
+
+        f.window->WindowToProject();
+        const auto& project = f.window->GetProject();
+        float area = -1;
+        std::string name;
+        int category = 0;
+        QVERIFY(!project.GetUse(0, 5, area, name));
+        QVERIFY(!project.GetStudy(0, 0, category, name));
+        QVERIFY(!project.GetUse(1, 3, area, name));
+        QCOMPARE(area, 0.0f);
+        QVERIFY(!project.GetStudy(1, 1, category, name));
+    }
+
     void tickedUsesBecomeRowsInTableOrder() {
         WindowFixture f;
         f.chooseStudies(0, {0, 13});

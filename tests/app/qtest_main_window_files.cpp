@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QMenu>
 
+#include "app/dialog_shared.h"
 #include "common/ini_store.h"
 #include "common/message_sink.h"
 #include "fees/project0.h"
@@ -338,6 +339,28 @@ private slots:
         // The project is never opened automatically.
         QVERIFY(f.window->DataFileName().isEmpty());
         QCOMPARE(f.action("FileOld01Menu")->text(), f.meletes(QStringLiteral("last")));
+    }
+
+    // The default-settings file beside the program chooses the font of every dialog.
+    void dialogsTakeTheFontOfTheDefaultSettings_data() {
+        QTest::addColumn<QByteArray>("defaults");
+        QTest::addColumn<QString>("font");
+        QTest::newRow("7") << QByteArray("[MAIN]\r\nFONT=7\r\n") << QStringLiteral("Arial");
+        QTest::newRow("9") << QByteArray("[MAIN]\r\nFONT=9\r\n") << QStringLiteral("Segoe UI");
+    }
+    void dialogsTakeTheFontOfTheDefaultSettings() {
+        QFETCH(QByteArray, defaults);
+        WindowFixture f;
+        f.window->close();
+        f.window.reset();
+        {
+            QFile file(f.path(QStringLiteral("korvane.DefaultINI")));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(defaults);
+        }
+        f.open();
+        QTEST(app::DialogFontName(), "font");
+        QCOMPARE(app::SettingsIniName(), f.path(QStringLiteral("korvane.INI")));
     }
 
     void updateSavesAndPointsToThePackageManager() {
