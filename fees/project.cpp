@@ -1,6 +1,9 @@
 #include "fees/project.h"
 
+#include <cmath>
+
 #include "common/cp1253.h"
+#include "common/message_sink.h"
 #include "common/report_format.h"
 
 namespace fees {
@@ -16,7 +19,8 @@ constexpr std::size_t kArticleTextLength = 13;
 
 bool TkvrPROJECT::ComposeReport(common::MessageSink& sink) {
     if (!CheckComputable(sink)) return false;
-    ReportLines.clear();
+    std::vector<std::string> previous;
+    previous.swap(ReportLines);
 
     static const std::string heading[] = {
         Cp("2Υπολογισμός Αμοιβών Μελετών"),
@@ -78,7 +82,26 @@ bool TkvrPROJECT::ComposeReport(common::MessageSink& sink) {
         ComposeBuilding(b, prefix, complex);
         if (complex) AddLine("$");
     }
+
+    // Areas or a τκ far beyond any building overflow the arithmetic (or a damaged
+    // file holds no numbers): such a report would show INF or NAN for fees.
+    for (int b = 0; b < count; ++b) {
+        if (AmountsAreFinite(b)) continue;
+        sink.error("Κτίριο " + std::to_string(b + 1) +
+                   ": οι αμοιβές βγαίνουν εκτός των ορίων των αριθμών. Ελέγξτε τις επιφάνειες των χρήσεων και το τκ.");
+        ReportLines.swap(previous);
+        return false;
+    }
     return true;
+}
+
+bool TkvrPROJECT::AmountsAreFinite(int b) const {
+    const BuildingRecord& building = *Buildings[b];
+    for (const StudyEntry& study : building.Studies)
+        if (study.Selected && !(std::isfinite(study.BaseFee) && std::isfinite(study.Fee))) return false;
+    if (building.Studies[kEnergyStudy].Selected && !std::isfinite(FloorArea(b))) return false;
+    return std::isfinite(building.StudiesTotal) && std::isfinite(building.SafetyPlanFee) &&
+           std::isfinite(building.TenderFee);
 }
 
 void TkvrPROJECT::ComposeBuilding(int b, const std::string& prefix, bool complex) {

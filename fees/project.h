@@ -16,12 +16,17 @@ public:
     using TkvrPROJECT1::TkvrPROJECT1;
 
     // Rebuilds ReportLines and the fees and totals of the buildings in use. A project
-    // no fee can be computed from (CheckComputable) is refused with its message,
-    // and the previous report stays as it was.
+    // no fee can be computed from (CheckComputable), or one whose amounts come out as
+    // no number at all, is refused with a message, and the previous report stays as
+    // it was.
     bool ComposeReport(common::MessageSink& sink);
     // The sections and totals of one building; prefix is its number text ("2." in a
     // project of several buildings, empty otherwise).
     void ComposeBuilding(int b, const std::string& prefix, bool complex);
+
+private:
+    // Whether every amount the report shows for the building is a finite number.
+    bool AmountsAreFinite(int b) const;
 };
 
 }  // namespace fees

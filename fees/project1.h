@@ -66,6 +66,10 @@ public:
     void ComputeSafetyPlan(int b);
     void ComputeTenderDocs(int b);
 
+    // The building's floor area (m²) as the energy study takes it: all 51 entries,
+    // summed as a float.
+    float FloorArea(int b) const;
+
 protected:
     void AddLine(std::string line) { ReportLines.push_back(std::move(line)); }
     // The buildings that are computed: the first BuildingCount records.

@@ -25,11 +25,16 @@ constexpr int kFeesOnFirstListLine = 9;
 
 }  // namespace
 
+float TkvrPROJECT1::FloorArea(int b) const {
+    float area = 0;
+    for (const UseEntry& use : Buildings[b]->Uses) area = static_cast<float>(static_cast<long double>(area) + use.Area);
+    return area;
+}
+
 void TkvrPROJECT1::ComputeEnergy(int b) {
     BuildingRecord& building = *Buildings[b];
 
-    float area = 0;  // m², accumulated as a float
-    for (const UseEntry& use : building.Uses) area = static_cast<float>(static_cast<long double>(area) + use.Area);
+    const float area = FloorArea(b);
     const bool large = area > kEnergyAreaThreshold;
     const long double pct = large ? 18.0L : 20.0L;
     const std::string sign = large ? ">" : "<=";

@@ -247,6 +247,57 @@ TEST_F(ReportComposition, RefusesWhatNoFeeCanBeComputedFrom) {
     }
 }
 
+TEST_F(ReportComposition, RefusesAmountsThatComeOutAsNoNumber) {
+    // An area typed as 1e40 overflows the float it is kept in; a damaged file may
+    // hold no number at all; absurd areas or τκ overflow the float sums of the
+    // energy study. None of them may give a report with INF or NAN for a fee.
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        const char* what;
+        const char* area;  // as typed
+        float storedArea;  // 0: the typed area stands
+        float tk;
+        std::vector<int> studies;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"area typed beyond a float", "1e40", 0, 1.435f, {kArchitectural}, true},
+        {"area no number in the file", "100", nan, 1.435f, {kStructural}, true},
+        {"area overflowing the energy base", "1e38", 0, 1.435f, {kArchitectural, kEnergy}, true},
+        {"τκ overflowing the energy base", "100", 0, 1e36f, {kArchitectural, kEnergy}, true},
+        {"large but finite amounts", "1000000000", 0, 1.435f, {kArchitectural, kStructural, kEnergy}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        project.Clear();
+        sink.clear();
+        const int b = project.AddBuilding();
+        project.BuildingCount = b + 1;
+        project.SetUse(b, kHouse, true, c.area);
+        if (c.storedArea != 0) Building(b).Uses[kHouse].Area = c.storedArea;
+        for (const int s : c.studies) project.SetStudy(b, s, true, 0);
+        project.ResetCategories(b);
+        Building(b).SafetyPlan = true;
+        Building(b).TenderDocs = true;
+        project.Tk = c.tk;
+        project.ReportLines = {"*the previous report"};
+        EXPECT_EQ(project.ComposeReport(sink), !c.refused);
+        if (c.refused) {
+            EXPECT_EQ(project.ReportLines, std::vector<std::string>{"*the previous report"});
+            ASSERT_EQ(sink.messages().size(), 1u);
+            EXPECT_EQ(sink.messages()[0].kind, common::MessageKind::Error);
+            EXPECT_NE(sink.messages()[0].text.find("Κτίριο 1: οι αμοιβές βγαίνουν εκτός των ορίων"), std::string::npos)
+                << sink.messages()[0].text;
+        } else {
+            EXPECT_TRUE(sink.messages().empty());
+            for (const std::string& line : project.ReportLines) {
+                EXPECT_EQ(line.find("INF"), std::string::npos) << line;
+                EXPECT_EQ(line.find("NAN"), std::string::npos) << line;
+            }
+        }
+    }
+}
+
 TEST_F(ReportComposition, UnchosenStudiesNeedNoValidCategory) {
     const int b = AddBuilding({{kHouse, "100"}}, {kArchitectural});
     Building(b).Studies[kStructural].Category = 0;
