@@ -3,18 +3,15 @@
 #include <algorithm>
 
 #include "common/cp1253.h"
+#include "report/qt/cp1253_text.h"
 #include "common/numeric_text.h"
 #include "common/report_format.h"
 
 namespace app {
 namespace {
 
-QString FromCp(const std::string& cp1253) {
-    return QString::fromStdString(common::Cp1253ToUtf8(cp1253));
-}
-std::string ToCp(const QString& text) {
-    return common::Utf8ToCp1253(text.toStdString());
-}
+using report::FromCp;
+using report::ToCp;
 
 int MaxCategory(int study) {
     return study == fees::kArchitecturalStudy ? 5 : 4;

@@ -27,18 +27,15 @@
 #include "app/project_file_names.h"
 #include "app/version_text.h"
 #include "common/cp1253.h"
+#include "report/qt/cp1253_text.h"
 #include "common/report_format.h"
 #include "report/report.h"
 
 namespace app {
 namespace {
 
-QString FromCp(const std::string& cp1253) {
-    return QString::fromStdString(common::Cp1253ToUtf8(cp1253));
-}
-std::string ToCp(const QString& text) {
-    return common::Utf8ToCp1253(text.toStdString());
-}
+using report::FromCp;
+using report::ToCp;
 QString PathText(const std::filesystem::path& path) {
     return QString::fromStdString(path.string());
 }

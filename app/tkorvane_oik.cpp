@@ -12,17 +12,14 @@
 #include <filesystem>
 
 #include "common/cp1253.h"
+#include "report/qt/cp1253_text.h"
 #include "common/message_sink.h"
 
 namespace app {
 namespace {
 
-QString FromCp(const std::string& cp1253) {
-    return QString::fromStdString(common::Cp1253ToUtf8(cp1253));
-}
-std::string ToCp(const QString& text) {
-    return common::Utf8ToCp1253(text.toStdString());
-}
+using report::FromCp;
+using report::ToCp;
 std::filesystem::path FilePath(const QString& name) {
     return std::filesystem::path(QFile::encodeName(name).toStdString());
 }

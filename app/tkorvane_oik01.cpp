@@ -20,13 +20,12 @@
 #include <QVBoxLayout>
 
 #include "common/cp1253.h"
+#include "report/qt/cp1253_text.h"
 
 namespace app {
 namespace {
 
-QString FromCp(const std::string& cp1253) {
-    return QString::fromStdString(common::Cp1253ToUtf8(cp1253));
-}
+using report::FromCp;
 
 QString Name(const char* pattern, int a) {
     return QString::asprintf(pattern, a);

@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "common/cp1253.h"
+#include "report/qt/cp1253_text.h"
 #include "report/qt/rich_text_view.h"
 #include "report_ui/report_glyphs.h"
 #include "report_ui/report_window_services.h"
@@ -193,7 +194,7 @@ void TFemOutputForm00::PreparePrinter(QPrinter& printer) const {
 
 bool TFemOutputForm00::RenderInto(report::RichTextView& box, std::span<const std::string> lines, int sizeIndex,
                                   int extraIndent, QString* error) const {
-    const std::string font = common::Utf8ToCp1253(m_environment.printerFont.family().toStdString());
+    const std::string font = report::ToCp(m_environment.printerFont.family());
     return report::RenderReportLines(box, lines, font, sizeIndex, extraIndent, error);
 }
 

@@ -16,6 +16,7 @@
 #include "app/tkorvane_oik.h"
 #include "app/window_services.h"
 #include "common/cp1253.h"
+#include "report/qt/cp1253_text.h"
 
 namespace test {
 
@@ -132,8 +133,6 @@ struct WindowFixture {
     }
 };
 
-inline QString Utf8(const std::string& cp1253) {
-    return QString::fromStdString(common::Cp1253ToUtf8(cp1253));
-}
+inline QString Utf8(const std::string& cp1253) { return report::FromCp(cp1253); }
 
 }  // namespace test
