@@ -3,21 +3,13 @@
 #include <sstream>
 
 #include "cli/cli.h"
+#include "tests/cli/cli_runner.h"
 #include "common/version.h"
 
 namespace {
 
-struct Result {
-    int code;
-    std::string out;
-    std::string err;
-};
-
-Result RunCli(std::vector<std::string> args) {
-    std::ostringstream out, err;
-    const int code = cli::Run(args, out, err);
-    return {code, out.str(), err.str()};
-}
+using clitest::Result;
+using clitest::RunCli;
 
 }  // namespace
 

@@ -7,15 +7,12 @@
 #include "common/json.h"
 #include "common/message_sink.h"
 #include "fees/project0.h"
+#include "tests/cli/cli_runner.h"
 #include "tests/temp_folder.h"
 
 namespace {
 
-struct Result {
-    int code;
-    std::string out;
-    std::string err;
-};
+using clitest::Result;
 
 // The example of the scripting form: one building, two uses, categories partly given.
 const char* kExample = R"({"tk": 1.399,
@@ -83,12 +80,7 @@ const char* kExampleDump = R"({
 struct CliProject : testing::Test {
     TempFolder dir;
 
-    Result Run(std::vector<std::string> args) {
-        args.insert(args.begin(), {"--data-dir", dir.path().string()});
-        std::ostringstream out, err;
-        const int code = cli::Run(args, out, err);
-        return {code, out.str(), err.str()};
-    }
+    Result Run(std::vector<std::string> args) { return clitest::RunCli(std::move(args), dir.path()); }
 
     std::string Json(const std::string& name, const std::string& text) {
         TempFolder::Write(dir / name, text);

@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "cli/cli.h"
+#include "tests/cli/cli_runner.h"
 #include "tests/temp_folder.h"
 #include "common/cp1253.h"
 #include "common/json.h"
@@ -13,11 +14,7 @@ using common::Cp;
 
 namespace {
 
-struct Result {
-    int code;
-    std::string out;
-    std::string err;
-};
+using clitest::Result;
 
 std::vector<std::string> SplitLines(const std::string& text) {
     std::vector<std::string> lines;
@@ -32,12 +29,7 @@ struct ReportCommand : testing::Test {
     TempFolder folder;
     fees::RegulationTables tables;
 
-    Result Run(std::vector<std::string> args) {
-        args.insert(args.begin(), {"--data-dir", folder.path().string()});
-        std::ostringstream out, err;
-        const int code = cli::Run(args, out, err);
-        return {code, out.str(), err.str()};
-    }
+    Result Run(std::vector<std::string> args) { return clitest::RunCli(std::move(args), folder.path()); }
 
     // A project file with one house of 100 m² and its architectural study, saved
     // as the editor would; `edit` may change the project before it is saved.

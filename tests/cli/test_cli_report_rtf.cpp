@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "tests/cli/cli_runner.h"
 #include "tests/temp_folder.h"
 #include "cli/cli.h"
 #include "common/cp1253.h"
@@ -19,12 +20,10 @@ struct ReportRtf : testing::Test {
     fees::RegulationTables tables;
 
     int Run(std::vector<std::string> args, std::string& out, std::string& err) {
-        args.insert(args.begin(), {"--data-dir", folder.path().string()});
-        std::ostringstream o, e;
-        const int code = cli::Run(args, o, e);
-        out = o.str();
-        err = e.str();
-        return code;
+        clitest::Result r = clitest::RunCli(std::move(args), folder.path());
+        out = std::move(r.out);
+        err = std::move(r.err);
+        return r.code;
     }
 
     // One house of 100 m² with its architectural study, as the editor saves it.
