@@ -20,6 +20,8 @@ constexpr std::array<char32_t, 64> kHighTable = {
 constexpr char32_t kUndefinedD2 = 0xF8FA;
 constexpr char32_t kUndefinedFF = 0xF8FB;
 
+}  // namespace
+
 void AppendUtf8(std::string& out, char32_t cp) {
     if (cp < 0x80) {
         out += static_cast<char>(cp);
@@ -38,8 +40,7 @@ void AppendUtf8(std::string& out, char32_t cp) {
     }
 }
 
-// Decodes one UTF-8 sequence at pos; returns false (and skips one byte) when malformed.
-bool NextCodePoint(std::string_view s, std::size_t& pos, char32_t& cp) {
+bool NextUtf8CodePoint(std::string_view s, std::size_t& pos, char32_t& cp) {
     const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
     const unsigned char b0 = byte(pos);
     int extra = 0;
@@ -78,8 +79,6 @@ bool NextCodePoint(std::string_view s, std::size_t& pos, char32_t& cp) {
     return true;
 }
 
-}  // namespace
-
 char32_t Cp1253ToCodePoint(unsigned char byte) {
     if (byte < 0x80) return byte;
     if (byte < 0xC0) return kHighTable[byte - 0x80];
@@ -113,7 +112,7 @@ bool IsValidUtf8(std::string_view text, bool* hasMultiByte) {
     while (pos < text.size()) {
         const std::size_t before = pos;
         char32_t cp = 0;
-        if (!NextCodePoint(text, pos, cp)) return false;
+        if (!NextUtf8CodePoint(text, pos, cp)) return false;
         if (pos - before > 1) multi = true;
     }
     if (hasMultiByte) *hasMultiByte = multi;
@@ -126,7 +125,7 @@ std::string Utf8ToCp1253(std::string_view utf8) {
     std::size_t pos = 0;
     while (pos < utf8.size()) {
         char32_t cp = 0;
-        if (NextCodePoint(utf8, pos, cp)) {
+        if (NextUtf8CodePoint(utf8, pos, cp)) {
             out += static_cast<char>(CodePointToCp1253(cp));
         } else {
             out += '?';

@@ -19,6 +19,11 @@ std::string Cp1253ToUtf8(std::string_view cp1253);
 // Malformed UTF-8 sequences and characters outside the code page become '?'.
 std::string Utf8ToCp1253(std::string_view utf8);
 
+// UTF-8 building blocks. NextUtf8CodePoint decodes the sequence at pos and moves past
+// it; a malformed one (overlong, surrogate, cut) returns false and moves one byte on.
+void AppendUtf8(std::string& out, char32_t codePoint);
+bool NextUtf8CodePoint(std::string_view text, std::size_t& pos, char32_t& codePoint);
+
 // Strict UTF-8 (no overlong forms, surrogates or cut sequences); hasMultiByte
 // tells whether anything beyond ASCII occurs.
 bool IsValidUtf8(std::string_view text, bool* hasMultiByte = nullptr);

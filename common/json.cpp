@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "common/cp1253.h"
+
 namespace common {
 namespace {
 
@@ -214,51 +216,13 @@ private:
         return true;
     }
 
-    static void appendUtf8(std::string& s, std::uint32_t cp) {
-        if (cp < 0x80) {
-            s += static_cast<char>(cp);
-        } else if (cp < 0x800) {
-            s += static_cast<char>(0xC0 | (cp >> 6));
-            s += static_cast<char>(0x80 | (cp & 0x3F));
-        } else if (cp < 0x10000) {
-            s += static_cast<char>(0xE0 | (cp >> 12));
-            s += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            s += static_cast<char>(0x80 | (cp & 0x3F));
-        } else {
-            s += static_cast<char>(0xF0 | (cp >> 18));
-            s += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-            s += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            s += static_cast<char>(0x80 | (cp & 0x3F));
-        }
-    }
-
     // One UTF-8 sequence, copied as it stands; false for anything malformed.
     bool copyUtf8(std::string& s) {
-        const unsigned char c = static_cast<unsigned char>(peek());
-        int extra;
-        std::uint32_t cp;
-        if (c >= 0xC2 && c <= 0xDF) {
-            extra = 1;
-            cp = c & 0x1F;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            extra = 2;
-            cp = c & 0x0F;
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            extra = 3;
-            cp = c & 0x07;
-        } else {
-            return fail("μη έγκυρο UTF-8");
-        }
-        if (m_text.size() - m_pos < static_cast<std::size_t>(extra) + 1) return fail("μη έγκυρο UTF-8");
-        for (int i = 1; i <= extra; ++i) {
-            const unsigned char cc = static_cast<unsigned char>(m_text[m_pos + i]);
-            if ((cc & 0xC0) != 0x80) return fail("μη έγκυρο UTF-8");
-            cp = (cp << 6) | (cc & 0x3F);
-        }
-        const bool overlong = (extra == 2 && cp < 0x800) || (extra == 3 && cp < 0x10000);
-        if (overlong || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return fail("μη έγκυρο UTF-8");
-        s.append(m_text.substr(m_pos, extra + 1));
-        m_pos += extra + 1;
+        std::size_t end = m_pos;
+        char32_t cp = 0;
+        if (!NextUtf8CodePoint(m_text, end, cp)) return fail("μη έγκυρο UTF-8");
+        s.append(m_text.substr(m_pos, end - m_pos));
+        m_pos = end;
         return true;
     }
 
@@ -306,7 +270,7 @@ private:
                         if (low < 0xDC00 || low > 0xDFFF) return fail("μη έγκυρη διαφυγή \\u");
                         cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
                     }
-                    appendUtf8(s, cp);
+                    AppendUtf8(s, static_cast<char32_t>(cp));
                     break;
                 }
                 default:
