@@ -423,7 +423,7 @@ void BandLineLayout::label(std::string t, bool raisedHyphen, bool transparent) {
     if (code == kExponentMark) {
         label.left = m_x;
     } else if (m_type == kFirstSegment && firstPiece && !IsSignCode(code)) {
-        label.left = m_x + CodeIndent(code);
+        label.left = std::min(m_x + CodeIndent(code), pushedLeft);
     } else {
         label.left = std::min(m_x, pushedLeft);
     }
