@@ -60,7 +60,7 @@ AboutDialog::AboutDialog(QWidget* parent, const QString& title, const QString& t
     body->setTextFormat(Qt::PlainText);
     body->setWordWrap(true);
     body->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    body->setMinimumWidth(body->fontMetrics().averageCharWidth() * 64);
+    body->setMinimumWidth(body->fontMetrics().averageCharWidth() * 80);
     body->setAccessibleName(QStringLiteral("Πληροφορίες για το πρόγραμμα"));
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);

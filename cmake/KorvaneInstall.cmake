@@ -110,13 +110,13 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "fees of building design studies and the fee report")
+# CPack puts the summary first and indents the rest; an empty line separates paragraphs.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "fees of building design studies and the fee report
- A desktop program for Greek civil engineers: it computes the pre-estimated
- fees of the design studies of building projects under the Greek fee
- regulation and writes the fee report, with every formula written out with
- its numbers. The report is previewed, printed, and exported as PDF and RTF.
- .
- The command-line tool korvane-report writes the report of a project file
- without a display.")
+    "A desktop program for Greek civil engineers: it computes the pre-estimated
+fees of the design studies of building projects under the Greek fee
+regulation and writes the fee report, with every formula written out with
+its numbers. The report is previewed, printed, and exported as PDF and RTF.
+
+The command-line tool korvane-report writes the report of a project file
+without a display.")
 include(CPack)
