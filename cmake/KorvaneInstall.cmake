@@ -107,7 +107,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The report's fonts: Liberation stands in for Arial, Courier New and Times New Roman.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
+# DejaVu: a system with Liberation alone shows the windows in Liberation Mono.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-dejavu-core")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "fees of building design studies and the fee report")
 # CPack puts the summary first and indents the rest; an empty line separates paragraphs.
