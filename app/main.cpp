@@ -5,7 +5,6 @@
 #include <QThread>
 #include <clocale>
 
-#include "app/help_system.h"
 #include "app/number_format.h"
 #include "app/pop_splash.h"
 #include "app/tkorvane_oik.h"
@@ -13,6 +12,7 @@
 #include "common/program_folder.h"
 #include "report_ui/compute_command.h"
 #include "report_ui/report_window_services.h"
+#include "ui_common/help_system.h"
 
 int main(int argc, char** argv) {
     bool missingDataDir = false;
@@ -30,7 +30,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const common::ProgramFolder folder = common::ProgramFolder::Resolve({}, dataDir);
-    app::HelpSystem help(folder.dir());
+    ui_common::HelpSystem help(folder.dir());
 
     auto splash = std::make_unique<app::TPopSplash>();
     splash->show();
@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
     std::unique_ptr<app::TkorvaneOIK> window = app::TkorvaneOIK::Create(folder, services);
     // Compute opens the report window; the page preview and printing of the report
     // (the other report commands) stay disabled until they have a window.
-    report_ui::InstallReportWindow(*window, reportServices);
+    window->setReportHandler(0, report_ui::ReportWindowHandler(reportServices));
     window->show();
     splash.reset();
     const int result = application.exec();

@@ -116,7 +116,7 @@ protected:
     common::ProgramFolder m_folder;
     common::IniStore m_ini;
     fees::RegulationTables m_tables;
-    ServicesMessageSink m_sink;
+    ui_common::ServicesMessageSink m_sink;
 
     QString m_IniFileName;
     QString m_DataFileName;
