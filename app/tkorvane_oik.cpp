@@ -62,7 +62,7 @@ void TkorvaneOIK::UpdateReportCommands() {
     m_ComputeBtn->setEnabled(static_cast<bool>(m_reportHandlers[0]));
     m_Teuxosmenu->setEnabled(static_cast<bool>(m_reportHandlers[1]));
     m_PrintTeyxosMenu->setEnabled(static_cast<bool>(m_reportHandlers[2]));
-    SetControlsEnabledForReports(static_cast<bool>(m_reportHandlers[0]), static_cast<bool>(m_reportHandlers[1]));
+    setReportCommandsEnabled(static_cast<bool>(m_reportHandlers[0]), static_cast<bool>(m_reportHandlers[1]));
 }
 
 void TkorvaneOIK::WindowToProject() {
@@ -75,7 +75,7 @@ void TkorvaneOIK::ProjectToWindow() {
     m_EventsOn = false;
     m_SpinKtiriaN->setValue(m_Project->BuildingCount);
     m_EventsOn = true;
-    SyncView();
+    syncView();
 }
 
 void TkorvaneOIK::NewProject() {
@@ -85,7 +85,7 @@ void TkorvaneOIK::NewProject() {
         m_editor->clearUseRows(p);
         m_editor->clearStudyRows(p);
     }
-    SyncView();
+    syncView();
 }
 
 void TkorvaneOIK::OpenProject() {
