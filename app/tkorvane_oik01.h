@@ -26,8 +26,8 @@ class TkorvaneOIK01 : public Tkorvane0000 {
 public:
     ~TkorvaneOIK01() override;
 
-    Project& GetProject() { return *m_Project; }
-    BuildingEditor& Editor() { return *m_editor; }
+    Project& project() { return *m_Project; }
+    BuildingEditor& editor() { return *m_editor; }
 
 protected:
     TkorvaneOIK01(const common::ProgramFolder& folder, WindowServices& services);

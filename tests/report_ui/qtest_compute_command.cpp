@@ -40,7 +40,7 @@ void ComputeCommandTest::computeOpensTheReportWindow() {
     f.window->setReportHandler(
         0, ReportWindowHandler(services, [&](TFem2DOutputForm02& window) {
             seen.push_back({window.windowTitle(), window.HeaderTitle(), window.OutMemo()->toPlainText(),
-                            window.parentWidget(), window.ScratchFileName()});
+                            window.parentWidget(), window.scratchFileName()});
         }));
     QVERIFY(f.action("ComputeKvrMenu")->isEnabled());
     QVERIFY(!f.action("Teuxosmenu")->isEnabled());

@@ -81,7 +81,7 @@ private:
     }
     ui_common::FormPtr<TFem2DOutputForm02> CreateFilled() {
         auto window = Create();
-        if (!window->Fill(Request())) qFatal("the window was not filled");
+        if (!window->fill(Request())) qFatal("the window was not filled");
         return window;
     }
     QString ScratchPath() const { return m_folder->filePath(QStringLiteral("scratch.rtf")); }
@@ -201,7 +201,7 @@ void ReportWindowTest::showsTheFeeReportOfAProject() {
     auto window = Create();
     ui_common::ReportRequest request = Request();
     request.printUtilities = &utilities;
-    QVERIFY(window->Fill(request));
+    QVERIFY(window->fill(request));
     QCOMPARE(window->PrintUtilities(), &utilities);
     QVERIFY(!utilities.report().TopTitle.visible);
     QCOMPARE(window->ReportLines(), &m_project->ReportLines);
@@ -245,7 +245,7 @@ void ReportWindowTest::headerTitleAndCaption() {
     auto window = Create();
     ui_common::ReportRequest request = Request(projectTitle);
     request.mainTitle = mainTitle;
-    QVERIFY(window->Fill(request));
+    QVERIFY(window->fill(request));
     QCOMPARE(window->HeaderTitle(), headerTitle);
     QVERIFY(window->HeaderTitle().size() <= 108);
     QCOMPARE(window->windowTitle(), caption);
@@ -342,7 +342,7 @@ void ReportWindowTest::messagePanelButtons() {
 void ReportWindowTest::messageLinesInThePanel() {
     auto window = CreateFilled();
     const std::vector<std::string> lines = {common::Cp("!Λάθος: το εμβαδόν λείπει"), common::Cp("*δεύτερη γραμμή")};
-    QVERIFY(window->SetMessageLines(lines));
+    QVERIFY(window->setMessageLines(lines));
     QVERIFY(window->RedMsg()->toPlainText().contains(QStringLiteral("Λάθος: το εμβαδόν λείπει")));
     QCOMPARE(window->RedMsg()->rtf(), report::RenderReportLines(lines, "Courier New", 1, 1));
     // The report itself is untouched.
@@ -429,7 +429,7 @@ void ReportWindowTest::scratchFileThatCannotBeWritten() {
     ReportWindowEnvironment environment = Environment();
     environment.programFolder = notAFolder.toStdString();
     auto window = ui_common::TSaveIniForm::CreateAt<TFem2DOutputForm02>(m_main.get(), 0, 0, environment);
-    QVERIFY(window->Fill(Request()));
+    QVERIFY(window->fill(Request()));
     window->SendToWordBtnClick();
     QVERIFY(m_services.opened.empty());
     QCOMPARE(m_services.messages.size(), std::size_t{1});
@@ -502,7 +502,7 @@ void ReportWindowTest::roughPrintCancelled() {
     ReportWindowEnvironment environment = Environment();
     environment.printer = &programPrinter;
     auto window = ui_common::TSaveIniForm::CreateAt<TFem2DOutputForm02>(m_main.get(), 0, 0, environment);
-    QVERIFY(window->Fill(Request()));
+    QVERIFY(window->fill(Request()));
     const std::string before = window->OutMemo()->rtf();
     window->PrintBtnClick();
     QCOMPARE(m_services.printDialogs, 1);

@@ -65,7 +65,7 @@ void HelpTest::everyTopicTheProgramOpensHasAPage_data() {
 void HelpTest::everyTopicTheProgramOpensHasAPage() {
     QFETCH(QString, set);
     QFETCH(QString, topic);
-    const QString page = HelpWindow::TopicPage(BuiltInHelpFile(set), topic);
+    const QString page = HelpWindow::topicPage(BuiltInHelpFile(set), topic);
     QVERIFY2(!page.isEmpty(), qPrintable(set + "/" + topic));
     const QString text = ReadText(page);
     static const QRegularExpression title(QStringLiteral("<title>([^<]+)</title>"));
