@@ -77,7 +77,7 @@ private slots:
         QTemporaryDir elsewhere;
         const QString file = elsewhere.filePath(QStringLiteral("ΕΡΓΟ.OIKKvrData"));
         WriteProject(file, 3, QStringLiteral("Κατοικία"));
-        f.window->OpenProjectFile(file);
+        f.window->openProjectFile(file);
         QCOMPARE(f.window->DataFileName(), file);
         QCOMPARE(f.window->DataDir(), elsewhere.path());
         QCOMPARE(f.find<QSpinBox>("SpinKtiriaN")->value(), 3);
@@ -100,7 +100,7 @@ private slots:
         const QString missing = f.path(QStringLiteral("typo.OIKKvrData"));
         for (const QString& file : {damaged, missing}) {
             f.services.messages.clear();
-            f.window->OpenProjectFile(file);
+            f.window->openProjectFile(file);
             QCOMPARE(f.services.messages.size(), size_t(1));
             QVERIFY2(f.services.messages[0].contains(kReadError), qPrintable(f.services.messages[0]));
             QVERIFY(f.window->DataFileName().isEmpty());

@@ -14,9 +14,7 @@
 #include <QtTest>
 #include <memory>
 
-#include "app/help_system.h"
 #include "common/cp1253.h"
-#include "report/qt/cp1253_text.h"
 #include "common/files.h"
 #include "common/ini_store.h"
 #include "common/program_folder.h"
@@ -27,6 +25,8 @@
 #include "report/report.h"
 #include "report_ui/report_window.h"
 #include "tests/report_ui/report_window_fixture.h"
+#include "ui_common/help_system.h"
+#include "ui_common/qt_text.h"
 
 using namespace report_ui;
 using report_ui_test::ScriptedServices;
@@ -35,7 +35,9 @@ namespace {
 
 constexpr int kPrinterPoints = 12;  // differs from the report's own 9 and 10 points
 
-QString Utf8(const std::string& cp1253) { return report::FromCp(cp1253); }
+QString Utf8(const std::string& cp1253) {
+    return ui_common::FromCp(cp1253);
+}
 
 // The display text of the lines that carry the headings and the amounts.
 QStringList HeadingAndAmountTexts(const std::vector<std::string>& lines) {
@@ -65,8 +67,8 @@ private:
         font.setPointSize(kPrinterPoints);
         return {&m_services, font, std::filesystem::path(m_folder->path().toStdString())};
     }
-    ReportWindowRequest Request(const QString& title = QStringLiteral("Κατοικία Παπαδόπουλου")) {
-        ReportWindowRequest request;
+    ui_common::ReportRequest Request(const QString& title = QStringLiteral("Κατοικία Παπαδόπουλου")) {
+        ui_common::ReportRequest request;
         request.mainWindow = m_main.get();
         request.project = m_project.get();
         request.projectFileName = m_folder->filePath(QStringLiteral("MELETES/Κατοικία.OIKKvrData"));
@@ -74,12 +76,12 @@ private:
         request.mainTitle = QStringLiteral("ΑΜΟΙΒΕΣ ΜΕΛΕΤΩΝ ΚΤΙΡΙΑΚΩΝ ΕΡΓΩΝ Ν.7705/2005 ");
         return request;
     }
-    app::FormPtr<TFem2DOutputForm02> Create() {
-        return app::TSaveIniForm::CreateAt<TFem2DOutputForm02>(m_main.get(), 0, 0, Environment());
+    ui_common::FormPtr<TFem2DOutputForm02> Create() {
+        return ui_common::TSaveIniForm::CreateAt<TFem2DOutputForm02>(m_main.get(), 0, 0, Environment());
     }
-    app::FormPtr<TFem2DOutputForm02> CreateFilled() {
+    ui_common::FormPtr<TFem2DOutputForm02> CreateFilled() {
         auto window = Create();
-        if (!window->Fill(Request())) qFatal("the window was not filled");
+        if (!window->fill(Request())) qFatal("the window was not filled");
         return window;
     }
     QString ScratchPath() const { return m_folder->filePath(QStringLiteral("scratch.rtf")); }
@@ -130,7 +132,7 @@ void ReportWindowTest::cleanup() {
 void ReportWindowTest::controlsAsDesigned() {
     auto window = Create();
     QCOMPARE(window->Tag(), 1951);
-    QCOMPARE(window->frame().border, app::FormBorder::Sizeable);
+    QCOMPARE(window->frame().border, ui_common::FormBorder::Sizeable);
     QVERIFY(window->frame().icons.maximize);
     QVERIFY(!window->frame().icons.minimize);
 
@@ -197,9 +199,9 @@ void ReportWindowTest::showsTheFeeReportOfAProject() {
     report::TPrintUtilities utilities(sink, ini, {1280, 1024});
     utilities.report().TopTitle.visible = true;
     auto window = Create();
-    ReportWindowRequest request = Request();
+    ui_common::ReportRequest request = Request();
     request.printUtilities = &utilities;
-    QVERIFY(window->Fill(request));
+    QVERIFY(window->fill(request));
     QCOMPARE(window->PrintUtilities(), &utilities);
     QVERIFY(!utilities.report().TopTitle.visible);
     QCOMPARE(window->ReportLines(), &m_project->ReportLines);
@@ -241,9 +243,9 @@ void ReportWindowTest::headerTitleAndCaption() {
     QFETCH(QString, mainTitle);
     QFETCH(QString, caption);
     auto window = Create();
-    ReportWindowRequest request = Request(projectTitle);
+    ui_common::ReportRequest request = Request(projectTitle);
     request.mainTitle = mainTitle;
-    QVERIFY(window->Fill(request));
+    QVERIFY(window->fill(request));
     QCOMPARE(window->HeaderTitle(), headerTitle);
     QVERIFY(window->HeaderTitle().size() <= 108);
     QCOMPARE(window->windowTitle(), caption);
@@ -294,12 +296,12 @@ void ReportWindowTest::showRunsTheFilledWindowAndDestroysIt() {
 }
 
 void ReportWindowTest::helpFileWhileOpen() {
-    app::SetApplicationHelpFile(QStringLiteral("KELTA521"));
+    ui_common::SetApplicationHelpFile(QStringLiteral("KELTA521"));
     {
         auto window = Create();
-        QCOMPARE(app::ApplicationHelpFile(), app::LocateHelpFile(QStringLiteral("KELTA717")));
+        QCOMPARE(ui_common::ApplicationHelpFile(), ui_common::LocateHelpFile(QStringLiteral("KELTA717")));
     }
-    QCOMPARE(app::ApplicationHelpFile(), QStringLiteral("KELTA521"));
+    QCOMPARE(ui_common::ApplicationHelpFile(), QStringLiteral("KELTA521"));
 }
 
 void ReportWindowTest::messagePanelButtons_data() {
@@ -340,7 +342,7 @@ void ReportWindowTest::messagePanelButtons() {
 void ReportWindowTest::messageLinesInThePanel() {
     auto window = CreateFilled();
     const std::vector<std::string> lines = {common::Cp("!Λάθος: το εμβαδόν λείπει"), common::Cp("*δεύτερη γραμμή")};
-    QVERIFY(window->SetMessageLines(lines));
+    QVERIFY(window->setMessageLines(lines));
     QVERIFY(window->RedMsg()->toPlainText().contains(QStringLiteral("Λάθος: το εμβαδόν λείπει")));
     QCOMPARE(window->RedMsg()->rtf(), report::RenderReportLines(lines, "Courier New", 1, 1));
     // The report itself is untouched.
@@ -426,8 +428,8 @@ void ReportWindowTest::scratchFileThatCannotBeWritten() {
     file.close();
     ReportWindowEnvironment environment = Environment();
     environment.programFolder = notAFolder.toStdString();
-    auto window = app::TSaveIniForm::CreateAt<TFem2DOutputForm02>(m_main.get(), 0, 0, environment);
-    QVERIFY(window->Fill(Request()));
+    auto window = ui_common::TSaveIniForm::CreateAt<TFem2DOutputForm02>(m_main.get(), 0, 0, environment);
+    QVERIFY(window->fill(Request()));
     window->SendToWordBtnClick();
     QVERIFY(m_services.opened.empty());
     QCOMPARE(m_services.messages.size(), std::size_t{1});
@@ -499,8 +501,8 @@ void ReportWindowTest::roughPrintCancelled() {
     programPrinter.setPageOrientation(QPageLayout::Landscape);
     ReportWindowEnvironment environment = Environment();
     environment.printer = &programPrinter;
-    auto window = app::TSaveIniForm::CreateAt<TFem2DOutputForm02>(m_main.get(), 0, 0, environment);
-    QVERIFY(window->Fill(Request()));
+    auto window = ui_common::TSaveIniForm::CreateAt<TFem2DOutputForm02>(m_main.get(), 0, 0, environment);
+    QVERIFY(window->fill(Request()));
     const std::string before = window->OutMemo()->rtf();
     window->PrintBtnClick();
     QCOMPARE(m_services.printDialogs, 1);
