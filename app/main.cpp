@@ -18,6 +18,7 @@
 #include "report_ui/compute_command.h"
 #include "report_ui/report_window_services.h"
 #include "ui_common/help_system.h"
+#include "ui_common/qt_translation.h"
 
 namespace {
 
@@ -43,6 +44,8 @@ int main(int argc, char** argv) {
     }
 
     QApplication application(argc, argv);
+    // The file, print and message dialogs of Qt in Greek, like the rest of the program.
+    ui_common::InstallQtGreek(application);
     // The number format of the whole run, whatever the system's regional settings.
     std::setlocale(LC_NUMERIC, "C");
     app::SetNumberFormat(0);

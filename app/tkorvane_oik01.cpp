@@ -14,6 +14,7 @@
 
 #include "app/building_page.h"
 #include "app/floating_check_panel.h"
+#include "app/number_fields.h"
 
 namespace app {
 
@@ -164,8 +165,10 @@ void TkorvaneOIK01::buildPage(int p) {
     connect(page, &BuildingPage::optionsEdited, this, [this, p] { readOptions(p); });
     connect(page, &BuildingPage::computeClicked, this, [this] { ComputeBtnClick(); });
     connect(page, &BuildingPage::teyxosClicked, this, [this] { TeyxosBtnClick(); });
-    connect(page, &BuildingPage::areaEdited, this,
-            [this, p](int use, const QString& text) { m_editor->setAreaText(p, use, text); });
+    connect(page, &BuildingPage::areaEdited, this, [this, p](int use, const QString& text) {
+        m_editor->setAreaText(p, use, text);
+        showFieldProblem(CheckArea(text).problem);
+    });
     connect(page, &BuildingPage::useStudiesClicked, this, [this](int use) { OnXriseisMeletesClick(use); });
 
     m_pages.push_back({page});

@@ -50,6 +50,7 @@ QString TFem2DOutputForm02::makeCaption(const QString& mainTitle) {
 void TFem2DOutputForm02::FormCreate() {
     TFem2DOutputForm01::FormCreate();
     QRBtn()->setToolTip(QStringLiteral("τεύχη υπολογισμών"));
+    QRBtn()->setAccessibleName(QRBtn()->toolTip());
     SendToWordBtn()->move(58, SendToWordBtn()->y());
     UnlockMenu()->setText(QStringLiteral("Τεύχος"));
     // The page preview belongs to the printed report, which this window does not

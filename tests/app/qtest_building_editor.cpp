@@ -137,19 +137,68 @@ private slots:
         QCOMPARE(f.window->project().GetCategory(0, 0), 4);
     }
 
-    void aTypedAreaGivesWayToTheStoredOne() {
+    // Regression: opening the uses panel again used to put the stored area back over
+    // the one just typed.
+    void aTypedAreaStaysWhenTheUsesAreChosenAgain() {
         WindowFixture f;
         f.chooseUses(0, {0});
-        f.typeInto(QStringLiteral("edx0_0_1"), QStringLiteral("120"));
-        f.clickPage(0, QStringLiteral("ΧΡΗΣΕΙΣ"));
-        f.clickPage(0, QStringLiteral("ΧΡΗΣΕΙΣ"));
-        QCOMPARE(f.find<QLineEdit>("edx0_0_1")->text(), QStringLiteral(" 0.000"));
-
         f.typeInto(QStringLiteral("edx0_0_1"), QStringLiteral("120,5"));
-        f.window->WindowToProject();
         f.clickPage(0, QStringLiteral("ΧΡΗΣΕΙΣ"));
-        f.click(QStringLiteral("CloseXriseisBtn"));
-        QCOMPARE(f.find<QLineEdit>("edx0_0_1")->text(), QStringLiteral(" 120.500"));
+        f.clickPage(0, QStringLiteral("ΧΡΗΣΕΙΣ"));
+        QCOMPARE(f.find<QLineEdit>("edx0_0_1")->text(), QStringLiteral("120,5"));
+
+        // Another use chosen: the rows are built again, the typed area with them.
+        f.chooseUses(0, {3});
+        QCOMPARE(f.find<QLineEdit>("edx0_0_1")->text(), QStringLiteral("120,5"));
+        QCOMPARE(f.find<QLineEdit>("edx0_3_1")->text(), QStringLiteral(" 0.000"));
+        float area = 0;
+        std::string name;
+        QVERIFY(f.window->project().GetUse(0, 0, area, name));
+        QCOMPARE(area, 120.5f);
+    }
+
+    // Regression: closing a panel without a change reset the categories set by hand,
+    // and the next save stored the reset ones.
+    void aCategorySetByHandStaysUntilTheChoiceChanges_data() {
+        QTest::addColumn<QString>("open");   // the button that opens the panel
+        QTest::addColumn<QString>("close");  // the button that closes it
+        QTest::newRow("uses, X") << QStringLiteral("ΧΡΗΣΕΙΣ") << QStringLiteral("CloseXriseisBtn");
+        QTest::newRow("uses, OK") << QStringLiteral("ΧΡΗΣΕΙΣ") << QStringLiteral("OKXriseisBtn");
+        QTest::newRow("studies, OK") << QStringLiteral("ΜΕΛΕΤΕΣ") << QStringLiteral("OKMeletesBtn");
+        QTest::newRow("studies of a use") << QStringLiteral("btx0_0_1") << QStringLiteral("OKMeletesXrisisBtn");
+    }
+    void aCategorySetByHandStaysUntilTheChoiceChanges() {
+        QFETCH(QString, open);
+        QFETCH(QString, close);
+        WindowFixture f;
+        const QString file = f.meletes(QStringLiteral("k.OIKKvrData"));
+        f.create(file);
+        f.chooseStudies(0, {0, 1});
+        f.chooseUses(0, {0});
+        auto* arch = f.find<QSpinBox>("cmelKat_0_0_1");
+        QCOMPARE(arch->value(), 3);  // the category of the use
+        arch->setValue(4);
+        f.find<QSpinBox>("cmelKat_0_1_1")->setValue(2);
+
+        if (open.startsWith(QStringLiteral("btx")))
+            f.click(open);
+        else
+            f.clickPage(0, open);
+        f.click(close);
+        QCOMPARE(f.find<QSpinBox>("cmelKat_0_0_1")->value(), 4);
+        QCOMPARE(f.find<QSpinBox>("cmelKat_0_1_1")->value(), 2);
+        QVERIFY(f.window->project().UseHasStudy(0, 0, 1));
+        f.trigger("SaveMenu");
+        app::Project saved(f.window->tables());
+        common::SilentSink sink;
+        QVERIFY(saved.LoadFromFile(file.toStdString(), sink));
+        QCOMPARE(saved.GetCategory(0, 0), 4);
+        QCOMPARE(saved.GetCategory(0, 1), 2);
+
+        // A use added is a real change: the categories follow the uses again.
+        f.find<QSpinBox>("cmelKat_0_0_1")->setValue(5);
+        f.chooseUses(0, {16});
+        QCOMPARE(f.find<QSpinBox>("cmelKat_0_0_1")->value(), 4);
     }
 
     void untickingAUseRemovesItsRowAndArea() {

@@ -50,9 +50,11 @@ void RestartWithRecent(WindowFixture& f, const QStringList& entries) {
     f.open();
 }
 
+// The recent entries as the menu names them, without their numbers ("1 ", "2 ", "3 ").
 QStringList RecentTexts(const WindowFixture& f) {
     QStringList texts;
-    for (const char* name : {"FileOld01Menu", "FileOld02Menu", "FileOld03Menu"}) texts << f.action(name)->text();
+    for (const char* name : {"FileOld01Menu", "FileOld02Menu", "FileOld03Menu"})
+        texts << test::Caption(f.action(name)).mid(2);
     return texts;
 }
 
@@ -224,12 +226,16 @@ private slots:
         QCOMPARE(f.find<QLineEdit>("EdProject")->text(), QStringLiteral("C"));
         QCOMPARE(RecentTexts(f), (QStringList{names[2], names[0], names[1]}));
 
-        // An entry whose file is gone does nothing.
-        QVERIFY(QFile::remove(f.meletes(QStringLiteral("B.OIKKvrData"))));
-        f.trigger("FileOld03Menu");
+        // An entry whose file is gone says so and leaves the list; the project stays.
+        QVERIFY(QFile::remove(f.meletes(QStringLiteral("A.OIKKvrData"))));
+        f.trigger("FileOld02Menu");
         QCOMPARE(f.window->DataFileName(), f.meletes(QStringLiteral("C.OIKKvrData")));
-        QCOMPARE(RecentTexts(f), (QStringList{names[2], names[0], names[1]}));
-        QVERIFY(f.services.messages.empty());
+        QCOMPARE(RecentTexts(f), (QStringList{names[2], names[1], QString()}));
+        QVERIFY(!f.action("FileOld03Menu")->isVisible());
+        QCOMPARE(f.services.messages.size(), std::size_t(1));
+        QVERIFY(f.services.messages.back().contains(f.meletes(QStringLiteral("A.OIKKvrData"))));
+        QCOMPARE(Ini(f, "DATAFILENAME", "2"), names[1]);
+        QCOMPARE(Ini(f, "DATAFILENAME", "3"), QString());
     }
 
     void deleteRefusesTheOpenFileAndAsksForAnother() {
@@ -250,7 +256,8 @@ private slots:
         f.services.answers.push_back(false);
         f.trigger("DeleteFilemenu");
         QVERIFY(QFileInfo::exists(other));
-        QCOMPARE(f.services.questions.back(), QStringLiteral("Να γίνει διαγραφή των αρχείων της μελέτης"));
+        // The question names the file it deletes.
+        QCOMPARE(f.services.questions.back(), QStringLiteral("Να γίνει διαγραφή των αρχείων της μελέτης\n") + other);
 
         f.services.files.push_back(other);
         f.services.answers.push_back(true);
@@ -338,7 +345,7 @@ private slots:
         f.reopen();
         // The project is never opened automatically.
         QVERIFY(f.window->DataFileName().isEmpty());
-        QCOMPARE(f.action("FileOld01Menu")->text(), f.meletes(QStringLiteral("last")));
+        QCOMPARE(RecentTexts(f).front(), f.meletes(QStringLiteral("last")));
     }
 
     // The default-settings file beside the program chooses the font of every dialog.
@@ -376,7 +383,7 @@ private slots:
     void helpMenuOpensThePublishedTextAndTheMakersSite() {
         {
             WindowFixture f;
-            QCOMPARE(f.action("FEKmenu")->text(), QStringLiteral("ΦΕΚ 2519/Β/20-7-2017"));
+            QCOMPARE(test::Caption(f.action("FEKmenu")), QStringLiteral("ΦΕΚ 2519/Β/20-7-2017"));
             f.trigger("FEKmenu");
             QCOMPARE(f.services.urls.size(), std::size_t(1));
             QCOMPARE(f.services.urls[0].scheme(), QStringLiteral("https"));
