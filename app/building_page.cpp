@@ -89,6 +89,16 @@ QWidget* Column(QScrollArea* box) {
     return panel;
 }
 
+// A drop-down list of the names of a table, its first entry selected.
+template <std::size_t N>
+QComboBox* NameList(const std::array<fees::NamedFactor, N>& table, const QString& objectName) {
+    auto* list = new QComboBox;
+    list->setObjectName(objectName);
+    for (const fees::NamedFactor& entry : table) list->addItem(FromCp(entry.Name.text()));
+    list->setCurrentIndex(0);
+    return list;
+}
+
 // Puts a widget at (left, top) with the given width (its own width when 0).
 void Place(QWidget* w, int left, int top, int width = 0) {
     const QSize hint = w->sizeHint();
@@ -185,18 +195,12 @@ void BuildingPage::buildLeftColumn(QWidget* content, const QString& x) {
 
     auto* kindLabel = new QLabel(QStringLiteral("Είδος Μελέτης ") + x);
     add(kindLabel, Bottom(m_studiesButton) + g);
-    m_kindCombo = new QComboBox;
-    m_kindCombo->setObjectName(Name("cmelkind_%d", p));
-    for (const fees::NamedFactor& kind : fees::KindTable()) m_kindCombo->addItem(FromCp(kind.Name.text()));
-    m_kindCombo->setCurrentIndex(0);
+    m_kindCombo = NameList(fees::KindTable(), Name("cmelkind_%d", p));
     add(m_kindCombo, Bottom(kindLabel) + 1, w5);
 
     auto* stageLabel = new QLabel(QStringLiteral("Στάδιο Μελέτης ") + x);
     add(stageLabel, Bottom(m_kindCombo) + g);
-    m_stageCombo = new QComboBox;
-    m_stageCombo->setObjectName(Name("cmelstadia_%d", p));
-    for (const fees::NamedFactor& stage : fees::StageTable()) m_stageCombo->addItem(FromCp(stage.Name.text()));
-    m_stageCombo->setCurrentIndex(0);
+    m_stageCombo = NameList(fees::StageTable(), Name("cmelstadia_%d", p));
     add(m_stageCombo, Bottom(stageLabel) + 1, w5);
 
     auto* multipleLabel = new QLabel(QStringLiteral("Πολλαπλή εφαρμογή ") + x);

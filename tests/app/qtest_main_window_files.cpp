@@ -7,6 +7,7 @@
 #include "common/ini_store.h"
 #include "common/message_sink.h"
 #include "fees/project0.h"
+#include "tests/ui_common/shared_state.h"
 #include "ui_common/dialog_shared.h"
 #include "window_fixture.h"
 
@@ -63,7 +64,15 @@ QStringList RecentTexts(const WindowFixture& f) {
 class MainWindowFiles : public QObject {
     Q_OBJECT
 
+private:
+    // Every window sets the dialog font, the settings file and the help file of
+    // the process; one test here gives it a font of its own.
+    ui_common_test::SharedStateSnapshot m_saved;
+
 private slots:
+    void init() { m_saved = ui_common_test::SharedStateSnapshot(); }
+    void cleanup() { m_saved.restore(); }
+
     void startsWithoutFileInTheMeletesFolder() {
         WindowFixture f;
         QCOMPARE(f.window->windowTitle(), kMainTitle);
