@@ -25,6 +25,8 @@ public:
     // Answers of the next file dialogs: a path, or a null text for Cancel.
     std::deque<QString> files;
     std::deque<bool> answers;  // answers of the next Yes/No questions
+    // Answers of the next Ναι/Όχι/Άκυρο questions; Όχι when none is left.
+    std::deque<app::Answer> threeWayAnswers;
     std::vector<app::FileDialogRequest> fileRequests;
     std::vector<QString> questions;
     std::vector<QString> messages;
@@ -43,6 +45,13 @@ public:
         if (answers.empty()) return false;
         const bool answer = answers.front();
         answers.pop_front();
+        return answer;
+    }
+    app::Answer askYesNoCancel(QWidget*, const QString& text) override {
+        questions.push_back(text);
+        if (threeWayAnswers.empty()) return app::Answer::No;
+        const app::Answer answer = threeWayAnswers.front();
+        threeWayAnswers.pop_front();
         return answer;
     }
     void message(QWidget*, common::MessageKind, const QString& text) override { messages.push_back(text); }

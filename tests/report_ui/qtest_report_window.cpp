@@ -579,51 +579,35 @@ void ReportWindowTest::roughPrintKeepsEveryLineWhole() {
     const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
     if (pdftotext.isEmpty()) QSKIP("pdftotext is not installed: the PDF's text is not read back");
     const QString pdf = m_folder->filePath(QStringLiteral("rough.pdf"));
-                                                              : m_folder->filePath(QStringLiteral("rough.pdf"));
-                                                              m_services.printDialog = [&](QPrinter& printer) {
-                                                                  printer.setOutputFormat(QPrinter::PdfFormat);
-                                                                  printer.setOutputFileName(pdf);
-                                                                  return true;
-                                                              };
-                                                              ReportWindowEnvironment environment = Environment();
-                                                              environment.printerFont.setPointSize(20);
-                                                              auto window =
-                                                                  ui_common::TSaveIniForm::CreateAt<TFem2DOutputForm02>(
-                                                                      m_main.get(), 0, 0, environment);
-                                                              QVERIFY(window->fill(Request()));
-                                                              window->OutMemo()->setZoom(
-                                                                  1.5);  // the window's zoom does not reach the paper
-                                                              window->PrintMenu()->trigger();
+    m_services.printDialog = [&](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        return true;
+    };
+    ReportWindowEnvironment environment = Environment();
+    environment.printerFont.setPointSize(20);
+    auto window = ui_common::TSaveIniForm::CreateAt<TFem2DOutputForm02>(m_main.get(), 0, 0, environment);
+    QVERIFY(window->fill(Request()));
+    window->OutMemo()->setZoom(1.5);  // the window's zoom does not reach the paper
+    window->PrintMenu()->trigger();
 
-                                                              QProcess process;
-                                                              process.start(
-                                                                  pdftotext,
-                                                                  {QStringLiteral("-layout"), QStringLiteral("-enc"),
-                                                                   QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
-                                                              QVERIFY(process.waitForFinished(30000));
-                                                              QStringList printed;
-                                                              for (const QString& line :
-                                                                   QString::fromUtf8(process.readAllStandardOutput())
-                                                                       .split(QLatin1Char('\n')))
-                                                                  printed << line.simplified();
-                                                              int longLines = 0;
-                                                              for (const QTextBlock& block : [&] {
-                                                                       std::vector<QTextBlock> blocks;
-                                                                       for (QTextBlock b =
-                                                                                window->OutMemo()->document()->begin();
-                                                                            b.isValid(); b = b.next())
-                                                                           blocks.push_back(b);
-                                                                       return blocks;
-                                                                   }()) {
-                                                                  const QString line = block.text().simplified();
-                                                                  if (line.isEmpty()) continue;
-                                                                  if (line.size() > 60) ++longLines;
-                                                                  bool whole = false;
-                                                                  for (const QString& p : printed)
-                                                                      whole = whole || p.contains(line);
-                                                                  QVERIFY2(whole, qPrintable(line));
-                                                              }
-                                                              QVERIFY(longLines > 0);
+    QProcess process;
+    process.start(pdftotext, {QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf,
+                              QStringLiteral("-")});
+    QVERIFY(process.waitForFinished(30000));
+    QStringList printed;
+    for (const QString& line : QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\n')))
+        printed << line.simplified();
+    int longLines = 0;
+    for (QTextBlock block = window->OutMemo()->document()->begin(); block.isValid(); block = block.next()) {
+        const QString line = block.text().simplified();
+        if (line.isEmpty()) continue;
+        if (line.size() > 60) ++longLines;
+        bool whole = false;
+        for (const QString& p : printed) whole = whole || p.contains(line);
+        QVERIFY2(whole, qPrintable(line));
+    }
+    QVERIFY(longLines > 0);
 }
 
 void ReportWindowTest::copyAndSelectAll() {
