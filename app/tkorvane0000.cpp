@@ -610,7 +610,9 @@ void Tkorvane0000::FileOld0123MenuClick(int tag) {
 }
 
 void Tkorvane0000::UpdateProgramMenuClick() {
-    FileSaveMenuClick();
+    // A project bound to its file is kept safe as before; one without a file is not
+    // asked about here, the message below leaves the window as it is.
+    if (!m_DataFileName.isEmpty()) FileSaveMenuClick();
     m_services.message(this, common::MessageKind::Information,
                        QStringLiteral("Οι νέες εκδόσεις του προγράμματος εγκαθίστανται από τη διαχείριση πακέτων "
                                       "του συστήματος (για παράδειγμα apt)."));

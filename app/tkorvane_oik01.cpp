@@ -111,11 +111,11 @@ void TkorvaneOIK01::FormDestroy() {
 void TkorvaneOIK01::SetCaptions() {
     Tkorvane0000::SetCaptions();
     m_Label1->setText(QStringLiteral("Αριθμ. Συγκροτημάτων Κτιρίων"));
-    m_Parametersmenu->setTitle(QStringLiteral("Παράμετροι"));
-    m_ParametersArxmenu->setText(QStringLiteral("Αρχιτεκτονικές-Στατικές μελέτες"));
-    m_ParametersEgkmenu->setText(QStringLiteral("Μελέτες εγκαταστάσεων"));
-    m_Parameterskm->setText(QStringLiteral("Συντελεστές κ μ μελετών"));
-    m_EuroSymbolmenu->setText(QStringLiteral("Σύμβολο Ευρώ"));
+    m_Parametersmenu->setTitle(QStringLiteral("&Παράμετροι"));
+    m_ParametersArxmenu->setText(QStringLiteral("&Αρχιτεκτονικές-Στατικές μελέτες"));
+    m_ParametersEgkmenu->setText(QStringLiteral("&Μελέτες εγκαταστάσεων"));
+    m_Parameterskm->setText(QStringLiteral("&Συντελεστές κ μ μελετών"));
+    m_EuroSymbolmenu->setText(QStringLiteral("Σύμβολο &Ευρώ"));
     panel(EditorPanel::Uses).title()->setText(QStringLiteral("     ΧΡΗΣΕΙΣ"));
     panel(EditorPanel::Studies).title()->setText(QStringLiteral("     ΜΕΛΕΤΕΣ"));
     panel(EditorPanel::UseStudies).title()->setText(QStringLiteral("     ΜΕΛΕΤΕΣ"));

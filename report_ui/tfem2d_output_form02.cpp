@@ -52,7 +52,7 @@ void TFem2DOutputForm02::FormCreate() {
     QRBtn()->setToolTip(QStringLiteral("τεύχη υπολογισμών"));
     QRBtn()->setAccessibleName(QRBtn()->toolTip());
     SendToWordBtn()->move(58, SendToWordBtn()->y());
-    UnlockMenu()->setText(QStringLiteral("Τεύχος"));
+    UnlockMenu()->setText(QStringLiteral("&Τεύχος"));
     // The page preview belongs to the printed report, which this window does not
     // offer: its commands stay visible but cannot be used.
     QRBtn()->setEnabled(false);

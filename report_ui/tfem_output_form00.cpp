@@ -159,10 +159,10 @@ void TFemOutputForm00::FormCreate() {
     m_OutMemo->setReadOnly(true);
     m_PrintBtn->setToolTip(QStringLiteral("πρόχειρη εκτύπωση υπολογισμών"));
     m_SendToWordBtn->setToolTip(QStringLiteral("κείμενο στο WORD"));
-    m_PrintMenu->setText(QStringLiteral("πρόχειρη εκτύπωση υπολογισμών"));
-    m_DumpToWordMenu->setText(QStringLiteral("κείμενο στο WORD"));
-    m_CopyMenu->setText(QStringLiteral("Αντιγραφή"));
-    m_SelectAllMenu->setText(QStringLiteral("Επιλογή όλων"));
+    m_PrintMenu->setText(QStringLiteral("&πρόχειρη εκτύπωση υπολογισμών"));
+    m_DumpToWordMenu->setText(QStringLiteral("&κείμενο στο WORD"));
+    m_CopyMenu->setText(QStringLiteral("&Αντιγραφή"));
+    m_SelectAllMenu->setText(QStringLiteral("&Επιλογή όλων"));
     // Every button of the tool bar says what it does; a picture-only button's name is that hint.
     m_PnlCloseBtn->setToolTip(QStringLiteral("κλείσιμο του πλαισίου μηνυμάτων"));
     m_PnlOpenBtn->setToolTip(QStringLiteral("άνοιγμα του πλαισίου μηνυμάτων"));

@@ -161,13 +161,14 @@ void ReportWindowTest::controlsAsDesigned() {
     const QList<QAction*> items = window->PopupMenu1()->actions();
     QCOMPARE(items.size(), 7);
     QCOMPARE(items[0], window->UnlockMenu());
-    QCOMPARE(items[0]->text(), QStringLiteral("Τεύχος"));
+    // Each item with the letter Alt chooses it by.
+    QCOMPARE(items[0]->text(), QStringLiteral("&Τεύχος"));
     QVERIFY(items[1]->isSeparator());
-    QCOMPARE(items[2]->text(), QStringLiteral("πρόχειρη εκτύπωση υπολογισμών"));
-    QCOMPARE(items[3]->text(), QStringLiteral("κείμενο στο WORD"));
+    QCOMPARE(items[2]->text(), QStringLiteral("&πρόχειρη εκτύπωση υπολογισμών"));
+    QCOMPARE(items[3]->text(), QStringLiteral("&κείμενο στο WORD"));
     QVERIFY(items[4]->isSeparator());
-    QCOMPARE(items[5]->text(), QStringLiteral("Αντιγραφή"));
-    QCOMPARE(items[6]->text(), QStringLiteral("Επιλογή όλων"));
+    QCOMPARE(items[5]->text(), QStringLiteral("&Αντιγραφή"));
+    QCOMPARE(items[6]->text(), QStringLiteral("&Επιλογή όλων"));
 
     // Every button of the tool bar and of the message panel tells what it does, also
     // to a screen reader.
