@@ -1,14 +1,15 @@
 #include "common/files.h"
 
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
 #include <random>
-#include <signal.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace common {
 namespace {
@@ -193,13 +194,17 @@ ReadFailure ReadFileWithin(const std::filesystem::path& path, std::uintmax_t max
 
 std::string ReadFailureText(ReadFailure failure, std::uintmax_t maxBytes) {
     switch (failure) {
-        case ReadFailure::None: return {};
-        case ReadFailure::Missing: return "δεν υπάρχει";
-        case ReadFailure::NotRegularFile: return "δεν είναι κανονικό αρχείο";
+        case ReadFailure::None:
+            return {};
+        case ReadFailure::Missing:
+            return "δεν υπάρχει";
+        case ReadFailure::NotRegularFile:
+            return "δεν είναι κανονικό αρχείο";
         case ReadFailure::TooLarge:
             return maxBytes >= kMiB ? "είναι μεγαλύτερο από " + std::to_string(maxBytes / kMiB) + " MB"
                                     : "είναι μεγαλύτερο από " + std::to_string(maxBytes / 1024) + " KB";
-        case ReadFailure::Unreadable: return "δεν διαβάζεται";
+        case ReadFailure::Unreadable:
+            return "δεν διαβάζεται";
     }
     return {};
 }
@@ -213,9 +218,12 @@ bool ReadWholeFile(const std::filesystem::path& path, std::string& bytes, std::s
 bool WriteFileAtomically(const std::filesystem::path& path, const std::string& bytes, std::string* error) {
     save_detail::RemoveStaleTemporaries(path);
     switch (WriteThroughUnnamedFile(path, bytes, error)) {
-        case UnnamedSave::Saved: return true;
-        case UnnamedSave::Failed: return false;
-        case UnnamedSave::NotSupported: break;
+        case UnnamedSave::Saved:
+            return true;
+        case UnnamedSave::Failed:
+            return false;
+        case UnnamedSave::NotSupported:
+            break;
     }
     return save_detail::WriteThroughNamedTemporary(path, bytes, error);
 }
@@ -232,7 +240,8 @@ std::filesystem::path TemporaryName(const std::filesystem::path& target, long pi
 
 bool IsTemporaryNameOf(const std::filesystem::path& target, const std::string& fileName, long& pid) {
     const std::string prefix = target.filename().string() + std::string(kTemporaryTag);
-    if (target.filename().empty() || fileName.size() <= prefix.size() || fileName.compare(0, prefix.size(), prefix) != 0)
+    if (target.filename().empty() || fileName.size() <= prefix.size() ||
+        fileName.compare(0, prefix.size(), prefix) != 0)
         return false;
     const std::string_view rest = std::string_view(fileName).substr(prefix.size());
     const std::size_t dash = rest.find('-');

@@ -17,7 +17,9 @@ private:
     bool m_in[256] = {};
 };
 
-bool In(char code, const ByteSet& set) { return set.contains(code); }
+bool In(char code, const ByteSet& set) {
+    return set.contains(code);
+}
 
 constexpr ByteSet kBoldCodes("%+069K[r{");
 constexpr ByteSet kItalicCodes("IJj");
@@ -59,8 +61,8 @@ constexpr std::size_t kFormulaRows = 4;
 Color g_redSubstitute = kRed;
 
 // A piece of markup with its literal marks taken out: the bytes, and which of them
-// are plain text. Without marks (every report line of the program's own texts) the
-// flags stay empty and every step is a plain string operation.
+// are plain text. Without marks (every report line of the program's own texts) no
+// flags are kept and every step is a plain string operation.
 class MarkedText {
 public:
     MarkedText() = default;
@@ -69,6 +71,7 @@ public:
             m_bytes = text;
             return;
         }
+        m_marked = true;
         m_bytes.reserve(text.size());
         m_literal.reserve(text.size());
         for (std::size_t i = 0; i < text.size(); ++i) {
@@ -82,7 +85,7 @@ public:
     std::size_t size() const { return m_bytes.size(); }
     bool empty() const { return m_bytes.empty(); }
     char operator[](std::size_t i) const { return m_bytes[i]; }
-    bool literal(std::size_t i) const { return !m_literal.empty() && m_literal[i]; }
+    bool literal(std::size_t i) const { return m_marked && m_literal[i]; }
     // A byte that is a marker: there, and not literal.
     bool is(std::size_t i, char c) const { return i < size() && m_bytes[i] == c && !literal(i); }
     const std::string& bytes() const { return m_bytes; }
@@ -98,25 +101,28 @@ public:
     void set(std::size_t i, char c) { m_bytes[i] = c; }
     void insert(std::size_t pos, std::string_view text) {
         m_bytes.insert(pos, text);
-        if (!m_literal.empty()) m_literal.insert(m_literal.begin() + static_cast<std::ptrdiff_t>(pos), text.size(), false);
+        if (m_marked) m_literal.insert(m_literal.begin() + static_cast<std::ptrdiff_t>(pos), text.size(), false);
     }
     void erase(std::size_t pos, std::size_t n = 1) {
         m_bytes.erase(pos, n);
-        if (!m_literal.empty())
+        if (m_marked)
             m_literal.erase(m_literal.begin() + static_cast<std::ptrdiff_t>(pos),
                             m_literal.begin() + static_cast<std::ptrdiff_t>(pos + n));
     }
     void append(const MarkedText& other, std::size_t pos, std::size_t n) {
         n = std::min(n, other.size() - pos);
-        if (!other.m_literal.empty() && m_literal.empty()) m_literal.assign(m_bytes.size(), false);
+        if (other.m_marked && !m_marked) {
+            m_marked = true;
+            m_literal.assign(m_bytes.size(), false);
+        }
         m_bytes.append(other.m_bytes, pos, n);
-        if (!m_literal.empty()) {
+        if (m_marked) {
             for (std::size_t i = pos; i < pos + n; ++i) m_literal.push_back(other.literal(i));
         }
     }
     void append(std::string_view text) {
         m_bytes += text;
-        if (!m_literal.empty()) m_literal.insert(m_literal.end(), text.size(), false);
+        if (m_marked) m_literal.insert(m_literal.end(), text.size(), false);
     }
     void popBack() { erase(size() - 1); }
 
@@ -139,16 +145,16 @@ public:
         for (std::size_t i = 0; i < size(); ++i) {
             if (set.contains(m_bytes[i]) && !literal(i)) continue;
             m_bytes[out] = m_bytes[i];
-            if (!m_literal.empty()) m_literal[out] = m_literal[i];
+            if (m_marked) m_literal[out] = m_literal[i];
             ++out;
         }
         m_bytes.resize(out);
-        if (!m_literal.empty()) m_literal.resize(out);
+        if (m_marked) m_literal.resize(out);
     }
 
     // Back to markup, each literal byte with its mark before it.
     std::string marked() const {
-        if (m_literal.empty()) return m_bytes;
+        if (!m_marked) return m_bytes;
         std::string out;
         out.reserve(m_bytes.size() + 8);
         for (std::size_t i = 0; i < size(); ++i) {
@@ -160,14 +166,15 @@ public:
 
 private:
     bool anyLiteral(std::size_t pos, std::size_t n) const {
-        if (m_literal.empty()) return false;
+        if (!m_marked) return false;
         for (std::size_t i = pos; i < pos + n; ++i)
             if (m_literal[i]) return true;
         return false;
     }
 
     std::string m_bytes;
-    std::vector<bool> m_literal;  // empty: nothing literal
+    bool m_marked = false;        // whether any byte is literal, and m_literal kept
+    std::vector<bool> m_literal;  // per byte, when m_marked
 };
 
 // Bytes that show as a blank after the first byte of a run, and bytes that never show.
@@ -223,7 +230,9 @@ int CodeIndentLevel(char code) {
     return 0;
 }
 
-int CodeIndent(char code) { return kIndentTable[CodeIndentLevel(code)]; }
+int CodeIndent(char code) {
+    return kIndentTable[CodeIndentLevel(code)];
+}
 
 bool CellCodes(char code, CellCodePair& codes) {
     for (const CellCodeRow& row : kCellCodeRows) {
@@ -236,7 +245,8 @@ bool CellCodes(char code, CellCodePair& codes) {
 }
 
 bool IsFormulaCode(char code) {
-    return std::any_of(kCellCodeRows, kCellCodeRows + kFormulaRows, [&](const CellCodeRow& r) { return r.code == code; });
+    return std::any_of(kCellCodeRows, kCellCodeRows + kFormulaRows,
+                       [&](const CellCodeRow& r) { return r.code == code; });
 }
 
 bool IsColumnCode(char code) {
@@ -244,8 +254,12 @@ bool IsColumnCode(char code) {
                        [&](const CellCodeRow& r) { return r.code == code; });
 }
 
-Color RedSubstitute() { return g_redSubstitute; }
-void SetRedSubstitute(Color color) { g_redSubstitute = color; }
+Color RedSubstitute() {
+    return g_redSubstitute;
+}
+void SetRedSubstitute(Color color) {
+    g_redSubstitute = color;
+}
 
 void ApplyRedSubstitute(RunAttributes& attributes, Color substitute) {
     if (substitute == kRed || attributes.color != kRed) return;
@@ -289,7 +303,9 @@ bool IsLiteralAt(std::string_view text, std::size_t pos) {
     return LiteralFlags(text.substr(0, std::min(text.size(), pos + 2)))[pos];
 }
 
-std::string LiteralBytes(std::string_view text) { return MarkedText(text).bytes(); }
+std::string LiteralBytes(std::string_view text) {
+    return MarkedText(text).bytes();
+}
 
 std::size_t DisplayLength(std::string_view text) {
     if (text.find(kLiteralMark) == std::string_view::npos) return text.size();

@@ -47,7 +47,11 @@ TEST(ReadFileWithin, RefusesWhatIsNoRegularFileOrTooLargeBeforeReading) {
     const fs::path fifo = folder / "fifo";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);  // opened for reading it would wait for a writer
 
-    struct Case { fs::path path; ReadFailure failure; std::size_t size; };
+    struct Case {
+        fs::path path;
+        ReadFailure failure;
+        std::size_t size;
+    };
     const Case cases[] = {
         {exact, ReadFailure::None, 1000},
         {above, ReadFailure::TooLarge, 0},
@@ -74,8 +78,13 @@ TEST(ReadFileWithin, RefusesWhatIsNoRegularFileOrTooLargeBeforeReading) {
 
 TEST(TemporaryNames, OnlyTheSavesOwnNamesAreRecognised) {
     const fs::path target = "/x/project.OIKKvrData";
-    EXPECT_EQ(save_detail::TemporaryName(target, 1234, 0xAB).filename(), "project.OIKKvrData.korvane-tmp-1234-000000ab");
-    struct Case { const char* name; bool ours; long pid; };
+    EXPECT_EQ(save_detail::TemporaryName(target, 1234, 0xAB).filename(),
+              "project.OIKKvrData.korvane-tmp-1234-000000ab");
+    struct Case {
+        const char* name;
+        bool ours;
+        long pid;
+    };
     const Case cases[] = {
         {"project.OIKKvrData.korvane-tmp-1234-000000ab", true, 1234},
         {"project.OIKKvrData.korvane-tmp-7-ffffffff", true, 7},
@@ -119,8 +128,13 @@ TEST(WriteFileAtomically, NextSaveRemovesWhatKilledSavesLeftAndNothingElse) {
 
     ASSERT_TRUE(WriteFileAtomically(target, "new"));
     EXPECT_EQ(TempFolder::Read(target), "new");
-    std::vector<std::string> kept = {"project.OIKKvrData", running, ofAnother, "project.OIKKvrData.tmp123456",
-                                     "project.OIKKvrData.korvane-tmp-x", folderNamedLikeOne, linkNamedLikeOne};
+    std::vector<std::string> kept = {"project.OIKKvrData",
+                                     running,
+                                     ofAnother,
+                                     "project.OIKKvrData.tmp123456",
+                                     "project.OIKKvrData.korvane-tmp-x",
+                                     folderNamedLikeOne,
+                                     linkNamedLikeOne};
     std::sort(kept.begin(), kept.end());
     EXPECT_EQ(Names(folder.path()), kept);
 }

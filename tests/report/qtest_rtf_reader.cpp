@@ -29,7 +29,7 @@ QTextCharFormat FormatAt(const QTextDocument& doc, int position) {
 QString ExpectedReportText(const std::vector<std::string>& lines) {
     QString text;
     for (const std::string& line : lines) {
-        if (line.size() > kMaxRichTextLine) continue;
+        if (DisplayLength(line) > kMaxRichTextLine) continue;
         std::string shown;
         if (line.size() > 1 && line.front() == 'X' && line.find('@') != std::string::npos) {
             for (const std::string& cell : SplitCells(line.substr(1), '@')) shown += CleanRunText(cell);
