@@ -307,8 +307,8 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("reason");
         QTest::newRow("device") << QStringLiteral("/dev/zero") << QStringLiteral("δεν είναι κανονικό αρχείο");
-        QTest::newRow("64 MB and one byte") << QStringLiteral("huge.OIKKvrData")
-                                            << QStringLiteral("είναι μεγαλύτερο από 64 MB");
+        QTest::newRow("64 MB and one byte")
+            << QStringLiteral("huge.OIKKvrData") << QStringLiteral("είναι μεγαλύτερο από 64 MB");
     }
     void tooLargeOrNoFileIsRefusedWithItsReason() {
         QFETCH(QString, name);

@@ -244,7 +244,10 @@ TEST_F(CliProject, FilesTooLargeOrNoFilesAreRefusedBeforeReading) {
     const std::string hugeJson = sparse("huge.json", 4u * 1024 * 1024 + 1);
     const std::string output = (dir / "out.OIKKvrData").string();
     const std::string large = " (είναι μεγαλύτερο από ", noFile = " (δεν είναι κανονικό αρχείο)";
-    struct Case { std::vector<std::string> args; std::string message; };
+    struct Case {
+        std::vector<std::string> args;
+        std::string message;
+    };
     const Case cases[] = {
         {{"dump", hugeProject}, hugeProject + large + "64 MB)"},
         {{"dump", "/dev/zero"}, "/dev/zero" + noFile},

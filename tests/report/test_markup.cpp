@@ -245,7 +245,11 @@ TEST(LiteralMark, EveryByteBehindTheMarkShowsAsItIs) {
 
 TEST(LiteralMark, MarkedBytesAreNoMarkersForAnyReader) {
     const std::string L(1, kLiteralMark);
-    struct Case { const char* name; std::string in; std::string clean; };
+    struct Case {
+        const char* name;
+        std::string in;
+        std::string clean;
+    };
     const Case cases[] = {
         {"exponent", Cp("a") + L + Cp("«^2^") + L + Cp("«"), Cp("a«^2^«")},
         {"root", L + Cp("©2024") + L + Cp("½"), Cp("©2024½")},

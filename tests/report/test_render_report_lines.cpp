@@ -172,9 +172,9 @@ TEST(RenderReportLines, RtfSyntaxInAnExponentStaysText) {
 // "Έργο  Κτίριο Α»", "C:\Μελέτες\2024" as "C:Μελέτες2024", "©2024½" with an exponent.
 TEST(RenderReportLines, MarkedNamesShowAsTyped) {
     const std::string prefix = Cp("+ ΕΡΓΟ : ");
-    for (const std::string& name : {Cp("Έργο «Κτίριο Α»"), std::string("x@y@z"), Cp("C:\\Μελέτες\\2024"),
-                                   Cp("©2024½"), Cp("a&b $c |^d \"q\" `e` {f} ®¶¬ ^«x^« @\"(E"),
-                                   Cp("|^ ΕΡΓΟ"), std::string(100, '\xAB'), std::string(1, kLiteralMark)}) {
+    for (const std::string& name : {Cp("Έργο «Κτίριο Α»"), std::string("x@y@z"), Cp("C:\\Μελέτες\\2024"), Cp("©2024½"),
+                                    Cp("a&b $c |^d \"q\" `e` {f} ®¶¬ ^«x^« @\"(E"), Cp("|^ ΕΡΓΟ"),
+                                    std::string(100, '\xAB'), std::string(1, kLiteralMark)}) {
         SCOPED_TRACE(common::Cp1253ToUtf8(name));
         const WrittenDocument doc = Render({prefix + common::LiteralText(name)});
         ASSERT_EQ(doc.paragraphs.size(), 1u);  // 121 bytes shown, not counting the marks
