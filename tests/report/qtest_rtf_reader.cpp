@@ -114,6 +114,10 @@ void RtfReaderTest::textThatIsNotRtfLeavesTheDocument_data() {
     QTest::newRow("empty") << QByteArray();
     QTest::newRow("cut header") << QByteArray("{\\rt");
     QTest::newRow("html") << QByteArray("<html><body>x</body></html>");
+    // Regression: any size was loaded; the largest report is about 12 MB of RTF.
+    QByteArray huge("{\\rtf1 ");
+    huge.append(QByteArray(qsizetype(kMaxRtfBytes), 'x'));
+    QTest::newRow("above the bound") << huge;
 }
 
 void RtfReaderTest::textThatIsNotRtfLeavesTheDocument() {
