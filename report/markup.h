@@ -73,7 +73,9 @@ void ApplyRedSubstitute(RunAttributes& attributes, Color substitute);
 RunAttributes CodeAttributes(char code, int sizeIndex, Color substitute);
 
 // Reading markup that may hold literal bytes. Positions are those of the text as it
-// stands, marks included.
+// stands, marks included. A reader looks for every marker (cells, runs, roots,
+// exponents, the Symbol-font signs, the raised hyphen, quote markers) with these,
+// never with a plain find, and takes a piece's printed bytes with LiteralBytes.
 using common::kLiteralMark;
 // Where the marker (one byte or several) first stands at or after from, not counting
 // literal bytes or marks; npos when nowhere.
