@@ -99,7 +99,7 @@ bool DisplayText(const std::string& line, std::string& text) {
     const char code = line[0];
     if (code == '|' || code == '$' || code == ',') return false;
     if (line.size() > 1 && (code == 'X' || code == 'Z' || code == 'x' || code == 'z')) {
-        text = common::Cp1253ToUtf8(report::CleanRunText(report::WithoutMarker(line.substr(1), '@')));
+        text = common::Cp1253ToUtf8(report::CleanRunText(report::WithoutMarker(line.substr(1), "@")));
     } else {
         text = common::Cp1253ToUtf8(report::PlainLineText(line));
     }

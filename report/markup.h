@@ -89,8 +89,8 @@ bool IsLiteralAt(std::string_view text, std::size_t pos);
 std::string LiteralBytes(std::string_view text);
 // Bytes the line shows at most (every mark left out): what the length limit counts.
 std::size_t DisplayLength(std::string_view text);
-// The text without the marker byte wherever it is not literal.
-std::string WithoutMarker(std::string_view text, char marker);
+// The text without the marker (one byte or several) wherever it is not literal.
+std::string WithoutMarker(std::string_view text, std::string_view marker);
 
 // Display text of a run: markers cleaned away, literal bytes as they are.
 std::string CleanRunText(std::string_view text);
@@ -99,5 +99,10 @@ std::string PlainLineText(std::string_view line);
 // The cells of a body cut at the separator; at most kMaxCells. Literal bytes stay
 // marked in the cells (a literal separator cuts nothing), for the cleaning after.
 std::vector<std::string> SplitCells(std::string_view body, char separator);
+
+// The runs of a "$$" line, given the text after "$$": each the text between a "{" and
+// the next "}", its first byte the run code. A "}" with no "{" before it and an empty
+// run (no code to take attributes from) are passed over.
+std::vector<std::string> DollarRuns(std::string_view text);
 
 }  // namespace report

@@ -1,9 +1,14 @@
-// The project's names through the tool's report as text and as RTF read back: each
-// name shows exactly as typed, whatever marker bytes of the report markup it holds.
+// The project's names through the tool's report as text, as RTF read back, and on
+// the printed pages: each name shows exactly as typed, whatever marker bytes of the
+// report markup it holds.
 #include <QTextDocument>
 #include <QtTest>
+#include <map>
 
+#include "common/cp1253.h"
 #include "common/json.h"
+#include "common/message_sink.h"
+#include "report/program_computation_unit.h"
 #include "report/qt/rtf_reader.h"
 #include "tests/cli/cli_runner.h"
 
@@ -23,6 +28,31 @@ constexpr int kNameSlots[] = {0, 1, 3, 4, 6, 8};
 
 QStringList Lines(const std::string& utf8) {
     return QString::fromStdString(utf8).split(QLatin1Char('\n'));
+}
+
+// Widths are of no matter here: every byte 2 mm.
+class FixedMeasure : public report::TextMeasure {
+public:
+    double textWidth(const std::string& text, const report::LabelFont&) override { return 2.0 * text.size(); }
+    double lineHeight(const report::LabelFont& font) override { return font.size / 2; }
+};
+
+// What each printed line shows: its labels' texts one after the other.
+QStringList PrintedLines(const std::string& linesOutput) {
+    std::vector<std::string> lines;
+    for (const QString& line : Lines(linesOutput)) lines.push_back(common::Utf8ToCp1253(line.toStdString()));
+    common::SilentSink sink;
+    report::TProgramComputationUnit composer(sink);
+    composer.StartReport();
+    composer.AddReportLines(lines, 0);
+    FixedMeasure measure;
+    QStringList printed;
+    for (const report::Band& band : composer.BuildBands({"Courier New", 9}, 4, measure)) {
+        std::map<int, std::string> byLine;
+        for (const report::BandLabel& label : band.labels) byLine[label.line] += label.text;
+        for (const auto& [line, text] : byLine) printed << QString::fromStdString(common::Cp1253ToUtf8(text));
+    }
+    return printed;
 }
 
 }  // namespace
@@ -71,6 +101,9 @@ private slots:
         QCOMPARE(text.code, 0);
         const clitest::Result rtf = clitest::RunCli({"report", project, "--format", "rtf"});
         QCOMPARE(rtf.code, 0);
+        const clitest::Result lines = clitest::RunCli({"report", project, "--format", "lines"});
+        QCOMPARE(lines.code, 0);
+        const QStringList printedLines = PrintedLines(lines.out);
         QTextDocument document;
         QString error;
         QVERIFY2(report::ReadRtf(rtf.out, document, &error), qPrintable(error));
@@ -80,6 +113,7 @@ private slots:
         for (const QString& prefix : kNameLinePrefixes) {
             QVERIFY2(textLines.contains(prefix + name), qPrintable(prefix + name));
             QVERIFY2(rtfLines.contains(QStringLiteral("     ") + prefix + name), qPrintable(prefix + name));
+            QVERIFY2(printedLines.contains(prefix + name), qPrintable(prefix + name));
         }
     }
 };

@@ -279,5 +279,23 @@ TEST(LiteralMark, MarkedBytesAreNoMarkersForAnyReader) {
     EXPECT_TRUE(IsLiteralAt("a" + L + "@", 2));
     EXPECT_FALSE(IsLiteralAt("a" + L + L + "@", 3));
     EXPECT_EQ(DisplayLength("a" + L + "@" + L + L), 3u);
-    EXPECT_EQ(WithoutMarker("a@b" + L + "@c", '@'), "ab" + L + "@c");
+    EXPECT_EQ(WithoutMarker("a@b" + L + "@c", "@"), "ab" + L + "@c");
+}
+
+TEST(Markup, DollarRunsAreTheTextsBetweenBraces) {
+    struct Case {
+        const char* text;
+        std::vector<std::string> runs;
+    };
+    const Case cases[] = {
+        {"{+a}{*b}", {"+a", "*b"}},
+        {"}{}{+a}{*}", {"+a", "*"}},  // a stray "}" and an empty run are passed over
+        {"{a{b}c}", {"a{b", "b c"}},  // an inner "{" opens the next run over the used brace
+        {"{+a", {}},
+        {"", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(DollarRuns(c.text), c.runs);
+    }
 }
