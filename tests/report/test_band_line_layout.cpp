@@ -182,8 +182,12 @@ TEST_F(LineLayout, DenserBandsPrintPlainRunsSmaller) {
 // Regression: the project's names were read as markup on paper as in the rich text:
 // "«" began an exponent, "&" and "@" cut cells, "©" drew a radical sign.
 TEST_F(LineLayout, MarkedNamesPrintAsTyped) {
-    const std::string names[] = {Cp("Έργο «Κτίριο Α»"), "x@y@z", Cp("C:\\Μελέτες\\2024"), Cp("©2024½"),
-                                 Cp("Α & Β $1 |^ \"Γ\" `Δ` {Ε} ®oo ¶Sum ¬x ^«2^« @\"(E -x-"), "a" + std::string(1, kLiteralMark)};
+    const std::string names[] = {Cp("Έργο «Κτίριο Α»"),
+                                 "x@y@z",
+                                 Cp("C:\\Μελέτες\\2024"),
+                                 Cp("©2024½"),
+                                 Cp("Α & Β $1 |^ \"Γ\" `Δ` {Ε} ®oo ¶Sum ¬x ^«2^« @\"(E -x-"),
+                                 "a" + std::string(1, kLiteralMark)};
     for (const std::string& prefix : {Cp("+ ΕΡΓΟ : "), Cp("+        "), Cp("+ ΤΕΧΝΙΚΟ ΓΡΑΦΕΙΟ : ")}) {
         for (const std::string& name : names) {
             SCOPED_TRACE(Utf8(prefix + name));
