@@ -5,8 +5,8 @@
 #include <ostream>
 
 #include "cli/command.h"
-#include "common/program_folder.h"
 #include "common/cp1253.h"
+#include "common/program_folder.h"
 #include "common/version.h"
 
 namespace cli {
