@@ -72,6 +72,8 @@ public:
     void FileDeleteMenuClick();
     void FileOld0123MenuClick(int tag);
     void UpdateProgramMenuClick();
+    // The project names dialog; the names it returns go into the project.
+    void ProjeckDataMenuClick();
 
 protected:
     Tkorvane0000(const common::ProgramFolder& folder, WindowServices& services);
