@@ -115,6 +115,12 @@ GridTexts ParameterGridView::Texts() const {
     return texts;
 }
 
+void ParameterGridView::CommitEdit() {
+    if (state() != QAbstractItemView::EditingState) return;
+    // The editor is a child of the viewport; commitData ignores any other child.
+    for (QWidget* editor : viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) commitData(editor);
+}
+
 QTableWidgetItem* ParameterGridView::itemAt(int row, int column) const {
     if (row < 1 || column < 1) return nullptr;
     return item(row - 1, column - 1);

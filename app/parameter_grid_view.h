@@ -32,6 +32,9 @@ public:
     void Fill();
     // The texts, [row][column] as in the sheet (cp1253).
     GridTexts Texts() const;
+    // Takes the text of a cell still being edited into the cell: a dialog closed
+    // by its title bar while the user types must not lose what was typed.
+    void CommitEdit();
 
     // A cell by the sheet's coordinates: row 0 the headings, column 0 the names.
     QString CellText(int row, int column) const;

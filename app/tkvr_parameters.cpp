@@ -1,13 +1,9 @@
 #include "app/tkvr_parameters.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
-#include <filesystem>
 
 #include "app/help_system.h"
-#include "common/message_sink.h"
 
 namespace app {
 namespace {
@@ -20,21 +16,15 @@ constexpr int kDesignHeight = 783;
 
 TkvrParameters::TkvrParameters(QWidget* owner, fees::RegulationTables& tables, common::MessageSink& sink,
                                ParameterEditor editor)
-    : TFormCloseHelpLove(owner), m_editor(std::move(editor)), m_tables(tables), m_sink(sink) {
+    : TFormCloseHelpLove(owner),
+      ParameterEditing(std::move(editor),
+                       [&tables, &sink](const std::filesystem::path& file) { tables.SaveUseTable(file, sink); }) {
     setObjectName(QStringLiteral("kvrParameters"));
     m_grid = std::make_unique<ParameterGridView>(m_editor.sheet(0), Panel1());
     m_grid->setObjectName(QStringLiteral("mGrid"));
-    m_statusLine = new QLabel(Panel1());
-    m_statusLine->setObjectName(QStringLiteral("StatusLine"));
-    m_statusLine->setAccessibleName(QStringLiteral("Τι διαβάστηκε"));
-    m_statusLine->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    connect(m_grid.get(), &ParameterGridView::statusChanged, m_statusLine, &QLabel::setText);
-
-    m_resetBtn = new QPushButton(Panel2());
-    m_resetBtn->setObjectName(QStringLiteral("ResetBtn"));
-    m_resetBtn->setGeometry(16, 10, 175, 25);
-    connect(m_resetBtn, &QPushButton::clicked, this, [this] { ResetBtnClick(); });
-
+    makeControls(Panel2(), Panel1());
+    followStatus(m_grid.get());
+    connect(ResetBtn(), &QPushButton::clicked, this, [this] { ResetBtnClick(); });
     resize(FittedDialogSize(QSize(kDesignWidth, kDesignHeight)));
     layoutPanels();
 }
@@ -43,16 +33,16 @@ void TkvrParameters::layoutPanels() {
     TFormCloseHelpLove::layoutPanels();
     if (!m_grid) return;
     // The grid fills the upper panel above one line of status text.
-    const int statusHeight = m_statusLine->fontMetrics().height() + 8;
+    const int statusHeight = StatusLine()->fontMetrics().height() + 8;
     const QRect area = Panel1()->contentsRect();
     m_grid->setGeometry(area.x(), area.y(), area.width(), area.height() - statusHeight);
-    m_statusLine->setGeometry(area.x() + 6, area.y() + area.height() - statusHeight, area.width() - 12, statusHeight);
+    StatusLine()->setGeometry(area.x() + 6, area.y() + area.height() - statusHeight, area.width() - 12, statusHeight);
 }
 
 void TkvrParameters::CreateHook() {
     TFormCloseHelpLove::CreateHook();
     SwitchHelpFile(QStringLiteral("KELTA717"));
-    m_resetBtn->setText(QStringLiteral("Επανέφερε αρχικές τιμές"));
+    setResetCaption();
     FillGrid();
 }
 
@@ -63,19 +53,16 @@ void TkvrParameters::DestroyHook() {
 
 void TkvrParameters::FillGrid() {
     m_grid->Fill();
-    m_statusLine->clear();
+    StatusLine()->clear();
 }
 
 void TkvrParameters::StoreGrid() {
-    if (!m_editor.Store({m_grid->Texts()})) return;
-    // A failed save says so; the table keeps the edited values for this run.
-    m_tables.SaveUseTable(std::filesystem::path(QFile::encodeName(m_paramFileName).toStdString()), m_sink);
+    m_grid->CommitEdit();
+    storeGrids({m_grid->Texts()});
 }
 
 void TkvrParameters::ResetBtnClick() {
-    if (!m_question(this, ResetQuestionText())) return;
-    m_editor.Reset(!m_paramFileName.isEmpty() && QFileInfo::exists(m_paramFileName));
-    FillGrid();
+    if (confirmReset(this)) FillGrid();
 }
 
 }  // namespace app

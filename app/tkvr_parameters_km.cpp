@@ -1,14 +1,11 @@
 #include "app/tkvr_parameters_km.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <filesystem>
 
 #include "app/help_system.h"
-#include "common/message_sink.h"
 
 namespace app {
 namespace {
@@ -36,10 +33,15 @@ QString GroupName(int group) {
 }  // namespace
 
 TkvrParametersKM::TkvrParametersKM(QWidget* owner, fees::RegulationTables& tables, common::MessageSink& sink)
-    : TFormCloseHelp(owner), m_editor(KmEditor(tables)), m_tables(tables), m_sink(sink) {
+    : TFormCloseHelp(owner), ParameterEditing(KmEditor(tables), [&tables, &sink](const std::filesystem::path& file) {
+          tables.SaveKmTable(file, sink);
+      }) {
     setObjectName(QStringLiteral("kvrParametersKM"));
     resize(kDesignWidth, kDesignHeight);
     layoutPanels();
+    makeControls(Panel2(), Panel1());
+    StatusLine()->setGeometry(12, kGridPlaces[0].y() + kGridSize + 12, kDesignWidth - 24,
+                              StatusLine()->fontMetrics().height() + 8);
     for (int g = 0; g < fees::kKmGroupCount; ++g) {
         m_labels[g] = new QLabel(Panel1());
         m_labels[g]->setObjectName(QString::fromLatin1(kLabelNames[g]));
@@ -48,20 +50,9 @@ TkvrParametersKM::TkvrParametersKM(QWidget* owner, fees::RegulationTables& table
         m_grids[g]->setGeometry(QRect(kGridPlaces[g], QSize(kGridSize, kGridSize)));
         m_grids[g]->SetStatusNames(GroupName(g), {QStringLiteral("κ"), QStringLiteral("μ")});
         m_labels[g]->setBuddy(m_grids[g].get());
+        followStatus(m_grids[g].get());
     }
-    m_statusLine = new QLabel(Panel1());
-    m_statusLine->setObjectName(QStringLiteral("StatusLine"));
-    m_statusLine->setAccessibleName(QStringLiteral("Τι διαβάστηκε"));
-    m_statusLine->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    m_statusLine->setGeometry(12, kGridPlaces[0].y() + kGridSize + 12, kDesignWidth - 24,
-                              m_statusLine->fontMetrics().height() + 8);
-    for (const auto& grid : m_grids)
-        connect(grid.get(), &ParameterGridView::statusChanged, m_statusLine, &QLabel::setText);
-
-    m_resetBtn = new QPushButton(Panel2());
-    m_resetBtn->setObjectName(QStringLiteral("ResetBtn"));
-    m_resetBtn->setGeometry(16, 10, 175, 25);
-    connect(m_resetBtn, &QPushButton::clicked, this, [this] { ResetBtnClick(); });
+    connect(ResetBtn(), &QPushButton::clicked, this, [this] { ResetBtnClick(); });
 }
 
 void TkvrParametersKM::CreateHook() {
@@ -77,7 +68,7 @@ void TkvrParametersKM::SetCaptions() {
         m_labels[g]->setText(GroupName(g));
         m_grids[g]->setAccessibleName(QStringLiteral("κ και μ: ") + GroupName(g));
     }
-    m_resetBtn->setText(QStringLiteral("Επανέφερε αρχικές τιμές"));
+    setResetCaption();
 }
 
 void TkvrParametersKM::FillGrids() {
@@ -93,21 +84,21 @@ void TkvrParametersKM::FillGrids() {
         const QSize label = m_labels[g]->sizeHint();
         m_labels[g]->setGeometry(grid.x(), grid.y() - label.height() - 2, kGridSize, label.height());
     }
-    m_statusLine->clear();
+    StatusLine()->clear();
 }
 
 void TkvrParametersKM::DestroyHook() {
     std::vector<GridTexts> grids;
-    for (const auto& grid : m_grids) grids.push_back(grid->Texts());
-    if (m_editor.Store(grids))
-        m_tables.SaveKmTable(std::filesystem::path(QFile::encodeName(m_paramFileName).toStdString()), m_sink);
+    for (const auto& grid : m_grids) {
+        grid->CommitEdit();
+        grids.push_back(grid->Texts());
+    }
+    storeGrids(grids);
     TFormCloseHelp::DestroyHook();
 }
 
 void TkvrParametersKM::ResetBtnClick() {
-    if (!m_question(this, ResetQuestionText())) return;
-    m_editor.Reset(!m_paramFileName.isEmpty() && QFileInfo::exists(m_paramFileName));
-    FillGrids();
+    if (confirmReset(this)) FillGrids();
 }
 
 }  // namespace app

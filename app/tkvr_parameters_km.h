@@ -6,13 +6,11 @@
 //
 // Like the use table's editors: filled at creation, read back and the κμ file
 // written (when something changed) at destruction; reset at once on OK.
-#include <QString>
 #include <array>
 #include <memory>
 
 #include "app/form_close_help.h"
-#include "app/parameter_grid_view.h"
-#include "app/parameter_sheet.h"
+#include "app/parameter_editing.h"
 
 class QLabel;
 
@@ -22,7 +20,7 @@ class MessageSink;
 
 namespace app {
 
-class TkvrParametersKM : public TFormCloseHelp {
+class TkvrParametersKM : public TFormCloseHelp, public ParameterEditing {
     Q_OBJECT
 public:
     TkvrParametersKM(QWidget* owner, fees::RegulationTables& tables, common::MessageSink& sink);
@@ -33,14 +31,6 @@ public:
     ParameterGridView* GrArx() const { return m_grids[0].get(); }
     ParameterGridView* GrStat() const { return m_grids[1].get(); }
     ParameterGridView* GrEgk() const { return m_grids[2].get(); }
-    QPushButton* ResetBtn() const { return m_resetBtn; }
-    QLabel* StatusLine() const { return m_statusLine; }
-    bool Changed() const { return m_editor.Changed(); }
-
-    const QString& ParamFileName() const { return m_paramFileName; }
-    void setParamFileName(const QString& name) { m_paramFileName = name; }
-
-    void setResetQuestion(ResetQuestion question) { m_question = std::move(question); }
     void ResetBtnClick();
 
 protected:
@@ -51,15 +41,8 @@ protected:
 private:
     void FillGrids();
 
-    ParameterEditor m_editor;
-    fees::RegulationTables& m_tables;
-    common::MessageSink& m_sink;
-    QString m_paramFileName;
-    ResetQuestion m_question = AskResetQuestion;
     std::array<QLabel*, 3> m_labels{};
     std::array<std::unique_ptr<ParameterGridView>, 3> m_grids;
-    QPushButton* m_resetBtn = nullptr;
-    QLabel* m_statusLine = nullptr;
 };
 
 }  // namespace app

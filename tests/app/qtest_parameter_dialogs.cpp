@@ -81,6 +81,7 @@ private slots:
     void smallChangesStayInMemoryLargerOnesAreWritten_data();
     void smallChangesStayInMemoryLargerOnesAreWritten();
     void aCellThatIsNoNumberIsMarkedAndSaysWhatItReads();
+    void textStillBeingTypedWhenTheDialogClosesCounts();
     void aFileThatCannotBeWrittenLeavesTheEditsInMemory();
     void installationGridShowsAndEditsTheLastUse();
     void installationColumnsAreNamedBesideTheGrid();
@@ -293,6 +294,24 @@ void ParameterDialogsTest::aCellThatIsNoNumberIsMarkedAndSaysWhatItReads() {
     QCOMPARE(f.tables.UseTable()[1].SBn, 0.0f);
     QCOMPARE(f.tables.UseTable()[2].Sst, 0.45f);
     QVERIFY(QFileInfo::exists(f.setFile()));
+}
+
+void ParameterDialogsTest::textStillBeingTypedWhenTheDialogClosesCounts() {
+    ParameterFixture f;
+    {
+        FormPtr<TkvrParametersKM> dialog = f.open<TkvrParametersKM>(f.kmdFile());
+        dialog->show();
+        ParameterGridView* grid = dialog->GrEgk();
+        grid->setFocus();
+        grid->setCurrentCell(1, 1);
+        // Typing starts the edit of the current cell; the dialog goes before Enter.
+        QTest::keyClick(grid, Qt::Key_2);
+        auto* editor = grid->viewport()->findChild<QLineEdit*>();
+        QVERIFY(editor);
+        QTest::keyClicks(editor, QStringLiteral(".25"));
+    }
+    QCOMPARE(f.tables.Km(2, 2).Mu, 2.25f);
+    QCOMPARE(f.loadedFromFiles().Km(2, 2).Mu, 2.25f);
 }
 
 void ParameterDialogsTest::aFileThatCannotBeWrittenLeavesTheEditsInMemory() {
