@@ -121,7 +121,7 @@ void ParameterGridView::CommitEdit() {
     for (QWidget* editor : viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) commitData(editor);
 }
 
-QTableWidgetItem* ParameterGridView::itemAt(int row, int column) const {
+QTableWidgetItem* ParameterGridView::cellItem(int row, int column) const {
     if (row < 1 || column < 1) return nullptr;
     return item(row - 1, column - 1);
 }
@@ -136,19 +136,19 @@ QString ParameterGridView::CellText(int row, int column) const {
         const QTableWidgetItem* name = verticalHeaderItem(row - 1);
         return name ? name->text() : QString();
     }
-    const QTableWidgetItem* cell = itemAt(row, column);
+    const QTableWidgetItem* cell = cellItem(row, column);
     return cell ? cell->text() : QString();
 }
 
 void ParameterGridView::SetCellText(int row, int column, const QString& text) {
-    QTableWidgetItem* cell = itemAt(row, column);
+    QTableWidgetItem* cell = cellItem(row, column);
     if (!cell || !(cell->flags() & Qt::ItemIsEditable)) return;
     setCurrentCell(row - 1, column - 1);
     cell->setText(text);
 }
 
 bool ParameterGridView::IsMarked(int row, int column) const {
-    const QTableWidgetItem* cell = itemAt(row, column);
+    const QTableWidgetItem* cell = cellItem(row, column);
     return cell && cell->data(kMarkRole).toBool();
 }
 
@@ -228,7 +228,7 @@ void ParameterGridView::currentMoved(int row, int column) {
 
 QString ParameterGridView::statusFor(int row, int column) const {
     const ParameterSheet::Cell* cell = m_sheet.cellAt(row, column);
-    const QTableWidgetItem* item = itemAt(row, column);
+    const QTableWidgetItem* item = cellItem(row, column);
     if (!cell || !item) return QString();
     QString rowName = CellText(row, 0).trimmed();
     if (!m_rowPrefix.isEmpty()) rowName = m_rowPrefix + QLatin1Char(' ') + rowName;

@@ -63,7 +63,7 @@ protected:
     void updateGeometries() override;
 
 private:
-    QTableWidgetItem* itemAt(int row, int column) const;
+    QTableWidgetItem* cellItem(int row, int column) const;
     void cellEdited(QTableWidgetItem* item);
     void currentMoved(int row, int column);
     QString statusFor(int row, int column) const;
