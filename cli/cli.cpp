@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "cli/command.h"
+#include "common/program_folder.h"
 #include "common/version.h"
 
 namespace cli {
@@ -13,7 +14,7 @@ void PrintUsage(std::ostream& out) {
            "       korvane-report --help | --version\n";
 }
 
-void PrintHelp(std::ostream& out) {
+void PrintHelp(std::ostream& out, const std::optional<std::filesystem::path>& dataDir) {
     out << "korvane-report: αμοιβές μελετών κτιριακών έργων από τη γραμμή εντολών.\n\n";
     PrintUsage(out);
     out << "\nΕντολές:\n";
@@ -23,6 +24,8 @@ void PrintHelp(std::ostream& out) {
            "  --help             αυτή η βοήθεια\n"
            "  --version          η έκδοση του προγράμματος\n"
            "\nΚωδικοί εξόδου: 0 επιτυχία, 1 λάθος δεδομένα, 2 λάθος ορίσματα.\n";
+    // The same folder the program uses: where to look for the settings and parameter files.
+    out << "\nΦάκελος του προγράμματος: " << common::ProgramFolder::Locate({}, dataDir).dir().string() << "\n";
 }
 
 }  // namespace
@@ -56,7 +59,7 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     }
     const std::string& first = rest.front();
     if (first == "--help" || first == "-h") {
-        PrintHelp(out);
+        PrintHelp(out, dataDir);
         return kExitOk;
     }
     if (first == "--version") {
