@@ -1,5 +1,6 @@
 #include "app/window_services.h"
 
+#include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
@@ -99,6 +100,10 @@ void QtWindowServices::printerSetup(QWidget* parent, QPrinter& printer) {
     // The dialog only chooses the printer: its confirming button must not promise a print.
     if (auto* buttons = dialog.findChild<QDialogButtonBox*>())
         if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok)) ok->setText(QStringLiteral("OK"));
+    dialog.exec();
+}
+
+void WindowServices::runDialog(QDialog& dialog) {
     dialog.exec();
 }
 

@@ -10,6 +10,7 @@
 #include "common/message_sink.h"
 #include "ui_common/message_services.h"
 
+class QDialog;
 class QPrinter;
 class QWidget;
 
@@ -49,6 +50,8 @@ public:
     // The system's choice of printer and its settings, kept in printer; with no
     // printer installed, a message that says so.
     virtual void printerSetup(QWidget* parent, QPrinter& printer) = 0;
+    // Shows one of the program's own dialogs modally until the user closes it.
+    virtual void runDialog(QDialog& dialog);
 };
 
 // The real dialogs.
