@@ -40,8 +40,9 @@ void CheckAltLetters(const QString& where, const QList<QAction*>& actions) {
         const QString caption = test::Caption(action);
         const QChar letter = AltLetter(action->text());
         QVERIFY2(!letter.isNull(), qPrintable(where + QStringLiteral(": «") + caption + QStringLiteral("» has none")));
-        QVERIFY2(!taken.contains(letter), qPrintable(where + QStringLiteral(": «") + caption + QStringLiteral("» and «") +
-                                                     taken.value(letter) + QStringLiteral("» share ") + letter));
+        QVERIFY2(!taken.contains(letter),
+                 qPrintable(where + QStringLiteral(": «") + caption + QStringLiteral("» and «") + taken.value(letter) +
+                            QStringLiteral("» share ") + letter));
         taken.insert(letter, caption);
         if (const QMenu* sub = action->menu()) CheckAltLetters(caption, sub->actions());
     }

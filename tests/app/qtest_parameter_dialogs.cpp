@@ -12,8 +12,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "ui_common/help_system.h"
-#include "ui_common/help_window.h"
 #include "app/office_defaults.h"
 #include "app/parameter_grid_view.h"
 #include "app/parameter_sheet.h"
@@ -24,6 +22,8 @@
 #include "app/tkvr_prj_data.h"
 #include "common/ini_store.h"
 #include "common/message_sink.h"
+#include "ui_common/help_system.h"
+#include "ui_common/help_window.h"
 #include "window_fixture.h"
 
 using namespace app;

@@ -43,8 +43,7 @@ private slots:
         QTest::newRow("past the bottom") << QRect(100, 600, 400, 300) << QRect(100, 468, 400, 300);
         QTest::newRow("past the right") << QRect(900, 100, 400, 300) << QRect(624, 100, 400, 300);
         QTest::newRow("left of the screen") << QRect(-500, 100, 400, 300) << QRect(0, 100, 400, 300);
-        QTest::newRow("remembered on a screen gone")
-            << QRect(2500, 1200, 400, 300) << QRect(624, 468, 400, 300);
+        QTest::newRow("remembered on a screen gone") << QRect(2500, 1200, 400, 300) << QRect(624, 468, 400, 300);
         // The design size of the main window with its frame on this screen.
         QTest::newRow("too high") << QRect(0, 0, 1031, 834) << QRect(0, 30, 1024, 738);
     }
@@ -69,12 +68,11 @@ private slots:
         dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
         const QRect area = AvailableArea(*dialog);
-        QVERIFY2(Inside(dialog->frameGeometry(), area),
-                 qPrintable(QStringLiteral("%1,%2 %3x%4")
-                                .arg(dialog->x())
-                                .arg(dialog->y())
-                                .arg(dialog->width())
-                                .arg(dialog->height())));
+        QVERIFY2(Inside(dialog->frameGeometry(), area), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                                       .arg(dialog->x())
+                                                                       .arg(dialog->y())
+                                                                       .arg(dialog->width())
+                                                                       .arg(dialog->height())));
     }
 
     void helpWindowOpensWithinTheScreen() {
