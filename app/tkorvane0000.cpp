@@ -54,13 +54,7 @@ QString MenuText(const QString& text) {
 
 // A menu item's caption without its mnemonic mark, as a dialog title shows it.
 QString PlainCaption(const QAction* action) {
-    const QString text = action->text();
-    QString plain;
-    for (int i = 0; i < text.size(); ++i) {
-        if (text[i] == QLatin1Char('&') && i + 1 < text.size()) ++i;
-        plain += text[i];
-    }
-    return plain;
+    return ui_common::WithoutAltMark(action->text());
 }
 
 QString TkText(const char* format, float value) {

@@ -159,13 +159,7 @@ struct WindowFixture {
 
 // A menu item's caption as it reads: without the "&" that marks its Alt letter.
 inline QString Caption(const QAction* action) {
-    const QString text = action->text();
-    QString plain;
-    for (int i = 0; i < text.size(); ++i) {
-        if (text[i] == QLatin1Char('&') && i + 1 < text.size()) ++i;
-        plain += text[i];
-    }
-    return plain;
+    return ui_common::WithoutAltMark(action->text());
 }
 
 inline QString Utf8(const std::string& cp1253) {
