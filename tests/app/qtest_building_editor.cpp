@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QScrollArea>
+#include <numeric>
 
 #include "app/layout_metrics.h"
 #include "common/message_sink.h"
@@ -350,6 +351,49 @@ private slots:
         QWidget* category = f.find<QSpinBox>("cmelKat_0_4_1");
         QVERIFY2(studies->x() + studies->width() <= useBox->viewport()->width(), "the use row is cut off");
         QVERIFY2(category->x() + category->width() <= studyBox->viewport()->width(), "the study row is cut off");
+    }
+
+    // Regression: with every use chosen each row was some 60 pixels high, so only
+    // about 11 fitted, and in a wide window the headings sat centred far from the rows.
+    void manyUsesShowCompactlyUnderTheirHeading_data() {
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<int>("rowsInView");  // at least
+        QTest::newRow("1024 × 768") << QSize(1024, 768) << 15;
+        QTest::newRow("maximised, 1920 × 1050") << QSize(1920, 1050) << 25;
+    }
+    void manyUsesShowCompactlyUnderTheirHeading() {
+        QFETCH(QSize, window);
+        QFETCH(int, rowsInView);
+        WindowFixture f;
+        f.window->resize(window);
+        QTest::qWait(0);
+        std::vector<int> all(fees::kUseCount);
+        std::iota(all.begin(), all.end(), 0);
+        f.clickPage(0, QStringLiteral("ΧΡΗΣΕΙΣ"));
+        auto* list = f.find<QListWidget>("ListKtiria");
+        for (int u : all) list->item(u)->setCheckState(Qt::Checked);
+        f.click(QStringLiteral("OKXriseisBtn"));
+
+        auto* box = f.find<QScrollArea>("UseBox_0");
+        int shown = 0;
+        for (int u : all) {
+            const QWidget* area = f.find<QLineEdit>(QString::asprintf("edx0_%d_1", u));
+            if (area->mapTo(box->viewport(), QPoint(0, area->height())).y() <= box->viewport()->height()) ++shown;
+        }
+        QVERIFY2(shown >= rowsInView, qPrintable(QString::number(shown)));
+
+        const QWidget* firstName = f.find<QLabel>("lbx0_0_1");
+        const QWidget* studies = f.find<QPushButton>("btx0_0_1");
+        QLabel* heading = nullptr;
+        for (QLabel* label : box->widget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+            if (label->text().startsWith(QStringLiteral("Χρήσεις"))) heading = label;
+        QVERIFY(heading);
+        const int middle = heading->geometry().center().x();
+        QVERIFY2(middle > firstName->x() && middle < studies->x() + studies->width(),
+                 qPrintable(QStringLiteral("heading at %1, rows from %2 to %3")
+                                .arg(middle)
+                                .arg(firstName->x())
+                                .arg(studies->x() + studies->width())));
     }
 
     void panelsMoveWithinTheirBounds_data() {
