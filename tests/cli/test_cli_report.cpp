@@ -214,7 +214,7 @@ TEST_F(ReportCommand, BadInputAndBadArguments) {
         {{"report", zeroTk}, 1, "τκ"},
         {{"report"}, 2, "λείπει το αρχείο"},
         {{"report", house, house}, 2, "ένα μόνο αρχείο"},
-        {{"report", house, "--format", "pdf"}, 2, "άγνωστη μορφή"},
+        {{"report", house, "--format", "postscript"}, 2, "άγνωστη μορφή"},
         {{"report", house, "--format"}, 2, "--format"},
         {{"report", house, "--euro", "4"}, 2, "--euro"},
         {{"report", house, "--euro", "x"}, 2, "--euro"},
