@@ -5,6 +5,7 @@
 
 #include <QGuiApplication>
 
+#include "bench/qt_benchmark_main.h"
 #include "common/ini_store.h"
 #include "common/message_sink.h"
 #include "report/fee_report_output.h"
@@ -88,11 +89,5 @@ BENCHMARK(BM_LargestReportLinesToPdf)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::RunQtBenchmarks<QGuiApplication>(argc, argv);
 }
