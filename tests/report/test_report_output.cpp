@@ -393,6 +393,15 @@ TEST_F(ReportOutput, FailuresShowThePrintProblemAndKeepTheState) {
     }
 }
 
+TEST_F(ReportOutput, NothingToPrintIsNoProblem) {
+    SetLines({});
+    composer.ClearRepStringsforNewStart();  // no lines at all: the form does not print
+    int width = 0, height = 0;
+    EXPECT_TRUE(report.RunEntry("REPORT", TReport::kPrintMode, 0, width, height));
+    EXPECT_TRUE(desktop.printed.empty());
+    EXPECT_EQ(desktop.printProblems, 0);
+}
+
 TEST(ReportOutputTexts, WaitWindowText) {
     EXPECT_EQ(WaitWindowText("REPORT"), "Δημιουργία τεύχους\nREPORT");
     EXPECT_EQ(WaitWindowText(common::Cp("Τεύχος Μελέτης")), "Δημιουργία τεύχους");
