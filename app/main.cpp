@@ -1,7 +1,6 @@
 // korvane: the desktop program.
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QIcon>
 #include <QMessageBox>
 #include <QThread>
@@ -18,6 +17,7 @@
 #include "report_ui/compute_command.h"
 #include "report_ui/report_window_services.h"
 #include "ui_common/help_system.h"
+#include "ui_common/qt_text.h"
 #include "ui_common/qt_translation.h"
 
 namespace {
@@ -91,7 +91,7 @@ int main(int argc, char** argv) {
     window->show();
     splash.reset();
     // A project named on the command line (a double-click in the file manager).
-    if (arguments.projectFile) window->openProjectFile(QFile::decodeName(arguments.projectFile->c_str()));
+    if (arguments.projectFile) window->openProjectFile(ui_common::PathText(*arguments.projectFile));
     const int result = application.exec();
     window.reset();  // saves the project and the settings while the help system still stands
     return result;

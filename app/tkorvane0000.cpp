@@ -624,7 +624,7 @@ void Tkorvane0000::openProjectFile(const QString& fileName) {
     // on the command line must not leave an empty project behind.
     if (!QFileInfo(path).isFile()) {
         m_services.message(this, common::MessageKind::Error,
-                           QString::fromStdString(fees::ReadErrorText(QFile::encodeName(path).toStdString())));
+                           QString::fromStdString(fees::ReadErrorText(FilePath(path))));
         return;
     }
     if (!leaveProject()) return;
@@ -642,7 +642,7 @@ void Tkorvane0000::exampleMenuClick() {
         m_services.message(this, common::MessageKind::Error, QString::fromStdString(copy.error));
         return;
     }
-    openProjectFile(QFile::decodeName(QByteArray::fromStdString(copy.path.string())));
+    openProjectFile(PathText(copy.path));
 }
 
 QPrinter& Tkorvane0000::printer() {

@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "ui_common/help_system.h"
+#include "ui_common/help_window.h"
 #include "app/office_defaults.h"
 #include "app/parameter_grid_view.h"
 #include "app/parameter_sheet.h"
@@ -22,8 +24,6 @@
 #include "app/tkvr_prj_data.h"
 #include "common/ini_store.h"
 #include "common/message_sink.h"
-#include "ui_common/help_system.h"
-#include "ui_common/help_window.h"
 #include "window_fixture.h"
 
 using namespace app;
@@ -164,7 +164,7 @@ void ParameterDialogsTest::captionsHelpTopicsAndTheHelpFileWhileOpen() {
     QFETCH(QString, dialog);
     QFETCH(QString, legislationTopic);
     ParameterFixture f;
-    HelpSystem help(f.folder.path().toStdString());
+    ui_common::HelpSystem help(f.folder.path().toStdString());
     SetApplicationHelpFile(LocateHelpFile(QStringLiteral("KELTA521")));
     const QString before = ApplicationHelpFile();
     const common::IniStore ini(common::ProgramFolder(f.folder.path().toStdString()));
