@@ -12,7 +12,9 @@
 #include "app/window_services.h"
 #include "common/program_folder.h"
 #include "report_ui/compute_command.h"
+#include "report_ui/report_setup_command.h"
 #include "report_ui/report_window_services.h"
+#include "report_ui/setup_services.h"
 
 int main(int argc, char** argv) {
     bool missingDataDir = false;
@@ -47,6 +49,8 @@ int main(int argc, char** argv) {
     // Compute opens the report window; the page preview and printing of the report
     // (the other report commands) stay disabled until they have a window.
     report_ui::InstallReportWindow(*window, reportServices);
+    report_ui::QtSetupServices setupServices;
+    report_ui::InstallReportSetup(*window, setupServices);
     window->show();
     splash.reset();
     const int result = application.exec();

@@ -27,8 +27,8 @@
 #include "app/project_file_names.h"
 #include "app/version_text.h"
 #include "common/cp1253.h"
-#include "report/qt/cp1253_text.h"
 #include "common/report_format.h"
+#include "report/qt/cp1253_text.h"
 #include "report/report.h"
 
 namespace app {
@@ -541,6 +541,18 @@ QPrinter& Tkorvane0000::Printer() {
     // Made when first needed: asking the system for its printers takes time.
     if (!m_printer) m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     return *m_printer;
+}
+
+void Tkorvane0000::SetPrinterFont(const QString& name, int points) {
+    m_printerFontName = name;
+    m_printerFontPoints = points;
+}
+
+void Tkorvane0000::setReportSetupHandler(std::function<void()> handler) {
+    m_ReportSetupMenu->disconnect(this);
+    const bool enabled = static_cast<bool>(handler);
+    if (enabled) connect(m_ReportSetupMenu, &QAction::triggered, this, std::move(handler));
+    m_ReportSetupMenu->setEnabled(enabled);
 }
 
 void Tkorvane0000::PriterMenuClick() {

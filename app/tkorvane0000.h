@@ -10,6 +10,7 @@
 #include <QMainWindow>
 #include <QString>
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -55,6 +56,11 @@ public:
     const common::ProgramFolder& Folder() const { return m_folder; }
     // The printer font of the report ("Courier new" unless the settings say otherwise).
     const QString& PrinterFontName() const { return m_printerFontName; }
+    // Its size in points (10 until a report setup gives the printer the report's font).
+    int PrinterFontPoints() const { return m_printerFontPoints; }
+    void SetPrinterFont(const QString& name, int points);
+    // The report setup command ("Διαμόρφωση τεύχους"); the menu item is enabled once it has one.
+    void setReportSetupHandler(std::function<void()> handler);
     // The program's printer: the one the user chose with Εκτυπωτής (the system's
     // default until then).
     QPrinter& Printer();
@@ -133,6 +139,7 @@ protected:
     int m_RenderBaseSize = 8;
     int m_RenderSizeStep = 2;
     QString m_printerFontName;
+    int m_printerFontPoints = 10;
     std::unique_ptr<report::TPrintUtilities> m_PrintUtilities;
     std::unique_ptr<QPrinter> m_printer;
     LayoutMetrics m_layout;

@@ -19,6 +19,7 @@ void InstallReportWindow(app::TkorvaneOIK& mainWindow, ReportWindowServices& ser
         ReportWindowEnvironment environment;
         environment.services = &services;
         environment.printerFont = StartPrinterFont(mainWindow.PrinterFontName());
+        environment.printerFont.setPointSize(mainWindow.PrinterFontPoints());
         environment.programFolder = mainWindow.Folder().dir();
         environment.printer = r.printer;
         ShowReportWindow(request, environment, run);
