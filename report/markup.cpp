@@ -224,4 +224,23 @@ std::vector<std::string> SplitCells(std::string_view body, char separator) {
     return cells;
 }
 
+std::vector<std::string> DollarRuns(std::string_view text) {
+    std::vector<std::string> runs;
+    std::string rest(text);
+    while (true) {
+        const std::size_t open = rest.find('{');
+        const std::size_t close = rest.find('}');
+        if (open == std::string::npos || close == std::string::npos) break;
+        if (close < open) {
+            rest[close] = ' ';
+            continue;
+        }
+        std::string run = rest.substr(open + 1, close - open - 1);
+        rest[open] = ' ';
+        rest[close] = ' ';
+        if (!run.empty()) runs.push_back(std::move(run));
+    }
+    return runs;
+}
+
 }  // namespace report

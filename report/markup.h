@@ -73,4 +73,9 @@ std::string PlainLineText(std::string_view line);
 // The cells of a body cut at the separator; at most kMaxCells.
 std::vector<std::string> SplitCells(std::string_view body, char separator);
 
+// The runs of a "$$" line, given the text after "$$": each the text between a "{" and
+// the next "}", its first byte the run code. A "}" with no "{" before it and an empty
+// run (no code to take attributes from) are passed over.
+std::vector<std::string> DollarRuns(std::string_view text);
+
 }  // namespace report

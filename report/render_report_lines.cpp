@@ -129,23 +129,10 @@ void Renderer::line(std::string line) {
 }
 
 void Renderer::runsLine(std::string_view runs) {
-    std::string rest(runs);
     bool first = true;
-    while (true) {
-        const std::size_t open = rest.find('{');
-        const std::size_t close = rest.find('}');
-        if (open == std::string::npos || close == std::string::npos) break;
-        if (close < open) {
-            // A closing brace with no run before it: passed over.
-            rest[close] = ' ';
-            continue;
-        }
-        const std::string piece = rest.substr(open + 1, close - open - 1);
-        rest[open] = ' ';
-        rest[close] = ' ';
-        if (piece.empty()) continue;  // no code to take the attributes from
-        const char code = piece.front();
-        const std::string_view text = std::string_view(piece).substr(1);
+    for (const std::string& run : DollarRuns(runs)) {
+        const char code = run.front();
+        const std::string_view text = std::string_view(run).substr(1);
         if (first) {
             paragraphPiece(code, text);
         } else {
