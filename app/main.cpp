@@ -14,6 +14,7 @@
 #include "report_ui/compute_command.h"
 #include "report_ui/report_setup_command.h"
 #include "report_ui/report_window_services.h"
+#include "report_ui/sample_output.h"
 #include "report_ui/setup_services.h"
 
 int main(int argc, char** argv) {
@@ -50,7 +51,8 @@ int main(int argc, char** argv) {
     // (the other report commands) stay disabled until they have a window.
     report_ui::InstallReportWindow(*window, reportServices);
     report_ui::QtSetupServices setupServices;
-    report_ui::InstallReportSetup(*window, setupServices);
+    report_ui::QtSampleOutput sampleOutput;
+    report_ui::InstallReportSetup(*window, setupServices, &sampleOutput);
     window->show();
     splash.reset();
     const int result = application.exec();

@@ -296,6 +296,12 @@ void HeaderFooterSetup::RowToPart(int r) {
     if (r == m_design.editRow) p.text = report::PartText(report::ToCp(m_Edit1->text()));
 }
 
+report::ReportPageProperties HeaderFooterSetup::WorkingProperties() {
+    report::ReportPageProperties properties(report::DefaultPrinterFont());
+    for (int r = 0; r < kRows; ++r) (properties.*(m_rows[static_cast<std::size_t>(r)].spec.part)) = WorkingPart(r);
+    return properties;
+}
+
 void HeaderFooterSetup::TakeBack(report::ReportPageProperties& page) {
     const int band = BandHeight();
     for (int r = 0; r < kRows; ++r) (page.*(m_rows[static_cast<std::size_t>(r)].spec.part)).Assign(WorkingPart(r));

@@ -113,6 +113,8 @@ protected:
 
     // The row's boxes into the working part (visible, distances, thickness, text).
     void RowToPart(int row);
+    // Page settings whose five parts of this band are the working parts as edited.
+    report::ReportPageProperties WorkingProperties();
     virtual void ChoosePicture(int row) { (void)row; }
     // The sample page with the band as set; false when it could not be made.
     virtual bool OutputSample(bool print) = 0;

@@ -1,6 +1,8 @@
 #include "report_ui/treport_bottom_setup.h"
 
 #include "app/dialog_shared.h"
+#include "report/setup_sample_pages.h"
+#include "report_ui/sample_output.h"
 #include "report_ui/setup_widgets.h"
 
 namespace report_ui {
@@ -56,8 +58,14 @@ int TReportBottomSetup::BandHeight() {
     return report::FooterBandMM(fromTop);
 }
 
-bool TReportBottomSetup::OutputSample(bool) {
-    return false;
+bool TReportBottomSetup::OutputSample(bool print) {
+    const report::ReportPageProperties parts = WorkingProperties();
+    return OutputSamplePages(
+        this, m_environment,
+        [&parts](const report::PageFormEnvironment& environment, report::PageSet& pages, std::string& error) {
+            return report::FooterSamplePage(parts, environment, pages, error);
+        },
+        QStringLiteral("Δείγμα Υποσελίδας"), print);
 }
 
 }  // namespace report_ui

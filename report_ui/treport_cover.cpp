@@ -9,7 +9,9 @@
 #include "app/help_system.h"
 #include "report/cover_layout.h"
 #include "report/qt/cp1253_text.h"
+#include "report/setup_sample_pages.h"
 #include "report_ui/picture_files.h"
+#include "report_ui/sample_output.h"
 #include "report_ui/setup_widgets.h"
 
 namespace report_ui {
@@ -247,6 +249,7 @@ void TReportCover::LoadMiniaturePicture() {
 }
 
 void TReportCover::SetParts(const report::ReportPageProperties& page) {
+    m_page = page;
     m_frame.Assign(page.CoverPerigramma);
     m_text1.Assign(page.CoverText1);
     m_text2.Assign(page.CoverText2);
@@ -341,8 +344,24 @@ void TReportCover::DrawingBtnClick() {
     LoadMiniaturePicture();
 }
 
-void TReportCover::ShowBtnClick(bool) {
+void TReportCover::ShowBtnClick(bool print) {
     ReadBack();
+    report::ReportPageProperties settings = m_page;
+    settings.CoverPerigramma = m_frame;
+    settings.CoverText1 = m_text1;
+    settings.CoverText2 = m_text2;
+    settings.CoverPicture = m_picture;
+    // The picture is read afresh each time; a missing or unreadable one prints no picture.
+    std::optional<report::PictureRecord> picture;
+    const QString path = report::FromCp(m_picture.text);
+    if (QFileInfo(path).isFile()) picture = PictureRecordFromFile(path);
+    OutputSamplePages(
+        this, m_environment,
+        [&settings, &picture](const report::PageFormEnvironment& environment, report::PageSet& pages,
+                              std::string& error) {
+            return report::CoverPage(settings, picture, environment, pages, error);
+        },
+        QStringLiteral("Εξώφυλλο Τεύχους"), print);
 }
 
 }  // namespace report_ui

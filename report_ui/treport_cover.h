@@ -85,6 +85,8 @@ private:
     SetupEnvironment m_environment;
     SetupServicesSink m_sink;
     report::TReportPart m_frame, m_text1, m_text2, m_picture;
+    // The page the cover is printed on: paper, orientation and margins of the settings.
+    report::ReportPageProperties m_page{report::DefaultPrinterFont()};
 
     QFrame* m_miniature = nullptr;
     ColorShape* m_Shape1 = nullptr;

@@ -3,8 +3,10 @@
 #include <QFileInfo>
 
 #include "app/dialog_shared.h"
+#include "report/setup_sample_pages.h"
 #include "report_ui/hf_settings.h"
 #include "report_ui/picture_files.h"
+#include "report_ui/sample_output.h"
 #include "report_ui/setup_services.h"
 #include "report_ui/setup_widgets.h"
 
@@ -70,8 +72,14 @@ void TReportTopSetup::ChoosePicture(int row) {
     FormShow();
 }
 
-bool TReportTopSetup::OutputSample(bool) {
-    return false;
+bool TReportTopSetup::OutputSample(bool print) {
+    const report::ReportPageProperties parts = WorkingProperties();
+    return OutputSamplePages(
+        this, m_environment,
+        [&parts](const report::PageFormEnvironment& environment, report::PageSet& pages, std::string& error) {
+            return report::HeaderSamplePage(parts, environment, pages, error);
+        },
+        QStringLiteral("Δείγμα Επικεφαλίδας"), print);
 }
 
 }  // namespace report_ui

@@ -48,9 +48,11 @@ public:
     template <class T>
     static std::optional<T> Next(std::deque<std::optional<T>>& answers) {
         if (answers.empty()) return std::nullopt;
-        auto answer = answers.front();
+        const bool given = answers.front().has_value();
+        T value = given ? *answers.front() : T();
         answers.pop_front();
-        return answer;
+        if (!given) return std::nullopt;
+        return value;
     }
 
     std::optional<QColor> chooseColor(QWidget*, const QColor& initial) override {
