@@ -16,7 +16,7 @@
 namespace report_ui {
 namespace {
 
-constexpr int kDialogWidth = 700;   // pixels
+constexpr int kDialogWidth = 760;   // pixels
 constexpr int kDialogHeight = 470;  // pixels
 constexpr int kBandPreviewHeight = 70;
 constexpr int kBoxWidth = 64;
@@ -234,7 +234,7 @@ void HeaderFooterSetup::layoutPanels() {
                 break;
             case RowKind::Text:
                 if (r == m_design.editRow && !m_design.editAboveTable) {
-                    const int editWidth = qMax(40, settingsWidth / 2);
+                    const int editWidth = qMin(90, settingsWidth / 2);
                     centred(m_Edit1, settingsLeft, editWidth - 4, 24);
                     centred(row.fontLabel, settingsLeft + editWidth, settingsWidth - editWidth, rowHeight - 2);
                 } else {
