@@ -5,6 +5,7 @@
 #include "common/cp1253.h"
 #include "common/version.h"
 #include "report/page_frame.h"
+#include "report/program_computation_unit.h"
 #include "report/report_attr.h"
 
 namespace report {
@@ -241,11 +242,12 @@ TReporComputations0::TReporComputations0(PageFormSettings settings, TProgramComp
 
 void TReporComputations0::PrepareForm(const PageFormEnvironment& environment) {
     TReportStandard00::PrepareForm(environment);
-    // The composer's bands are hung under the form once the composer is there.
+    if (m_composer && environment.measure)
+        m_bands = m_composer->BuildBands(QuickRep.font, m_settings.lineDistanceMM, *environment.measure);
 }
 
 bool TReporComputations0::QuickRepBeforePrint() {
-    return m_composer != nullptr;
+    return m_composer && m_composer->LineCount() > 0;
 }
 
 // ---------------------------------------------------------------------------
@@ -253,12 +255,16 @@ std::unique_ptr<TReportStandard> CreatePageForm(const TReportAttr& entry, PageFo
                                                 const PageFormEnvironment& environment) {
     std::unique_ptr<TReportStandard> form;
     const std::string& name = entry.pageFormClass;
-    if (name == "TReporComputations0") form = std::make_unique<TReporComputations0>(std::move(settings), entry.composer);
-    else if (name == "TReportStandard00") form = std::make_unique<TReportStandard00>(std::move(settings));
-    else if (name == "TReportSetup") form = std::make_unique<TReportSetup>(std::move(settings));
+    if (name == "TReporComputations0")
+        form = std::make_unique<TReporComputations0>(std::move(settings), entry.composer);
+    else if (name == "TReportStandard00")
+        form = std::make_unique<TReportStandard00>(std::move(settings));
+    else if (name == "TReportSetup")
+        form = std::make_unique<TReportSetup>(std::move(settings));
     else if (name == "TReportStandardTitleFooter")
         form = std::make_unique<TReportStandardTitleFooter>(std::move(settings));
-    else if (name == "TReportStandard") form = std::make_unique<TReportStandard>(std::move(settings));
+    else if (name == "TReportStandard")
+        form = std::make_unique<TReportStandard>(std::move(settings));
     if (form) form->Create(environment);
     return form;
 }

@@ -37,8 +37,8 @@ struct PageFormSettings {
 
 // What a page form needs of the program around it while it is made.
 struct PageFormEnvironment {
-    TextMeasure* measure = nullptr;  // not owned; must be set
-    FontRecord printerFont;          // the printer's current font
+    TextMeasure* measure = nullptr;       // not owned; must be set
+    FontRecord printerFont;               // the printer's current font
     PaperSize printerPaper = {210, 297};  // the default printer's paper, portrait
     PrintDateTime printedAt;
 };
@@ -62,7 +62,7 @@ struct ReportComponent {
     bool printIfEmpty = true;
     bool showThumbnails = true;
     bool exportButtons = false;  // the preview shows the PDF and Word export commands
-    int previewWidth = 0;  // pixels
+    int previewWidth = 0;        // pixels
     int previewHeight = 0;
     int pageCounterStart = 1;
 };

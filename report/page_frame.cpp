@@ -7,11 +7,18 @@ namespace report {
 PaperSize PaperOf(TPaperType paper, TPrinterOrientation orientation, PaperSize printerDefault) {
     PaperSize size = printerDefault;
     switch (paper) {
-    case TPaperType::rpA4: size = kA4Paper; break;
-    case TPaperType::rpLetter: size = kLetterPaper; break;
-    case TPaperType::rpLegal: size = kLegalPaper; break;
-    case TPaperType::rpDefault:
-    case TPaperType::rpA3: break;
+        case TPaperType::rpA4:
+            size = kA4Paper;
+            break;
+        case TPaperType::rpLetter:
+            size = kLetterPaper;
+            break;
+        case TPaperType::rpLegal:
+            size = kLegalPaper;
+            break;
+        case TPaperType::rpDefault:
+        case TPaperType::rpA3:
+            break;
     }
     if (size.width <= 0 || size.height <= 0) size = kA4Paper;
     const bool wide = size.width > size.height;

@@ -80,8 +80,8 @@ bool ParsePageRange(std::string_view text, int pageCount, std::vector<int>& page
         }
         for (const int page : {first, last}) {
             if (page < 1 || page > pageCount) {
-                error = common::Format("Η σελίδα %d δεν υπάρχει: το τεύχος έχει τις σελίδες 1 έως %d.",
-                                       {page, pageCount});
+                error =
+                    common::Format("Η σελίδα %d δεν υπάρχει: το τεύχος έχει τις σελίδες 1 έως %d.", {page, pageCount});
                 return false;
             }
         }

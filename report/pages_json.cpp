@@ -38,14 +38,20 @@ std::string ColorText(Color color) {
     return text;
 }
 
-const char* Bool(bool value) { return value ? "true" : "false"; }
+const char* Bool(bool value) {
+    return value ? "true" : "false";
+}
 
 const char* KindName(PageItemKind kind) {
     switch (kind) {
-    case PageItemKind::Text: return "text";
-    case PageItemKind::Line: return "line";
-    case PageItemKind::Rect: return "rect";
-    case PageItemKind::Picture: return "picture";
+        case PageItemKind::Text:
+            return "text";
+        case PageItemKind::Line:
+            return "line";
+        case PageItemKind::Rect:
+            return "rect";
+        case PageItemKind::Picture:
+            return "picture";
     }
     return "text";
 }
@@ -53,22 +59,26 @@ const char* KindName(PageItemKind kind) {
 void AppendItem(std::string& out, const PageItem& item) {
     out += "{\"kind\": \"";
     out += KindName(item.kind);
-    out += "\", \"x\": " + Millimetres(item.x) + ", \"y\": " + Millimetres(item.y) + ", \"w\": " +
-           Millimetres(item.w) + ", \"h\": " + Millimetres(item.h);
+    out += "\", \"x\": " + Millimetres(item.x) + ", \"y\": " + Millimetres(item.y) + ", \"w\": " + Millimetres(item.w) +
+           ", \"h\": " + Millimetres(item.h);
     switch (item.kind) {
-    case PageItemKind::Text:
-        out += ", \"text\": " + Quoted(item.text);
-        out += ", \"font\": " + Quoted(common::Cp1253ToUtf8(item.font.name));
-        out += ", \"size\": " + Plain(item.font.size);
-        out += std::string(", \"bold\": ") + Bool(item.font.style & kBold);
-        out += std::string(", \"italic\": ") + Bool(item.font.style & kItalic);
-        out += std::string(", \"underline\": ") + Bool(item.font.style & kUnderline);
-        out += std::string(", \"strike\": ") + Bool(item.font.style & kStrikeOut);
-        out += ", \"color\": \"" + ColorText(item.color) + "\"";
-        break;
-    case PageItemKind::Line:
-    case PageItemKind::Rect: out += ", \"color\": \"" + ColorText(item.color) + "\""; break;
-    case PageItemKind::Picture: out += ", \"name\": " + Quoted(item.picture); break;
+        case PageItemKind::Text:
+            out += ", \"text\": " + Quoted(item.text);
+            out += ", \"font\": " + Quoted(common::Cp1253ToUtf8(item.font.name));
+            out += ", \"size\": " + Plain(item.font.size);
+            out += std::string(", \"bold\": ") + Bool(item.font.style & kBold);
+            out += std::string(", \"italic\": ") + Bool(item.font.style & kItalic);
+            out += std::string(", \"underline\": ") + Bool(item.font.style & kUnderline);
+            out += std::string(", \"strike\": ") + Bool(item.font.style & kStrikeOut);
+            out += ", \"color\": \"" + ColorText(item.color) + "\"";
+            break;
+        case PageItemKind::Line:
+        case PageItemKind::Rect:
+            out += ", \"color\": \"" + ColorText(item.color) + "\"";
+            break;
+        case PageItemKind::Picture:
+            out += ", \"name\": " + Quoted(item.picture);
+            break;
     }
     out += "}";
 }

@@ -12,7 +12,9 @@ namespace {
 // exactly is not pushed to the next page by rounding.
 constexpr double kSlack = 1e-6;
 
-double NonNegative(double value) { return std::isfinite(value) && value > 0 ? value : 0; }
+double NonNegative(double value) {
+    return std::isfinite(value) && value > 0 ? value : 0;
+}
 
 // A label that leaves no mark: blanks without underline or strike-out.
 bool LeavesNoMark(const BandLabel& label) {
@@ -20,12 +22,14 @@ bool LeavesNoMark(const BandLabel& label) {
     return label.text.find_first_not_of(' ') == std::string::npos;
 }
 
-// How far down the band's contents reach, from the band's top: at least its height.
+// How far down the band's contents reach, from the band's top: at least its height,
+// and the height its lines need where the band's own height was cut.
 double BandExtent(const Band& band) {
-    double extent = NonNegative(band.height);
+    double extent = std::max(NonNegative(band.height), NonNegative(band.contentHeight));
     for (const BandLabel& label : band.labels)
         if (!LeavesNoMark(label)) extent = std::max(extent, label.top + NonNegative(label.height));
-    for (const BandPicture& picture : band.pictures) extent = std::max(extent, picture.top + NonNegative(picture.height));
+    for (const BandPicture& picture : band.pictures)
+        extent = std::max(extent, picture.top + NonNegative(picture.height));
     return std::isfinite(extent) ? extent : 0;
 }
 
@@ -65,8 +69,7 @@ public:
     void newPage() {
         Page page;
         page.number = m_input.pageCounterStart + static_cast<int>(m_pages.size()) + 1;
-        if (m_input.frame.headerOn)
-            addBand(page, m_input.header, m_input.frame.topMargin, page.number);
+        if (m_input.frame.headerOn) addBand(page, m_input.header, m_input.frame.topMargin, page.number);
         m_pages.push_back(std::move(page));
         m_y = m_input.frame.contentTop();
         m_hasContent = false;
@@ -85,37 +88,51 @@ public:
 
     // The band cut between its lines, as much as fits on each page, starting here.
     void placeSplit(const Band& band, double extent) {
-        struct Piece {
+        // A line's labels and pictures move together.
+        struct Row {
+            int line;
             double top, bottom;
-            const BandLabel* label;
-            const BandPicture* picture;
+            std::vector<const BandLabel*> labels;
+            std::vector<const BandPicture*> pictures;
         };
-        std::vector<Piece> pieces;
+        std::vector<Row> rows;
+        const auto rowOf = [&rows](int line, double top, double bottom) -> Row& {
+            for (Row& row : rows) {
+                if (row.line == line) {
+                    row.top = std::min(row.top, top);
+                    row.bottom = std::max(row.bottom, bottom);
+                    return row;
+                }
+            }
+            rows.push_back({line, top, bottom, {}, {}});
+            return rows.back();
+        };
         for (const BandLabel& label : band.labels)
-            if (!LeavesNoMark(label)) pieces.push_back({label.top, label.top + NonNegative(label.height), &label, nullptr});
+            if (!LeavesNoMark(label))
+                rowOf(label.line, label.top, label.top + NonNegative(label.height)).labels.push_back(&label);
         for (const BandPicture& picture : band.pictures)
-            pieces.push_back({picture.top, picture.top + NonNegative(picture.height), nullptr, &picture});
-        std::stable_sort(pieces.begin(), pieces.end(), [](const Piece& a, const Piece& b) { return a.top < b.top; });
+            rowOf(picture.line, picture.top, picture.top + NonNegative(picture.height)).pictures.push_back(&picture);
+        std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.top < b.top; });
 
         const double x = m_input.frame.contentLeft();
         // The band coordinate that lands on the cursor.
-        double start = pieces.empty() ? 0 : std::min(0.0, pieces.front().top);
+        double start = rows.empty() ? 0 : std::min(0.0, rows.front().top);
         std::size_t next = 0;
-        while (next < pieces.size()) {
-            // Cut where the room ends, but never through a piece: one that crosses the
+        while (next < rows.size()) {
+            // Cut where the room ends, but never through a line: one that crosses the
             // cut goes to the next page with everything below its top.
             double cut = start + roomLeft();
             for (bool moved = true; moved;) {
                 moved = false;
-                for (std::size_t j = next; j < pieces.size() && pieces[j].top < cut; ++j) {
-                    if (pieces[j].bottom > cut + kSlack) {
-                        cut = pieces[j].top;
+                for (std::size_t j = next; j < rows.size() && rows[j].top < cut; ++j) {
+                    if (rows[j].bottom > cut + kSlack) {
+                        cut = rows[j].top;
                         moved = true;
                     }
                 }
             }
             std::size_t end = next;
-            while (end < pieces.size() && pieces[end].top < cut) ++end;
+            while (end < rows.size() && rows[end].top < cut) ++end;
             if (end == next) {
                 if (m_hasContent) {
                     newPage();
@@ -123,19 +140,19 @@ public:
                 }
                 // Not even one line fits an empty page: it prints alone, so that the
                 // flow always moves on.
-                while (end < pieces.size() && pieces[end].top <= pieces[next].top + kSlack) ++end;
+                end = next + 1;
             }
             Page& page = m_pages.back();
+            const double y = m_y - start;
             for (std::size_t j = next; j < end; ++j) {
-                const double y = m_y - start;
-                if (pieces[j].label) page.items.push_back(LabelItem(*pieces[j].label, x, y));
-                else page.items.push_back(PictureItem(*pieces[j].picture, x, y));
+                for (const BandLabel* label : rows[j].labels) page.items.push_back(LabelItem(*label, x, y));
+                for (const BandPicture* picture : rows[j].pictures) page.items.push_back(PictureItem(*picture, x, y));
             }
             m_hasContent = true;
             next = end;
-            if (next < pieces.size()) {
+            if (next < rows.size()) {
                 newPage();
-                start = pieces[next].top;
+                start = rows[next].top;
             }
         }
         m_y += std::max(0.0, extent - start);
@@ -178,11 +195,14 @@ private:
 
     std::string fieldText(const BandElement& element, int pageCounter) const {
         switch (element.field) {
-        case PageField::None: return element.text;
-        case PageField::PageNumberWithPrefix:
-            return pageCounter > 0 ? element.text + " " + std::to_string(pageCounter) : std::string();
-        case PageField::PageNumber: return std::to_string(pageCounter);
-        case PageField::PrintDate: return element.text + FormatPrintDateTime(m_input.printedAt);
+            case PageField::None:
+                return element.text;
+            case PageField::PageNumberWithPrefix:
+                return pageCounter > 0 ? element.text + " " + std::to_string(pageCounter) : std::string();
+            case PageField::PageNumber:
+                return std::to_string(pageCounter);
+            case PageField::PrintDate:
+                return element.text + FormatPrintDateTime(m_input.printedAt);
         }
         return element.text;
     }
@@ -218,8 +238,10 @@ std::vector<Page> Paginate(const std::vector<Band>& bands, const PaginationInput
             continue;
         }
         if (flow.hasContent() && !band.mayBreak) flow.newPage();
-        if (extent <= flow.roomLeft() + kSlack) flow.place(band, extent);
-        else flow.placeSplit(band, extent);
+        if (extent <= flow.roomLeft() + kSlack)
+            flow.place(band, extent);
+        else
+            flow.placeSplit(band, extent);
     }
     return flow.finish();
 }

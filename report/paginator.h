@@ -44,8 +44,8 @@ struct PageBand {
 
 struct PaginationInput {
     PageFrame frame;
-    PageBand header;  // printed when frame.headerOn
-    PageBand footer;  // printed when frame.footerOn
+    PageBand header;           // printed when frame.headerOn
+    PageBand footer;           // printed when frame.footerOn
     int pageCounterStart = 0;  // the first page prints as start + 1
     PrintDateTime printedAt;
 };

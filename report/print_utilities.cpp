@@ -45,8 +45,8 @@ bool TPrintUtilities::PrintReport(std::string_view entryName, int waitMessage) {
     m_report->setPageNumberOffset(0);
     int width = m_previewWidth;
     int height = m_previewHeight;
-    return m_report->RunEntry(entryName, waitMessage == 1 ? TReport::kPrintWithWaitMode : TReport::kPrintMode, 0,
-                              width, height);
+    return m_report->RunEntry(entryName, waitMessage == 1 ? TReport::kPrintWithWaitMode : TReport::kPrintMode, 0, width,
+                              height);
 }
 
 TPrintUtilities::~TPrintUtilities() {

@@ -90,9 +90,12 @@ char32_t PrintedCodePoint(unsigned char byte, const LabelFont& font) {
     if (IsSymbolFont(font.name)) return SymbolCodePoint(byte);
     if (byte < 0x80) return byte;
     switch (font.charset) {
-    case kWesternCharset: return byte < 0xA0 ? kCp1252High[byte - 0x80] : byte;
-    case kCyrillicCharset: return byte < 0xC0 ? kCp1251High[byte - 0x80] : 0x0410 + (byte - 0xC0);
-    default: return common::Cp1253ToCodePoint(byte);
+        case kWesternCharset:
+            return byte < 0xA0 ? kCp1252High[byte - 0x80] : byte;
+        case kCyrillicCharset:
+            return byte < 0xC0 ? kCp1251High[byte - 0x80] : 0x0410 + (byte - 0xC0);
+        default:
+            return common::Cp1253ToCodePoint(byte);
     }
 }
 

@@ -212,7 +212,8 @@ bool TReport::PrepareEntry(int index, const PageFormEnvironment& environment, Pa
     }
     std::unique_ptr<TReportStandard> form = CreateEntryForm(index, environment, 0, 0);
     if (!form) {
-        error = "Άγνωστη μορφή σελίδας: " + common::Cp1253ToUtf8(m_entries[static_cast<std::size_t>(index)]->pageFormClass);
+        error =
+            "Άγνωστη μορφή σελίδας: " + common::Cp1253ToUtf8(m_entries[static_cast<std::size_t>(index)]->pageFormClass);
         return false;
     }
     const bool prepared = form->Prepare(environment, pages, error);
@@ -242,8 +243,7 @@ bool TReport::RunEntry(std::string_view name, int mode, int previewCode, int& pr
             pageEnvironment.printerFont = m_outputs.printer->CurrentFont();
             pageEnvironment.printerPaper = m_outputs.printer->DefaultPaper();
         }
-        std::unique_ptr<TReportStandard> form =
-            CreateEntryForm(index, pageEnvironment, previewWidth, previewHeight);
+        std::unique_ptr<TReportStandard> form = CreateEntryForm(index, pageEnvironment, previewWidth, previewHeight);
         if (!form) throw std::runtime_error("unknown page form");
         form->QuickRep.exportButtons = previewCode == kExportPreviewCode;
 

@@ -84,8 +84,8 @@ public:
     int currentEntry() const { return m_currentEntry; }
 
 private:
-    std::unique_ptr<TReportStandard> CreateEntryForm(int index, const PageFormEnvironment& environment, int previewWidth,
-                                                     int previewHeight);
+    std::unique_ptr<TReportStandard> CreateEntryForm(int index, const PageFormEnvironment& environment,
+                                                     int previewWidth, int previewHeight);
 
     std::vector<std::unique_ptr<TReportAttr>> m_entries;
     std::string m_reportFileName;  // cp1253

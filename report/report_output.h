@@ -14,7 +14,7 @@ namespace report {
 class TextMeasure;
 
 struct PreviewRequest {
-    std::string entryName;      // cp1253
+    std::string entryName;       // cp1253
     bool exportButtons = false;  // the PDF and Word export commands are offered
     TPreviewType previewType = TPreviewType::rpQR;
     bool showThumbnails = true;

@@ -88,30 +88,41 @@ void PagePainter::paintPage(const Page& page, QPainter& painter) {
     for (const PageItem& item : page.items) {
         const QRectF box(item.x * unitsPerMM, item.y * unitsPerMMy, item.w * unitsPerMM, item.h * unitsPerMMy);
         switch (item.kind) {
-        case PageItemKind::Text: drawText(item, painter, unitsPerMM); break;
-        case PageItemKind::Line:
-        case PageItemKind::Rect: {
-            QPen pen(ToQColor(item.color));
-            pen.setWidthF(std::max(item.pen, 0.05) * unitsPerMM);
-            pen.setCapStyle(Qt::FlatCap);
-            painter.setPen(pen);
-            painter.setBrush(Qt::NoBrush);
-            if (item.kind == PageItemKind::Line) painter.drawLine(box.topLeft(), box.bottomRight());
-            else painter.drawRect(box);
-            break;
-        }
-        case PageItemKind::Picture: drawPicture(item, painter, box); break;
+            case PageItemKind::Text:
+                drawText(item, painter, unitsPerMM, unitsPerMMy);
+                break;
+            case PageItemKind::Line:
+            case PageItemKind::Rect: {
+                QPen pen(ToQColor(item.color));
+                pen.setWidthF(std::max(item.pen, 0.05) * unitsPerMM);
+                pen.setCapStyle(Qt::FlatCap);
+                painter.setPen(pen);
+                painter.setBrush(Qt::NoBrush);
+                if (item.kind == PageItemKind::Line)
+                    painter.drawLine(box.topLeft(), box.bottomRight());
+                else
+                    painter.drawRect(box);
+                break;
+            }
+            case PageItemKind::Picture:
+                drawPicture(item, painter, box);
+                break;
         }
     }
     painter.restore();
 }
 
-void PagePainter::drawText(const PageItem& item, QPainter& painter, double unitsPerMM) {
+void PagePainter::drawText(const PageItem& item, QPainter& painter, double unitsPerMM, double unitsPerMMy) {
     // The font's point size is turned into device units by the device itself.
-    painter.setFont(PrintFont(item.font));
-    painter.setPen(ToQColor(item.color));
+    if (!m_fontSet || !(item.font == m_lastFont)) {
+        m_lastFont = item.font;
+        m_lastQFont = PrintFont(item.font);
+        m_fontSet = true;
+    }
+    if (painter.font() != m_lastQFont) painter.setFont(m_lastQFont);
+    const QColor color = ToQColor(item.color);
+    if (painter.pen().color() != color || painter.pen().style() != Qt::SolidLine) painter.setPen(color);
     const double baseline = item.y + m_measure.ascent(item.font);
-    const double unitsPerMMy = painter.device() ? painter.device()->logicalDpiY() / kMillimetresPerInch : unitsPerMM;
     painter.drawText(QPointF(item.x * unitsPerMM, baseline * unitsPerMMy), QString::fromUtf8(item.text));
 }
 

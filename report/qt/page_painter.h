@@ -25,12 +25,16 @@ public:
     void paintPage(const Page& page, QPainter& painter);
 
 private:
-    void drawText(const PageItem& item, QPainter& painter, double unitsPerMM);
+    void drawText(const PageItem& item, QPainter& painter, double unitsPerMM, double unitsPerMMy);
     void drawPicture(const PageItem& item, QPainter& painter, const QRectF& target);
 
     const PageSet& m_pages;
     QtTextMeasure m_measure;
     QHash<QString, QImage> m_images;
+    // The font last set on the painter, so that runs of labels in one font set it once.
+    LabelFont m_lastFont;
+    QFont m_lastQFont;
+    bool m_fontSet = false;
 };
 
 // Draws one page; for a single page. A PagePainter keeps fonts and pictures between pages.

@@ -79,7 +79,8 @@ QByteArray PdfXmpMetadata(const PdfDocumentInfo& info, const QDateTime& created)
     xmp += QStringLiteral("   <dc:format>application/pdf</dc:format>\n");
     xmp += QStringLiteral("   <dc:title><rdf:Alt><rdf:li xml:lang=\"x-default\">%1</rdf:li></rdf:Alt></dc:title>\n")
                .arg(XmlEscaped(info.title));
-    xmp += QStringLiteral("   <dc:creator><rdf:Seq><rdf:li>%1</rdf:li></rdf:Seq></dc:creator>\n").arg(XmlEscaped(info.author));
+    xmp += QStringLiteral("   <dc:creator><rdf:Seq><rdf:li>%1</rdf:li></rdf:Seq></dc:creator>\n")
+               .arg(XmlEscaped(info.author));
     xmp += QStringLiteral(
                "   <dc:description><rdf:Alt><rdf:li xml:lang=\"x-default\">%1</rdf:li></rdf:Alt></dc:description>\n")
                .arg(XmlEscaped(info.subject));

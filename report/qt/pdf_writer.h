@@ -23,8 +23,7 @@ struct PdfDocumentInfo {
 
 // The PDF of the chosen pages (1-based numbers; empty: all). False when the pages
 // cannot be painted (there are none).
-bool RenderPdf(const PageSet& pages, const std::vector<int>& pageNumbers, const PdfDocumentInfo& info,
-               QByteArray& pdf);
+bool RenderPdf(const PageSet& pages, const std::vector<int>& pageNumbers, const PdfDocumentInfo& info, QByteArray& pdf);
 
 // RenderPdf into a file, replaced in one step; false with a Greek message (UTF-8).
 bool WritePdfFile(const PageSet& pages, const std::vector<int>& pageNumbers, const PdfDocumentInfo& info,

@@ -37,8 +37,7 @@ int ByteReading(const LabelFont& font) {
 QString PrintFamily(const std::string& settingsName, bool fixedPitch) {
     const QString name = Lower(settingsName);
     if (name == u"courier new" || name == u"courier") return QStringLiteral("Liberation Mono");
-    if (name == u"arial" || name == u"helvetica" || name == u"ms sans serif")
-        return QStringLiteral("Liberation Sans");
+    if (name == u"arial" || name == u"helvetica" || name == u"ms sans serif") return QStringLiteral("Liberation Sans");
     if (name == u"times new roman" || name == u"times" || name == u"symbol") return QStringLiteral("Liberation Serif");
     if (!name.isEmpty() && SystemHasFamily(name)) return FromCp(settingsName).trimmed();
     return fixedPitch ? QStringLiteral("Liberation Mono") : QStringLiteral("Liberation Sans");
@@ -59,7 +58,7 @@ QFont PrintFont(const LabelFont& font) {
 
 struct QtTextMeasure::Metrics {
     std::array<double, 256> advance{};  // per byte, in ems
-    double ascent = 0;                   // ems
+    double ascent = 0;                  // ems
     double descent = 0;
 };
 
