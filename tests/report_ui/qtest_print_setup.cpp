@@ -9,6 +9,8 @@
 #include <memory>
 
 #include "app/tkorvane_oik.h"
+#include "cli/qt/qt_page_backend.h"
+#include "common/json.h"
 #include "common/files.h"
 #include "common/program_folder.h"
 #include "report/export_options.h"
@@ -24,6 +26,8 @@
 #include "report_ui/treport_main_setup.h"
 #include "report_ui/treport_top_setup.h"
 #include "tests/app/window_fixture.h"
+#include "tests/cli/cli_runner.h"
+#include "tests/report_ui/report_window_fixture.h"
 #include "tests/report_ui/setup_fixture.h"
 
 using namespace report_ui;
@@ -451,6 +455,70 @@ private slots:
         auto again = Open();
         again->SaveSetup();
         QVERIFY(static_cast<const report::ReportPageProperties&>(*m_folder->load()) == edited);
+    }
+
+    void changesReachThePrintedReport() {
+        // A project in the folder, its report laid out as the program prints it.
+        fees::RegulationTables tables;
+        fees::TkvrPROJECT project(tables);
+        report_ui_test::FillSmallProject(project);
+        const fs::path folder = m_folder->prn().parent_path();
+        common::CollectingSink sink;
+        QVERIFY(project.SaveToFile(folder / "house.OIKKvrData", sink));
+        cli::QtPageBackend backend;
+        const auto firstPage = [&]() {
+            const clitest::Result r = clitest::RunCli(
+                {"report", (folder / "house.OIKKvrData").string(), "--format", "pages", "--date", "2026-12-13 10:30"},
+                folder, &backend);
+            common::JsonValue pages;
+            std::string error;
+            if (r.code != 0 || !common::ParseJson(r.out, pages, error)) qFatal("%s", r.err.c_str());
+            return pages.find("pages")->asArray().at(0);
+        };
+        const auto itemWith = [](const common::JsonValue& page, const std::string& text) -> const common::JsonValue* {
+            for (const common::JsonValue& item : page.find("items")->asArray())
+                if (const common::JsonValue* t = item.find("text"); t && t->asString() == text) return &item;
+            return nullptr;
+        };
+        const common::JsonValue before = firstPage();
+        QVERIFY(itemWith(before, "Σελ. 1"));
+
+        report::TPrintUtilities utilities(m_folder->sink, m_folder->ini, {1024, 768});
+        utilities.SetSettingsFile(m_folder->prn());
+        m_services.fixedFonts = {QFont(QStringLiteral("Liberation Mono"), 10)};
+        m_script.steps.push_back([this](QDialog& d) {
+            auto& setup = As<TPrintSetUp>(d);
+            m_script.steps.push_front([](QDialog& m) {
+                auto& margins = As<TReportMainSetup>(m);
+                margins.SpinEdit3()->setValue(25);  // top margin
+                margins.FixeFontsBtnClick();
+                return int(QDialog::Accepted);
+            });
+            setup.BitBtn2Click();
+            m_script.steps.push_front([](QDialog& h) {
+                auto& header = As<TReportTopSetup>(h);
+                header.Edit1()->setText(QStringLiteral("Σελίδα"));
+                header.DistanceBox(4)->setValue(8);  // the page number 8 mm above the band's bottom
+                return int(QDialog::Accepted);
+            });
+            setup.BitBtn1Click();
+            return int(QDialog::Accepted);
+        });
+        ReportSetup(utilities, Environment());
+
+        const common::JsonValue after = firstPage();
+        QVERIFY(!itemWith(after, "Σελ. 1"));
+        const common::JsonValue* number = itemWith(after, "Σελίδα 1");
+        QVERIFY(number);
+        // The header band is 9 mm now (8 + 1) and starts at the new top margin: 25 + 9 - 8.
+        QCOMPARE(number->find("y")->asNumber(), 26.0);
+        // The report's text is in the chosen font at 9 points (the size nearest 10 of the four).
+        bool reportFont = false;
+        for (const common::JsonValue& item : after.find("items")->asArray()) {
+            const common::JsonValue* font = item.find("font");
+            if (font && font->asString() == "Liberation Mono" && item.find("size")->asNumber() == 9) reportFont = true;
+        }
+        QVERIFY(reportFont);
     }
 
     void mainWindowCommand() {
