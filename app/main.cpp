@@ -5,7 +5,6 @@
 #include <QThread>
 #include <clocale>
 
-#include "app/help_system.h"
 #include "app/number_format.h"
 #include "app/pop_splash.h"
 #include "app/tkorvane_oik.h"
@@ -16,6 +15,7 @@
 #include "report_ui/report_window_services.h"
 #include "report_ui/sample_output.h"
 #include "report_ui/setup_services.h"
+#include "ui_common/help_system.h"
 
 int main(int argc, char** argv) {
     bool missingDataDir = false;
@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const common::ProgramFolder folder = common::ProgramFolder::Resolve({}, dataDir);
-    app::HelpSystem help(folder.dir());
+    ui_common::HelpSystem help(folder.dir());
 
     auto splash = std::make_unique<app::TPopSplash>();
     splash->show();
@@ -49,10 +49,10 @@ int main(int argc, char** argv) {
     std::unique_ptr<app::TkorvaneOIK> window = app::TkorvaneOIK::Create(folder, services);
     // Compute opens the report window; the page preview and printing of the report
     // (the other report commands) stay disabled until they have a window.
-    report_ui::InstallReportWindow(*window, reportServices);
+    window->setReportHandler(0, report_ui::ReportWindowHandler(reportServices));
     report_ui::QtSetupServices setupServices;
     report_ui::QtSampleOutput sampleOutput;
-    report_ui::InstallReportSetup(*window, setupServices, &sampleOutput);
+    window->setReportSetupHandler(report_ui::ReportSetupHandler(setupServices, &sampleOutput));
     window->show();
     splash.reset();
     const int result = application.exec();

@@ -21,24 +21,22 @@
 #include <cmath>
 #include <filesystem>
 
-#include "app/dialog_shared.h"
-#include "app/help_system.h"
 #include "app/notice_line.h"
 #include "app/project_file_names.h"
 #include "app/version_text.h"
-#include "common/cp1253.h"
 #include "common/report_format.h"
-#include "report/qt/cp1253_text.h"
 #include "report/report.h"
+#include "ui_common/dialog_shared.h"
+#include "ui_common/help_system.h"
+#include "ui_common/qt_text.h"
 
 namespace app {
 namespace {
 
-using report::FromCp;
-using report::ToCp;
-QString PathText(const std::filesystem::path& path) {
-    return QString::fromStdString(path.string());
-}
+using ui_common::FilePath;
+using ui_common::FromCp;
+using ui_common::PathText;
+using ui_common::ToCp;
 
 // A menu caption shows "&" as it stands.
 QString MenuText(const QString& text) {
@@ -209,9 +207,9 @@ void Tkorvane0000::BuildStatusBar() {
 
 void Tkorvane0000::FormCreate() {
     // Every dialog takes its font and its settings file from the program's folder.
-    InitDialogShared(m_ini);
+    ui_common::InitDialogShared(m_ini);
     m_EventsOn = false;
-    SetApplicationHelpFile(LocateHelpFile(QStringLiteral("KELTA717")));
+    ui_common::SetApplicationHelpFile(ui_common::LocateHelpFile(QStringLiteral("KELTA717")));
     m_IniFileName = PathText(m_folder.pathWithExtension(".INI"));
 
     report::ScreenSize screen{kDesignWidth, kDesignHeight};
@@ -513,7 +511,7 @@ void Tkorvane0000::FileDeleteMenuClick() {
     }
     if (m_services.askYesNo(this, QStringLiteral("Να γίνει διαγραφή των αρχείων της μελέτης"))) {
         std::error_code ec;
-        std::filesystem::remove(std::filesystem::path(chosen->toStdString()), ec);
+        std::filesystem::remove(FilePath(*chosen), ec);
     }
 }
 
@@ -548,10 +546,22 @@ void Tkorvane0000::SetPrinterFont(const QString& name, int points) {
     m_printerFontPoints = points;
 }
 
-void Tkorvane0000::setReportSetupHandler(std::function<void()> handler) {
+void Tkorvane0000::setReportSetupHandler(ui_common::ReportSetupHandler handler) {
     m_ReportSetupMenu->disconnect(this);
     const bool enabled = static_cast<bool>(handler);
-    if (enabled) connect(m_ReportSetupMenu, &QAction::triggered, this, std::move(handler));
+    if (enabled) {
+        connect(m_ReportSetupMenu, &QAction::triggered, this, [this, handler = std::move(handler)] {
+            ui_common::ReportSetupRequest request;
+            request.mainWindow = this;
+            request.printUtilities = m_PrintUtilities.get();
+            request.printer = &Printer();
+            request.programFolder = m_folder.dir();
+            request.printerFontName = m_printerFontName;
+            request.printerFontPoints = m_printerFontPoints;
+            handler(request);
+            SetPrinterFont(request.printerFontName, request.printerFontPoints);
+        });
+    }
     m_ReportSetupMenu->setEnabled(enabled);
 }
 
@@ -560,13 +570,13 @@ void Tkorvane0000::PriterMenuClick() {
 }
 
 void Tkorvane0000::HelpUseMenuClick() {
-    SwitchHelpFile(QStringLiteral("KELTA717"));
-    ShowHelpTopic(QStringLiteral("PrgUse"));
+    ui_common::SwitchHelpFile(QStringLiteral("KELTA717"));
+    ui_common::ShowHelpTopic(QStringLiteral("PrgUse"));
 }
 
 void Tkorvane0000::HTMLHelpUseMenuClick() {
-    SwitchHelpFile(QStringLiteral("KELTA717"));
-    if (HelpSystem* help = HelpSystem::installed()) help->ShowHelpContents();
+    ui_common::SwitchHelpFile(QStringLiteral("KELTA717"));
+    if (ui_common::HelpSystem* help = ui_common::HelpSystem::installed()) help->ShowHelpContents();
 }
 
 void Tkorvane0000::FEKmenuClick() {

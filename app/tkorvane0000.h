@@ -21,6 +21,7 @@
 #include "common/program_folder.h"
 #include "fees/tables.h"
 #include "report/print_utilities.h"
+#include "ui_common/report_request.h"
 
 class QAction;
 class QComboBox;
@@ -60,7 +61,7 @@ public:
     int PrinterFontPoints() const { return m_printerFontPoints; }
     void SetPrinterFont(const QString& name, int points);
     // The report setup command ("Διαμόρφωση τεύχους"); the menu item is enabled once it has one.
-    void setReportSetupHandler(std::function<void()> handler);
+    void setReportSetupHandler(ui_common::ReportSetupHandler handler);
     // The program's printer: the one the user chose with Εκτυπωτής (the system's
     // default until then).
     QPrinter& Printer();
@@ -122,7 +123,7 @@ protected:
     common::ProgramFolder m_folder;
     common::IniStore m_ini;
     fees::RegulationTables m_tables;
-    ServicesMessageSink m_sink;
+    ui_common::ServicesMessageSink m_sink;
 
     QString m_IniFileName;
     QString m_DataFileName;

@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
@@ -11,18 +10,15 @@
 #include <QSpinBox>
 #include <filesystem>
 
-#include "common/cp1253.h"
-#include "report/qt/cp1253_text.h"
 #include "common/message_sink.h"
+#include "ui_common/qt_text.h"
 
 namespace app {
 namespace {
 
-using report::FromCp;
-using report::ToCp;
-std::filesystem::path FilePath(const QString& name) {
-    return std::filesystem::path(QFile::encodeName(name).toStdString());
-}
+using ui_common::FilePath;
+using ui_common::FromCp;
+using ui_common::ToCp;
 
 }  // namespace
 
@@ -55,7 +51,7 @@ void TkorvaneOIK::FormCreate() {
     UpdateReportCommands();
 }
 
-void TkorvaneOIK::setReportHandler(int mode, ReportHandler handler) {
+void TkorvaneOIK::setReportHandler(int mode, ui_common::ReportHandler handler) {
     if (mode < 0 || mode >= static_cast<int>(m_reportHandlers.size())) return;
     m_reportHandlers[mode] = std::move(handler);
     UpdateReportCommands();
@@ -141,7 +137,7 @@ void TkorvaneOIK::ComputeReport(int mode) {
     m_ProjectTitle = m_EdProject->text().left(100);
     m_Project->Title.set(ToCp(m_ProjectTitle));
 
-    ReportRequest request;
+    ui_common::ReportRequest request;
     request.mainWindow = this;
     request.mode = mode;
     request.project = m_Project.get();
@@ -152,6 +148,9 @@ void TkorvaneOIK::ComputeReport(int mode) {
     request.mainTitle = m_MainTitle;
     request.renderBaseSize = m_RenderBaseSize;
     request.renderSizeStep = m_RenderSizeStep;
+    request.printerFontName = m_printerFontName;
+    request.printerFontPoints = m_printerFontPoints;
+    request.programFolder = m_folder.dir();
     m_reportHandlers[mode](request);
 }
 

@@ -5,8 +5,8 @@
 #include <array>
 #include <memory>
 
-#include "app/report_request.h"
 #include "app/tkorvane_oik03.h"
+#include "ui_common/report_request.h"
 
 class QCloseEvent;
 
@@ -22,7 +22,7 @@ public:
 
     // The report window comes from its own part of the program: until a handler is
     // set for a mode, the commands of that mode stay disabled.
-    void setReportHandler(int mode, ReportHandler handler);
+    void setReportHandler(int mode, ui_common::ReportHandler handler);
 
     void WindowToProject();
     void ProjectToWindow();
@@ -47,7 +47,7 @@ protected:
 private:
     void UpdateReportCommands();
 
-    std::array<ReportHandler, 3> m_reportHandlers;
+    std::array<ui_common::ReportHandler, 3> m_reportHandlers;
     bool m_finished = false;
 };
 

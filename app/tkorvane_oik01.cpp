@@ -19,13 +19,12 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "common/cp1253.h"
-#include "report/qt/cp1253_text.h"
+#include "ui_common/qt_text.h"
 
 namespace app {
 namespace {
 
-using report::FromCp;
+using ui_common::FromCp;
 
 QString Name(const char* pattern, int a) {
     return QString::asprintf(pattern, a);

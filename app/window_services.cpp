@@ -75,8 +75,4 @@ void QtWindowServices::printerSetup(QWidget* parent, QPrinter& printer) {
     dialog.exec();
 }
 
-void ServicesMessageSink::show(common::MessageKind kind, const std::string& text) {
-    m_services.message(m_parent, kind, QString::fromStdString(text));
-}
-
 }  // namespace app

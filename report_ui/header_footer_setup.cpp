@@ -4,10 +4,10 @@
 #include <QPixmap>
 #include <QShowEvent>
 
-#include "app/dialog_shared.h"
-#include "app/help_system.h"
+#include "ui_common/dialog_shared.h"
+#include "ui_common/help_system.h"
 #include "report/cover_layout.h"
-#include "report/qt/cp1253_text.h"
+#include "ui_common/qt_text.h"
 #include "report_ui/hf_settings.h"
 #include "report_ui/picture_files.h"
 #include "report_ui/setup_services.h"
@@ -126,7 +126,7 @@ HeaderFooterSetup::HeaderFooterSetup(QWidget* owner, const SetupEnvironment& env
 
 void HeaderFooterSetup::FormCreate() {
     TFormOKCancelHelp::FormCreate();
-    app::SwitchHelpFile(QStringLiteral("KELTA521"));
+    ui_common::SwitchHelpFile(QStringLiteral("KELTA521"));
     m_Label5->setText(QStringLiteral("Ορατό Αντικείμενο"));
     m_Label6->setText(QStringLiteral("Απόσταση από Αριστερά (mm)"));
     m_Label66->setText(QString::fromUtf8(m_design.distanceTitle));
@@ -217,7 +217,7 @@ void HeaderFooterSetup::layoutPanels() {
         centred(row.visible, inner.left() + 6, 18, 18);
         row.label->adjustSize();
         row.label->resize(c0 - 32, row.label->height());
-        app::RowOfCheckBoxes({row.visible, row.label});
+        ui_common::RowOfCheckBoxes({row.visible, row.label});
         if (row.left) centred(row.left, x1 + (c1 - kBoxWidth) / 2, kBoxWidth, 24);
         centred(row.distance, x2 + (c1 - kBoxWidth) / 2, kBoxWidth, 24);
         const int buttonX = inner.right() - kButtonWidth - 4;
@@ -273,7 +273,7 @@ void HeaderFooterSetup::SetParts(const report::ReportPageProperties& page) {
             const QSignalBlocker b4(m_thickness);
             m_thickness->setValue(p.LineThickness);
         }
-        if (r == m_design.editRow) m_Edit1->setText(report::FromCp(p.text));
+        if (r == m_design.editRow) m_Edit1->setText(ui_common::FromCp(p.text));
     }
     FormShow();
 }
@@ -293,7 +293,7 @@ void HeaderFooterSetup::RowToPart(int r) {
     else
         p.TopMM = row.distance->value();
     if (row.spec.kind == RowKind::Line) p.LineThickness = m_thickness->value();
-    if (r == m_design.editRow) p.text = report::PartText(report::ToCp(m_Edit1->text()));
+    if (r == m_design.editRow) p.text = report::PartText(ui_common::ToCp(m_Edit1->text()));
 }
 
 report::ReportPageProperties HeaderFooterSetup::WorkingProperties() {

@@ -19,7 +19,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "app/form_ok_cancel_help.h"
+#include "ui_common/form_ok_cancel_help.h"
 #include "report/header_footer_rules.h"
 #include "report/report_page.h"
 #include "report_ui/setup_environment.h"
@@ -28,7 +28,7 @@ namespace report_ui {
 
 class THFSettings;
 
-class HeaderFooterSetup : public app::TFormOKCancelHelp {
+class HeaderFooterSetup : public ui_common::TFormOKCancelHelp {
     Q_OBJECT
 public:
     static constexpr int kRows = report::kHeaderFooterParts;

@@ -1,16 +1,16 @@
 #include "report_ui/report_setup_command.h"
 
-#include "app/tkorvane_oik.h"
 #include "report/print_utilities.h"
-#include "report/qt/cp1253_text.h"
 #include "report/report.h"
 #include "report_ui/tprint_setup.h"
+#include "ui_common/qt_text.h"
 
 namespace report_ui {
 
-void ReportSetup(report::TPrintUtilities& utilities, const SetupEnvironment& environment) {
+report::FontRecord ReportSetup(report::TPrintUtilities& utilities, const SetupEnvironment& environment) {
     {
-        auto dialog = app::TSaveIniForm::CreateAt<TPrintSetUp>(nullptr, 0, 0, environment, utilities.report().ini());
+        auto dialog =
+            ui_common::TSaveIniForm::CreateAt<TPrintSetUp>(nullptr, 0, 0, environment, utilities.report().ini());
         dialog->UseSettingsFile(utilities.settingsFileName());
         dialog->SetSettingsFolder(utilities.settingsFileName().parent_path());
         dialog->LoadSetup();
@@ -19,22 +19,23 @@ void ReportSetup(report::TPrintUtilities& utilities, const SetupEnvironment& env
         if (dialog) dialog->SaveSetup();
     }
     utilities.ReloadSettings();
+    // The printer takes the report's font again (a printer test may have left another).
+    return utilities.report().Font;
 }
 
-void InstallReportSetup(app::TkorvaneOIK& mainWindow, SetupServices& services, SampleOutput* output, DialogRunner run) {
-    mainWindow.setReportSetupHandler([&mainWindow, &services, output, run] {
+ui_common::ReportSetupHandler ReportSetupHandler(SetupServices& services, SampleOutput* output, DialogRunner run) {
+    return [&services, output, run](ui_common::ReportSetupRequest& request) {
+        if (!request.printUtilities) return;
         SetupEnvironment environment;
         environment.services = &services;
-        environment.printer = &mainWindow.Printer();
+        environment.printer = request.printer;
         environment.output = output;
-        environment.programFolder = mainWindow.Folder().dir();
+        environment.programFolder = request.programFolder;
         environment.run = run;
-        report::TPrintUtilities& utilities = mainWindow.PrintUtilities();
-        ReportSetup(utilities, environment);
-        // The printer takes the report's font again (a printer test may have left another).
-        const report::FontRecord& font = utilities.report().Font;
-        mainWindow.SetPrinterFont(report::FromCp(font.name), font.size() > 0 ? font.size() : 10);
-    });
+        const report::FontRecord font = ReportSetup(*request.printUtilities, environment);
+        request.printerFontName = ui_common::FromCp(font.name);
+        if (font.size() > 0) request.printerFontPoints = font.size();
+    };
 }
 
 }  // namespace report_ui

@@ -6,7 +6,7 @@
 #include <QScreen>
 
 #include "report/page_forms.h"
-#include "report/qt/cp1253_text.h"
+#include "ui_common/qt_text.h"
 #include "report/qt/page_painter.h"
 #include "report/qt/qt_printer_output.h"
 #include "report/qt/qt_text_measure.h"

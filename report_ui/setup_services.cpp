@@ -19,8 +19,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/message_box_sink.h"
-#include "app/print_problem.h"
+#include "ui_common/message_box_sink.h"
+#include "ui_common/print_problem.h"
 
 namespace report_ui {
 namespace {
@@ -117,11 +117,11 @@ bool QtSetupServices::confirm(QWidget* parent, const QString& text) {
 }
 
 void QtSetupServices::message(QWidget* parent, common::MessageKind kind, const QString& text) {
-    app::MessageBoxSink(parent).show(kind, text.toStdString());
+    ui_common::MessageBoxSink(parent).show(kind, text.toStdString());
 }
 
 void QtSetupServices::printProblem(QWidget* parent) {
-    app::ShowPrintProblem(parent);
+    ui_common::ShowPrintProblem(parent);
 }
 
 bool QtSetupServices::printerInstalled() {
@@ -146,6 +146,16 @@ QStringList QtSetupServices::printerFonts() {
     QStringList fonts;
     for (const QString& family : QFontDatabase::families())
         if (QFontDatabase::isScalable(family)) fonts << family;
+    // The report's fonts keep the names the settings files have always carried; the
+    // Liberation fonts print them, so they are offered under those names as well.
+    const std::pair<const char*, const char*> standIns[] = {
+        {"Arial", "Liberation Sans"}, {"Courier New", "Liberation Mono"}, {"Times New Roman", "Liberation Serif"}};
+    for (const auto& [name, standIn] : standIns) {
+        const QString windowsName = QString::fromLatin1(name);
+        if (fonts.contains(QString::fromLatin1(standIn)) && !fonts.contains(windowsName, Qt::CaseInsensitive))
+            fonts << windowsName;
+    }
+    fonts.sort(Qt::CaseInsensitive);
     return fonts;
 }
 

@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <QPalette>
 
-#include "report/qt/cp1253_text.h"
+#include "ui_common/qt_text.h"
 
 namespace report_ui {
 
@@ -126,7 +126,7 @@ report::TColor ToTColor(const QColor& color) {
 }
 
 QFont ToQFont(const report::FontRecord& font) {
-    QFont f(report::FromCp(font.name));
+    QFont f(ui_common::FromCp(font.name));
     const int points = font.size();
     if (points > 0) f.setPointSize(points);
     f.setBold((font.style & report::fsBold) != 0);
@@ -137,7 +137,7 @@ QFont ToQFont(const report::FontRecord& font) {
 }
 
 void TakeQFont(const QFont& chosen, report::FontRecord& font) {
-    font.name = report::ToCp(chosen.family()).substr(0, report::FontRecord::kMaxNameBytes);
+    font.name = ui_common::ToCp(chosen.family()).substr(0, report::FontRecord::kMaxNameBytes);
     if (chosen.pointSize() > 0) font.setSize(chosen.pointSize());
     std::uint8_t style = 0;
     if (chosen.bold()) style |= report::fsBold;

@@ -8,7 +8,6 @@
 #include <new>
 #include <stdexcept>
 
-#include "common/cp1253.h"
 #include "fees/project.h"
 #include "report/print_utilities.h"
 #include "report/qt/rich_text_view.h"
@@ -32,10 +31,10 @@ TFem2DOutputForm02::TFem2DOutputForm02(QWidget* owner, const ReportWindowEnviron
     : TFem2DOutputForm01(owner, environment) {
     setObjectName(QStringLiteral("Fem2DOutputForm02"));
     setTag(kTag);
-    app::FormFrame frame;
-    frame.border = app::FormBorder::Sizeable;
+    ui_common::FormFrame frame;
+    frame.border = ui_common::FormBorder::Sizeable;
     frame.icons = {true, false, true};
-    frame.position = app::FormPosition::OwnerCenter;
+    frame.position = ui_common::FormPosition::OwnerCenter;
     setDesignedFrame(frame);
 }
 
@@ -61,7 +60,7 @@ void TFem2DOutputForm02::FormCreate() {
     PnlMsg()->hide();
 }
 
-bool TFem2DOutputForm02::Fill(const ReportWindowRequest& request) {
+bool TFem2DOutputForm02::Fill(const ui_common::ReportRequest& request) {
     if (QWidget* main = request.mainWindow) {
         resize(Rounded(0.95 * main->width()), Rounded(0.9 * main->height()));
         const QRect around = main->frameGeometry();
@@ -72,7 +71,7 @@ bool TFem2DOutputForm02::Fill(const ReportWindowRequest& request) {
     if (m_PrintUtilities) m_PrintUtilities->report().TopTitle.visible = false;
     m_ProjectFileName = request.projectFileName;
 
-    ReportServicesSink sink(services(), this);
+    ui_common::ServicesMessageSink sink(services(), this);
     if (!request.project) return false;
     try {
         if (!request.project->ComposeReport(sink)) return false;
@@ -90,7 +89,7 @@ bool TFem2DOutputForm02::Fill(const ReportWindowRequest& request) {
     return true;
 }
 
-bool TFem2DOutputForm02::Render(const ReportWindowRequest& request) {
+bool TFem2DOutputForm02::Render(const ui_common::ReportRequest& request) {
     QString error;
     bool shown = false;
     try {

@@ -8,28 +8,13 @@
 #include <vector>
 
 #include "report_ui/tfem2d_output_form01.h"
-
-namespace fees {
-class TkvrPROJECT;
-}
+#include "ui_common/report_request.h"
 
 namespace report {
 class TPrintUtilities;
 }
 
 namespace report_ui {
-
-// What the Compute command hands over when it fills the window.
-struct ReportWindowRequest {
-    QWidget* mainWindow = nullptr;                      // the window's size follows its size
-    report::TPrintUtilities* printUtilities = nullptr;  // the main window's; not owned
-    fees::TkvrPROJECT* project = nullptr;               // composes the report and keeps its lines
-    QString projectFileName;                            // empty for a project never saved
-    QString projectTitle;                               // at most 100 characters
-    QString mainTitle;                                  // the main window's title
-    int renderBaseSize = 8;                             // size index of the renderer
-    int renderSizeStep = 2;                             // extra indent of the renderer
-};
 
 class TFem2DOutputForm02 : public TFem2DOutputForm01 {
     Q_OBJECT
@@ -48,7 +33,7 @@ public:
     // Composes the project's report and shows it: size, print utilities, file
     // name, composition, header title, the rendered text, caption. False when
     // there is nothing to show; the reason was told to the user.
-    bool Fill(const ReportWindowRequest& request);
+    bool Fill(const ui_common::ReportRequest& request);
 
     report::TPrintUtilities* PrintUtilities() const { return m_PrintUtilities; }
     const QString& ProjectFileName() const { return m_ProjectFileName; }
@@ -62,7 +47,7 @@ protected:
 
 private:
     // The report shows in OutMemo; false, with the message shown, when it cannot.
-    bool Render(const ReportWindowRequest& request);
+    bool Render(const ui_common::ReportRequest& request);
 
     report::TPrintUtilities* m_PrintUtilities = nullptr;
     QString m_ProjectFileName;

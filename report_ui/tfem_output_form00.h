@@ -10,8 +10,8 @@
 #include <span>
 #include <string>
 
-#include "app/form_close_help.h"
 #include "report_ui/report_window_environment.h"
+#include "ui_common/form_close_help.h"
 
 class QAction;
 class QMenu;
@@ -48,7 +48,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
-class TFemOutputForm00 : public app::TFormCloseHelp {
+class TFemOutputForm00 : public ui_common::TFormCloseHelp {
     Q_OBJECT
 public:
     static constexpr int kToolButtonWidth = 41;   // pixels

@@ -9,8 +9,8 @@
 #include <QSignalBlocker>
 #include <cmath>
 
-#include "app/dialog_shared.h"
-#include "app/help_system.h"
+#include "ui_common/dialog_shared.h"
+#include "ui_common/help_system.h"
 #include "report/export_options.h"
 #include "report/setup_options.h"
 #include "report_ui/report_glyphs.h"
@@ -29,7 +29,7 @@ constexpr int kDialogHeight = 450;  // pixels
 constexpr int kPageButtonHeight = 30;
 
 QString LT(const char* greek, const char* english) {
-    return app::LocalText(QString::fromUtf8(greek), QString::fromUtf8(english));
+    return ui_common::LocalText(QString::fromUtf8(greek), QString::fromUtf8(english));
 }
 
 int RoundEven(double v) {
@@ -269,7 +269,7 @@ QSpinBox* TPrintSetUp::SpinEdit(int n) const {
 
 void TPrintSetUp::FormCreate() {
     TFormCloseHelp::FormCreate();
-    app::SwitchHelpFile(QStringLiteral("KELTA521"));
+    ui_common::SwitchHelpFile(QStringLiteral("KELTA521"));
     m_EditedReport->ResetToDefaults();
     m_SettingsFileName.clear();
     m_SettingsFileValid = false;
@@ -335,7 +335,7 @@ void TPrintSetUp::FormCreate() {
 
     m_LbPDF01->setText(QStringLiteral("Εξαγωγή αρχείου σε PDF"));
     m_LbRTF->setText(QStringLiteral("Εξαγωγή αρχείου σε Word"));
-    app::ApplyLabelFonts({m_LbPDF01, m_LbRTF});
+    ui_common::ApplyLabelFonts({m_LbPDF01, m_LbRTF});
     m_RdPDF01->setTitle(QStringLiteral("Συμπίεση"));
     m_RdPDF01->setItemTexts({LT("οχι", "no"), LT("κανονική", "normal"), LT("μέγιστη", "maximum")});
     m_RdPDF02->setTitle(QStringLiteral("Γραμματοσειρά True type που εισάγεται"));
@@ -356,13 +356,13 @@ void TPrintSetUp::FormCreate() {
     FitPageButtons();
     layoutPanels();
 
-    if (!app::SystemIsGreek()) {
+    if (!ui_common::SystemIsGreek()) {
         // Captions over their groups, as separate labels (the English captions are longer).
         const std::pair<RadioGroup*, int> groups[] = {{m_RadioGroup1, -1}, {m_RadioGroup2, -1}, {m_RadioGroup3, -1},
                                                       {m_RdPDF01, 0},      {m_RdPDF02, 0},      {m_RDrtf, 0}};
         for (const auto& [group, offsetA] : groups) {
             QLabel* label = nullptr;
-            app::CaptionLabelOverRadioGroup(label, group, group->parentWidget(), offsetA, offsetA == -1 ? 8 : 0);
+            ui_common::CaptionLabelOverRadioGroup(label, group, group->parentWidget(), offsetA, offsetA == -1 ? 8 : 0);
             m_groupCaptionLabels << label;
         }
     }
@@ -402,7 +402,7 @@ void TPrintSetUp::layoutPanels() {
     m_CheckBoxDoublexLabel->adjustSize();
     m_CheckBoxDoublexLabel->move(0, 203);
     m_CheckBoxDoublex->setGeometry(0, 203, 18, 18);
-    app::ChainLeft({m_CheckBoxDoublex, m_CheckBoxDoublexLabel, m_printDoublexSpin});
+    ui_common::ChainLeft({m_CheckBoxDoublex, m_CheckBoxDoublexLabel, m_printDoublexSpin});
     m_PrinterBtn->setGeometry(280, 200, 180, 28);
     m_CoverBtn->setGeometry(280, 236, 180, 28);
     m_PrinterTestBtn->setGeometry(280, 272, 180, 28);
@@ -424,7 +424,7 @@ void TPrintSetUp::layoutPanels() {
         const int y = 214 + 30 * (i % 3);
         boxes[i]->setGeometry(x, y, 18, 18);
         m_checkLabels[i]->adjustSize();
-        app::RowOfCheckBoxes({boxes[i], m_checkLabels[i]});
+        ui_common::RowOfCheckBoxes({boxes[i], m_checkLabels[i]});
     }
     m_PanelClBlind->setGeometry(m_checkLabels[1]->geometry().right() + 8, 240, 52, 28);
     m_Shape1->setGeometry(4, 4, 20, 20);
@@ -437,8 +437,8 @@ void TPrintSetUp::layoutPanels() {
     m_CheckBox5->setGeometry(10, 84, 18, 18);
     m_checkLabels[6]->adjustSize();
     m_checkLabels[7]->adjustSize();
-    app::RowOfCheckBoxes({m_CheckBox3, m_checkLabels[6]});
-    app::RowOfCheckBoxes({m_CheckBox5, m_checkLabels[7]});
+    ui_common::RowOfCheckBoxes({m_CheckBox3, m_checkLabels[6]});
+    ui_common::RowOfCheckBoxes({m_CheckBox5, m_checkLabels[7]});
 
     // The export tab.
     const int w = m_PageControl1->width() - 28;
@@ -448,12 +448,12 @@ void TPrintSetUp::layoutPanels() {
     m_RdPDF02->setGeometry(8, 90, w - 16, 50);
     m_CheckBoxPDF->setGeometry(8, 156, 18, 18);
     m_LbPDF04->adjustSize();
-    app::RowOfCheckBoxes({m_CheckBoxPDF, m_LbPDF04});
+    ui_common::RowOfCheckBoxes({m_CheckBoxPDF, m_LbPDF04});
     m_rtfPanel->setGeometry(10, 206, w, 120);
     m_LbRTF->setGeometry(8, 6, w - 16, 20);
     m_CheckBoxRTF->setGeometry(8, 34, 18, 18);
     m_LbRTF04->adjustSize();
-    app::RowOfCheckBoxes({m_CheckBoxRTF, m_LbRTF04});
+    ui_common::RowOfCheckBoxes({m_CheckBoxRTF, m_LbRTF04});
     m_RDrtf->setGeometry(8, 60, w - 16, 50);
 }
 

@@ -15,7 +15,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "app/form_close_help.h"
+#include "ui_common/form_close_help.h"
 #include "report/report.h"
 #include "report_ui/setup_environment.h"
 #include "report_ui/setup_services.h"
@@ -30,7 +30,7 @@ class ClickFrame;
 class ColorShape;
 class RadioGroup;
 
-class TPrintSetUp : public app::TFormCloseHelp {
+class TPrintSetUp : public ui_common::TFormCloseHelp {
     Q_OBJECT
 public:
     // ini: the program's settings file, which keeps the contents flag.

@@ -7,8 +7,8 @@
 #include <QStandardPaths>
 #include <cmath>
 
-#include "app/dialog_shared.h"
-#include "app/help_system.h"
+#include "ui_common/dialog_shared.h"
+#include "ui_common/help_system.h"
 #include "report_ui/setup_services.h"
 #include "report_ui/setup_widgets.h"
 
@@ -84,13 +84,13 @@ TPrintTest::TPrintTest(QWidget* owner, const SetupEnvironment& environment)
 
 void TPrintTest::FormCreate() {
     TFormCloseHelp::FormCreate();
-    app::SwitchHelpFile(QStringLiteral("KELTA521"));
+    ui_common::SwitchHelpFile(QStringLiteral("KELTA521"));
     m_Label1->setText(QStringLiteral("Δείγμα Γραμματοσειράς"));
     m_ListBox1->setToolTip(QStringLiteral("επιλέξτε με mouse ή shift-enter γραμματοσειρές"));
     NameAfter(m_ListBox1, m_Label1->text());
     m_Label1->setBuddy(m_ListBox1);
-    m_RadioGroup1->setItemTexts({app::LocalText(QStringLiteral("Fonts Οθόνης"), QStringLiteral("Screen fonts")),
-                                 app::LocalText(QStringLiteral("Fonts Εκτυπωτή"), QStringLiteral("Printer fonts"))});
+    m_RadioGroup1->setItemTexts({ui_common::LocalText(QStringLiteral("Fonts Οθόνης"), QStringLiteral("Screen fonts")),
+                                 ui_common::LocalText(QStringLiteral("Fonts Εκτυπωτή"), QStringLiteral("Printer fonts"))});
     m_RadioGroup1->setAccessibleName(QStringLiteral("Γραμματοσειρές"));
     m_PrintBtn->setText(QStringLiteral("Τεστ Εκτύπωσης"));
     m_PrintBtn->setToolTip(QStringLiteral("εκτύπωση επιλεγμένων γραμματοσειρών"));
@@ -100,7 +100,7 @@ void TPrintTest::FormCreate() {
 }
 
 void TPrintTest::SetCaptions() {
-    setWindowTitle(app::LocalText(QStringLiteral("Τεστ Εκτυπωτή"), QStringLiteral("Printer test")));
+    setWindowTitle(ui_common::LocalText(QStringLiteral("Τεστ Εκτυπωτή"), QStringLiteral("Printer test")));
     setAccessibleName(windowTitle());
 }
 

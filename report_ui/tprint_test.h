@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <vector>
 
-#include "app/form_close_help.h"
+#include "ui_common/form_close_help.h"
 #include "report_ui/setup_environment.h"
 
 class QPainter;
@@ -32,7 +32,7 @@ std::vector<FontSampleLine> PrintFontSamples(QPainter& painter, const QStringLis
 // The text of a sample line.
 QString FontSampleText(const QString& font);
 
-class TPrintTest : public app::TFormCloseHelp {
+class TPrintTest : public ui_common::TFormCloseHelp {
     Q_OBJECT
 public:
     TPrintTest(QWidget* owner, const SetupEnvironment& environment);

@@ -1,6 +1,6 @@
 #include "report_ui/treport_bottom_setup.h"
 
-#include "app/dialog_shared.h"
+#include "ui_common/dialog_shared.h"
 #include "report/setup_sample_pages.h"
 #include "report_ui/sample_output.h"
 #include "report_ui/setup_widgets.h"
@@ -48,7 +48,7 @@ void TReportBottomSetup::FormCreate() {
 }
 
 void TReportBottomSetup::SetCaptions() {
-    setWindowTitle(app::LocalText(QStringLiteral("Ρύθμιση Υποσελίδας"), QStringLiteral("Setup of page Footer")));
+    setWindowTitle(ui_common::LocalText(QStringLiteral("Ρύθμιση Υποσελίδας"), QStringLiteral("Setup of page Footer")));
     setAccessibleName(windowTitle());
 }
 

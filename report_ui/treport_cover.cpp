@@ -5,10 +5,10 @@
 #include <QSignalBlocker>
 #include <cstdlib>
 
-#include "app/dialog_shared.h"
-#include "app/help_system.h"
+#include "ui_common/dialog_shared.h"
+#include "ui_common/help_system.h"
 #include "report/cover_layout.h"
-#include "report/qt/cp1253_text.h"
+#include "ui_common/qt_text.h"
 #include "report/setup_sample_pages.h"
 #include "report_ui/picture_files.h"
 #include "report_ui/sample_output.h"
@@ -31,7 +31,7 @@ QString NumberText(int value) {
 }
 
 std::string FieldText(const QLineEdit* edit) {
-    return report::ToCp(edit->text());
+    return ui_common::ToCp(edit->text());
 }
 
 }  // namespace
@@ -149,7 +149,7 @@ QLineEdit* TReportCover::makeNumberField(int row, const char* name, const char* 
 
 void TReportCover::FormCreate() {
     TFormCloseHelp::FormCreate();
-    app::SwitchHelpFile(QStringLiteral("KELTA521"));
+    ui_common::SwitchHelpFile(QStringLiteral("KELTA521"));
     for (report::TReportPart* p : {&m_frame, &m_text1, &m_text2, &m_picture}) p->font.charset = report::GREEK_CHARSET;
     const char* const rowTexts[] = {"Περίγραμμα", "Εικόνα", "Κείμενο-1", "Κείμενο-2"};
     for (int r = 0; r < 4; ++r) {
@@ -184,7 +184,7 @@ void TReportCover::FormCreate() {
 }
 
 void TReportCover::SetCaptions() {
-    setWindowTitle(app::LocalText(QStringLiteral("Εξώφυλλο Τεύχους"), QStringLiteral("Report cover")));
+    setWindowTitle(ui_common::LocalText(QStringLiteral("Εξώφυλλο Τεύχους"), QStringLiteral("Report cover")));
     setAccessibleName(windowTitle());
 }
 
@@ -217,7 +217,7 @@ void TReportCover::layoutPanels() {
         box->setGeometry(8, 8, 18, 18);
         QLabel* label = m_rowLabels[static_cast<std::size_t>(r)];
         label->adjustSize();
-        app::RowOfCheckBoxes({box, label});
+        ui_common::RowOfCheckBoxes({box, label});
         buttons[r]->setGeometry(width - kRowButtonWidth - 8, 5, kRowButtonWidth, 25);
         if (QLineEdit* text = texts[r]) text->setGeometry(110, 5, width - kRowButtonWidth - 126, 24);
         const int half = (width - 16) / 2;
@@ -242,7 +242,7 @@ void TReportCover::ShowTextFont(QLabel* label, const report::TReportPart& part) 
 }
 
 void TReportCover::LoadMiniaturePicture() {
-    const QString path = report::FromCp(m_picture.text);
+    const QString path = ui_common::FromCp(m_picture.text);
     if (!QFileInfo::exists(path)) return;
     const QImage image = LoadPicture(path);
     if (!image.isNull()) m_Image1->setPixmap(QPixmap::fromImage(image));
@@ -267,7 +267,7 @@ void TReportCover::SetParts(const report::ReportPageProperties& page) {
         {&m_text2, {m_CheckBox4, m_EditT2, m_EditX3, m_EditY3, m_EditW3}}};
     for (const auto& [part, controls] : texts) {
         static_cast<QCheckBox*>(controls[0])->setChecked(part->visible);
-        static_cast<QLineEdit*>(controls[1])->setText(report::FromCp(part->text));
+        static_cast<QLineEdit*>(controls[1])->setText(ui_common::FromCp(part->text));
         static_cast<QLineEdit*>(controls[2])->setText(NumberText(part->leftMM));
         static_cast<QLineEdit*>(controls[3])->setText(NumberText(part->TopMM));
         static_cast<QLineEdit*>(controls[4])->setText(NumberText(std::abs(part->RightMM - part->leftMM)));
@@ -327,7 +327,7 @@ void TReportCover::FontBtnClick(int text) {
 }
 
 void TReportCover::DrawingBtnClick() {
-    const QString current = report::FromCp(m_picture.text);
+    const QString current = ui_common::FromCp(m_picture.text);
     QString folder;
     QString name;
     if (!current.isEmpty() && QFileInfo(current).isFile()) {
@@ -339,7 +339,7 @@ void TReportCover::DrawingBtnClick() {
     }
     const auto chosen = m_environment.services->choosePicture(this, folder, name);
     if (!chosen || !QFileInfo(*chosen).isFile()) return;
-    m_picture.text = report::PartText(report::ToCp(*chosen));
+    m_picture.text = report::PartText(ui_common::ToCp(*chosen));
     m_Image1->clear();
     LoadMiniaturePicture();
 }
@@ -353,7 +353,7 @@ void TReportCover::ShowBtnClick(bool print) {
     settings.CoverPicture = m_picture;
     // The picture is read afresh each time; a missing or unreadable one prints no picture.
     std::optional<report::PictureRecord> picture;
-    const QString path = report::FromCp(m_picture.text);
+    const QString path = ui_common::FromCp(m_picture.text);
     if (QFileInfo(path).isFile()) picture = PictureRecordFromFile(path);
     OutputSamplePages(
         this, m_environment,

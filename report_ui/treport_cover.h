@@ -10,7 +10,7 @@
 #include <QSpinBox>
 #include <array>
 
-#include "app/form_close_help.h"
+#include "ui_common/form_close_help.h"
 #include "report/report_page.h"
 #include "report_ui/setup_environment.h"
 #include "report_ui/setup_services.h"
@@ -19,7 +19,7 @@ namespace report_ui {
 
 class ColorShape;
 
-class TReportCover : public app::TFormCloseHelp {
+class TReportCover : public ui_common::TFormCloseHelp {
     Q_OBJECT
 public:
     TReportCover(QWidget* owner, const SetupEnvironment& environment);

@@ -5,9 +5,9 @@
 #include <climits>
 #include <tuple>
 
-#include "app/dialog_shared.h"
-#include "app/help_system.h"
-#include "report/qt/cp1253_text.h"
+#include "ui_common/dialog_shared.h"
+#include "ui_common/help_system.h"
+#include "ui_common/qt_text.h"
 #include "report/report_page.h"
 #include "report/setup_options.h"
 #include "report_ui/setup_services.h"
@@ -88,8 +88,8 @@ TReportMainSetup::TReportMainSetup(QWidget* owner, const SetupEnvironment& envir
 
 void TReportMainSetup::FormCreate() {
     TFormOKCancelHelp::FormCreate();
-    app::ApplyLabelFont(m_Label1);
-    app::SwitchHelpFile(QStringLiteral("KELTA521"));
+    ui_common::ApplyLabelFont(m_Label1);
+    ui_common::SwitchHelpFile(QStringLiteral("KELTA521"));
     m_workingFont = report::DefaultPrinterFont();
     m_Label1->setText(QStringLiteral("Γραμματοσειρά Τεύχους"));
     m_Label2->setText(QStringLiteral("Επιλεγμένη Γραμματοσειρά"));
@@ -123,7 +123,7 @@ void TReportMainSetup::FormCreate() {
 }
 
 void TReportMainSetup::SetCaptions() {
-    setWindowTitle(app::LocalText(QStringLiteral("Ρύθμιση Περιθωρίων-Γραμματοσειράς"),
+    setWindowTitle(ui_common::LocalText(QStringLiteral("Ρύθμιση Περιθωρίων-Γραμματοσειράς"),
                                   QStringLiteral("Setup of margins and Font")));
     setAccessibleName(windowTitle());
 }
@@ -185,11 +185,11 @@ void TReportMainSetup::UpdateSample() {
     sample.setStrikeOut(false);
     m_Label2->setFont(sample);
     m_Label3->setFont(sample);
-    m_Label3->setText(report::FromCp(m_workingFont.name));
+    m_Label3->setText(ui_common::FromCp(m_workingFont.name));
 }
 
 void TReportMainSetup::SelectFontName() {
-    const QString name = report::FromCp(m_workingFont.name);
+    const QString name = ui_common::FromCp(m_workingFont.name);
     const QList<QListWidgetItem*> found = m_ReportFontLBx->findItems(name, Qt::MatchFixedString);
     if (found.isEmpty()) {
         m_ReportFontLBx->setCurrentRow(-1);
@@ -203,7 +203,7 @@ void TReportMainSetup::SelectFontName() {
 void TReportMainSetup::ReportFontLBxDblClick() {
     const QListWidgetItem* item = m_ReportFontLBx->currentItem();
     if (!item || !item->isSelected()) return;
-    m_workingFont.name = report::ToCp(item->text()).substr(0, report::FontRecord::kMaxNameBytes);
+    m_workingFont.name = ui_common::ToCp(item->text()).substr(0, report::FontRecord::kMaxNameBytes);
     UpdateSample();
 }
 
@@ -217,7 +217,7 @@ void TReportMainSetup::FixeFontsBtnClick() {
     if (!m_environment.services) return;
     const auto chosen = m_environment.services->chooseFixedPitchFont(this, QFont(QStringLiteral("Courier New")));
     if (!chosen) return;
-    m_workingFont.name = report::ToCp(chosen->family()).substr(0, report::FontRecord::kMaxNameBytes);
+    m_workingFont.name = ui_common::ToCp(chosen->family()).substr(0, report::FontRecord::kMaxNameBytes);
     UpdateSample();
     SelectFontName();
     // The size of the report's text is one of four: the nearest index stands for the chosen size.

@@ -9,13 +9,13 @@
 #include <QSlider>
 #include <QSpinBox>
 
-#include "app/form_ok_cancel_help.h"
+#include "ui_common/form_ok_cancel_help.h"
 #include "report/graphic_values.h"
 #include "report_ui/setup_environment.h"
 
 namespace report_ui {
 
-class TReportMainSetup : public app::TFormOKCancelHelp {
+class TReportMainSetup : public ui_common::TFormOKCancelHelp {
     Q_OBJECT
 public:
     TReportMainSetup(QWidget* owner, const SetupEnvironment& environment);

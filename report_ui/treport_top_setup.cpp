@@ -2,7 +2,7 @@
 
 #include <QFileInfo>
 
-#include "app/dialog_shared.h"
+#include "ui_common/dialog_shared.h"
 #include "report/setup_sample_pages.h"
 #include "report_ui/hf_settings.h"
 #include "report_ui/picture_files.h"
@@ -53,7 +53,7 @@ void TReportTopSetup::FormCreate() {
 }
 
 void TReportTopSetup::SetCaptions() {
-    setWindowTitle(app::LocalText(QStringLiteral("Ρύθμιση Επικεφαλίδας"), QStringLiteral("Setup page Header")));
+    setWindowTitle(ui_common::LocalText(QStringLiteral("Ρύθμιση Επικεφαλίδας"), QStringLiteral("Setup page Header")));
     setAccessibleName(windowTitle());
 }
 

@@ -342,8 +342,8 @@ private slots:
     void computeClosesThePanelsAndHandsOverTheProject() {
         WindowFixture f;
         QVERIFY(!f.action("ComputeKvrMenu")->isEnabled());
-        std::vector<app::ReportRequest> requests;
-        f.window->setReportHandler(0, [&](const app::ReportRequest& r) { requests.push_back(r); });
+        std::vector<ui_common::ReportRequest> requests;
+        f.window->setReportHandler(0, [&](const ui_common::ReportRequest& r) { requests.push_back(r); });
         QVERIFY(f.action("ComputeKvrMenu")->isEnabled());
         QVERIFY(f.pageButton(0, QStringLiteral("Υπολογισμός"))->isEnabled());
         QVERIFY(!f.action("Teuxosmenu")->isEnabled());
@@ -357,7 +357,7 @@ private slots:
         QCOMPARE(requests.size(), std::size_t(1));
         QVERIFY(!Shown(f, QStringLiteral("PnlMeletes")));
         QVERIFY(Shown(f, QStringLiteral("cmelKat_0_0_1")));
-        const app::ReportRequest& r = requests[0];
+        const ui_common::ReportRequest& r = requests[0];
         QCOMPARE(r.mode, 0);
         QCOMPARE(r.projectTitle, QStringLiteral("ΣΧΟΛΕΙΟ"));
         QCOMPARE(r.mainTitle, QStringLiteral("ΑΜΟΙΒΕΣ ΜΕΛΕΤΩΝ ΚΤΙΡΙΑΚΩΝ ΕΡΓΩΝ Ν.7705/2005 "));

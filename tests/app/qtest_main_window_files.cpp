@@ -4,10 +4,10 @@
 #include <QFileInfo>
 #include <QMenu>
 
-#include "app/dialog_shared.h"
 #include "common/ini_store.h"
 #include "common/message_sink.h"
 #include "fees/project0.h"
+#include "ui_common/dialog_shared.h"
 #include "window_fixture.h"
 
 using test::WindowFixture;
@@ -359,8 +359,8 @@ private slots:
             file.write(defaults);
         }
         f.open();
-        QTEST(app::DialogFontName(), "font");
-        QCOMPARE(app::SettingsIniName(), f.path(QStringLiteral("korvane.INI")));
+        QTEST(ui_common::DialogFontName(), "font");
+        QCOMPARE(ui_common::SettingsIniName(), f.path(QStringLiteral("korvane.INI")));
     }
 
     void updateSavesAndPointsToThePackageManager() {

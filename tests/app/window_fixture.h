@@ -16,7 +16,7 @@
 #include "app/tkorvane_oik.h"
 #include "app/window_services.h"
 #include "common/cp1253.h"
-#include "report/qt/cp1253_text.h"
+#include "ui_common/qt_text.h"
 
 namespace test {
 
@@ -133,6 +133,8 @@ struct WindowFixture {
     }
 };
 
-inline QString Utf8(const std::string& cp1253) { return report::FromCp(cp1253); }
+inline QString Utf8(const std::string& cp1253) {
+    return ui_common::FromCp(cp1253);
+}
 
 }  // namespace test

@@ -37,10 +37,11 @@ void ComputeCommandTest::computeOpensTheReportWindow() {
         std::filesystem::path scratch;
     };
     std::vector<Seen> seen;
-    InstallReportWindow(*f.window, services, [&](TFem2DOutputForm02& window) {
-        seen.push_back({window.windowTitle(), window.HeaderTitle(), window.OutMemo()->toPlainText(),
-                        window.parentWidget(), window.ScratchFileName()});
-    });
+    f.window->setReportHandler(
+        0, ReportWindowHandler(services, [&](TFem2DOutputForm02& window) {
+            seen.push_back({window.windowTitle(), window.HeaderTitle(), window.OutMemo()->toPlainText(),
+                            window.parentWidget(), window.ScratchFileName()});
+        }));
     QVERIFY(f.action("ComputeKvrMenu")->isEnabled());
     QVERIFY(!f.action("Teuxosmenu")->isEnabled());
     QVERIFY(!f.action("PrintTeyxosMenu")->isEnabled());

@@ -15,7 +15,7 @@
 #include "common/program_folder.h"
 #include "report/export_options.h"
 #include "report/print_utilities.h"
-#include "report/qt/cp1253_text.h"
+#include "ui_common/qt_text.h"
 #include "report/report.h"
 #include "report_ui/hf_settings.h"
 #include "report_ui/report_setup_command.h"
@@ -88,8 +88,8 @@ private:
         return e;
     }
     // The dialog as the print utilities open it, loaded from the settings file.
-    app::FormPtr<TPrintSetUp> Open() {
-        auto dialog = app::TSaveIniForm::CreateAt<TPrintSetUp>(nullptr, 0, 0, Environment(), m_folder->ini);
+    ui_common::FormPtr<TPrintSetUp> Open() {
+        auto dialog = ui_common::TSaveIniForm::CreateAt<TPrintSetUp>(nullptr, 0, 0, Environment(), m_folder->ini);
         dialog->UseSettingsFile(m_folder->prn());
         dialog->SetSettingsFolder(m_folder->prn().parent_path());
         dialog->LoadSetup();
@@ -146,7 +146,7 @@ private slots:
     }
 
     void unusableSettingsFile() {
-        auto dialog = app::TSaveIniForm::CreateAt<TPrintSetUp>(nullptr, 0, 0, Environment(), m_folder->ini);
+        auto dialog = ui_common::TSaveIniForm::CreateAt<TPrintSetUp>(nullptr, 0, 0, Environment(), m_folder->ini);
         dialog->UseSettingsFile(fs::path(m_folder->dir.path().toStdString()) / "missing" / "korvane.PRN");
         QVERIFY(!dialog->SettingsFileValid());
         dialog->LoadSetup();
@@ -263,7 +263,7 @@ private slots:
         QCOMPARE(r.RightMarginMM, 12);
         QCOMPARE(r.TopMarginMM, 13);
         QCOMPARE(r.BottomMarginMM, 14);
-        QCOMPARE(report::FromCp(r.Font.name), QStringLiteral("Liberation Mono"));
+        QCOMPARE(ui_common::FromCp(r.Font.name), QStringLiteral("Liberation Mono"));
         // 12 points chosen: the nearest of the report's sizes is 9 points, index 2.
         QCOMPARE(r.FontSize123, std::uint8_t(2));
         QCOMPARE(r.Font.size(), 9);
@@ -297,8 +297,8 @@ private slots:
         QCOMPARE(r.TopLine.BottomMM, 3);
         QCOMPARE(r.TopLine.color, report::clBlue);
         QCOMPARE(r.TopPage.leftMM, 150);
-        QCOMPARE(report::FromCp(r.TopPage.text), QStringLiteral("Σελίδα"));
-        QCOMPARE(report::FromCp(r.TopTitle.font.name), QStringLiteral("Liberation Serif"));
+        QCOMPARE(ui_common::FromCp(r.TopPage.text), QStringLiteral("Σελίδα"));
+        QCOMPARE(ui_common::FromCp(r.TopTitle.font.name), QStringLiteral("Liberation Serif"));
         QCOMPARE(r.TopTitle.font.color, report::clRed);
         QCOMPARE(r.TopTitle.font.size(), 11);
         QCOMPARE(r.TopTitle.font.charset, report::GREEK_CHARSET);
@@ -328,7 +328,7 @@ private slots:
         QCOMPARE(r.BottomBandMM, 13);
         QCOMPARE(r.Bottomfile.TopMM, 10);
         QVERIFY(r.Bottomfile.visible);
-        QCOMPARE(report::FromCp(r.BottomLogo.text), QStringLiteral("Γραφείο Μελετών"));
+        QCOMPARE(ui_common::FromCp(r.BottomLogo.text), QStringLiteral("Γραφείο Μελετών"));
     }
 
     void coverAlwaysTakenBack() {
@@ -343,7 +343,7 @@ private slots:
         });
         dialog->CoverBtnClick();
         const report::TReport& r = dialog->EditedReport();
-        QCOMPARE(report::FromCp(r.CoverText1.text), QStringLiteral("ΤΕΥΧΟΣ ΑΜΟΙΒΩΝ"));
+        QCOMPARE(ui_common::FromCp(r.CoverText1.text), QStringLiteral("ΤΕΥΧΟΣ ΑΜΟΙΒΩΝ"));
         QCOMPARE(r.CoverText1.RightMM, 140);
         QVERIFY(!r.CoverPerigramma.visible);
     }
@@ -525,7 +525,7 @@ private slots:
         test::WindowFixture fixture;
         QAction* menu = fixture.action("ReportSetupMenu");
         QVERIFY(!menu->isEnabled());
-        InstallReportSetup(*fixture.window, m_services, nullptr, m_script.runner());
+        fixture.window->setReportSetupHandler(ReportSetupHandler(m_services, nullptr, m_script.runner()));
         QVERIFY(menu->isEnabled());
 
         m_services.fixedFonts = {QFont(QStringLiteral("Liberation Mono"), 10)};

@@ -14,19 +14,19 @@
 #include <QtTest>
 #include <memory>
 
-#include "app/help_system.h"
 #include "common/cp1253.h"
 #include "common/files.h"
 #include "common/ini_store.h"
 #include "common/program_folder.h"
 #include "report/markup.h"
 #include "report/print_utilities.h"
-#include "report/qt/cp1253_text.h"
 #include "report/qt/rich_text_view.h"
 #include "report/render_report_lines.h"
 #include "report/report.h"
 #include "report_ui/report_window.h"
 #include "tests/report_ui/report_window_fixture.h"
+#include "ui_common/help_system.h"
+#include "ui_common/qt_text.h"
 
 using namespace report_ui;
 using report_ui_test::ScriptedServices;
@@ -36,7 +36,7 @@ namespace {
 constexpr int kPrinterPoints = 12;  // differs from the report's own 9 and 10 points
 
 QString Utf8(const std::string& cp1253) {
-    return report::FromCp(cp1253);
+    return ui_common::FromCp(cp1253);
 }
 
 // The display text of the lines that carry the headings and the amounts.
@@ -67,8 +67,8 @@ private:
         font.setPointSize(kPrinterPoints);
         return {&m_services, font, std::filesystem::path(m_folder->path().toStdString())};
     }
-    ReportWindowRequest Request(const QString& title = QStringLiteral("Κατοικία Παπαδόπουλου")) {
-        ReportWindowRequest request;
+    ui_common::ReportRequest Request(const QString& title = QStringLiteral("Κατοικία Παπαδόπουλου")) {
+        ui_common::ReportRequest request;
         request.mainWindow = m_main.get();
         request.project = m_project.get();
         request.projectFileName = m_folder->filePath(QStringLiteral("MELETES/Κατοικία.OIKKvrData"));
@@ -76,10 +76,10 @@ private:
         request.mainTitle = QStringLiteral("ΑΜΟΙΒΕΣ ΜΕΛΕΤΩΝ ΚΤΙΡΙΑΚΩΝ ΕΡΓΩΝ Ν.7705/2005 ");
         return request;
     }
-    app::FormPtr<TFem2DOutputForm02> Create() {
-        return app::TSaveIniForm::CreateAt<TFem2DOutputForm02>(m_main.get(), 0, 0, Environment());
+    ui_common::FormPtr<TFem2DOutputForm02> Create() {
+        return ui_common::TSaveIniForm::CreateAt<TFem2DOutputForm02>(m_main.get(), 0, 0, Environment());
     }
-    app::FormPtr<TFem2DOutputForm02> CreateFilled() {
+    ui_common::FormPtr<TFem2DOutputForm02> CreateFilled() {
         auto window = Create();
         if (!window->Fill(Request())) qFatal("the window was not filled");
         return window;
@@ -132,7 +132,7 @@ void ReportWindowTest::cleanup() {
 void ReportWindowTest::controlsAsDesigned() {
     auto window = Create();
     QCOMPARE(window->Tag(), 1951);
-    QCOMPARE(window->frame().border, app::FormBorder::Sizeable);
+    QCOMPARE(window->frame().border, ui_common::FormBorder::Sizeable);
     QVERIFY(window->frame().icons.maximize);
     QVERIFY(!window->frame().icons.minimize);
 
@@ -199,7 +199,7 @@ void ReportWindowTest::showsTheFeeReportOfAProject() {
     report::TPrintUtilities utilities(sink, ini, {1280, 1024});
     utilities.report().TopTitle.visible = true;
     auto window = Create();
-    ReportWindowRequest request = Request();
+    ui_common::ReportRequest request = Request();
     request.printUtilities = &utilities;
     QVERIFY(window->Fill(request));
     QCOMPARE(window->PrintUtilities(), &utilities);
@@ -243,7 +243,7 @@ void ReportWindowTest::headerTitleAndCaption() {
     QFETCH(QString, mainTitle);
     QFETCH(QString, caption);
     auto window = Create();
-    ReportWindowRequest request = Request(projectTitle);
+    ui_common::ReportRequest request = Request(projectTitle);
     request.mainTitle = mainTitle;
     QVERIFY(window->Fill(request));
     QCOMPARE(window->HeaderTitle(), headerTitle);
@@ -296,12 +296,12 @@ void ReportWindowTest::showRunsTheFilledWindowAndDestroysIt() {
 }
 
 void ReportWindowTest::helpFileWhileOpen() {
-    app::SetApplicationHelpFile(QStringLiteral("KELTA521"));
+    ui_common::SetApplicationHelpFile(QStringLiteral("KELTA521"));
     {
         auto window = Create();
-        QCOMPARE(app::ApplicationHelpFile(), app::LocateHelpFile(QStringLiteral("KELTA717")));
+        QCOMPARE(ui_common::ApplicationHelpFile(), ui_common::LocateHelpFile(QStringLiteral("KELTA717")));
     }
-    QCOMPARE(app::ApplicationHelpFile(), QStringLiteral("KELTA521"));
+    QCOMPARE(ui_common::ApplicationHelpFile(), QStringLiteral("KELTA521"));
 }
 
 void ReportWindowTest::messagePanelButtons_data() {
@@ -428,7 +428,7 @@ void ReportWindowTest::scratchFileThatCannotBeWritten() {
     file.close();
     ReportWindowEnvironment environment = Environment();
     environment.programFolder = notAFolder.toStdString();
-    auto window = app::TSaveIniForm::CreateAt<TFem2DOutputForm02>(m_main.get(), 0, 0, environment);
+    auto window = ui_common::TSaveIniForm::CreateAt<TFem2DOutputForm02>(m_main.get(), 0, 0, environment);
     QVERIFY(window->Fill(Request()));
     window->SendToWordBtnClick();
     QVERIFY(m_services.opened.empty());
@@ -501,7 +501,7 @@ void ReportWindowTest::roughPrintCancelled() {
     programPrinter.setPageOrientation(QPageLayout::Landscape);
     ReportWindowEnvironment environment = Environment();
     environment.printer = &programPrinter;
-    auto window = app::TSaveIniForm::CreateAt<TFem2DOutputForm02>(m_main.get(), 0, 0, environment);
+    auto window = ui_common::TSaveIniForm::CreateAt<TFem2DOutputForm02>(m_main.get(), 0, 0, environment);
     QVERIFY(window->Fill(Request()));
     const std::string before = window->OutMemo()->rtf();
     window->PrintBtnClick();

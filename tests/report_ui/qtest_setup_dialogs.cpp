@@ -14,7 +14,7 @@
 #include <memory>
 
 #include "common/cp1253.h"
-#include "report/qt/cp1253_text.h"
+#include "ui_common/qt_text.h"
 #include "report/report.h"
 #include "report_ui/hf_settings.h"
 #include "report_ui/sample_output.h"
@@ -80,10 +80,10 @@ private:
         return e;
     }
     template <class T>
-    app::FormPtr<T> Create() {
-        return app::TSaveIniForm::CreateAt<T>(nullptr, 0, 0, Environment());
+    ui_common::FormPtr<T> Create() {
+        return ui_common::TSaveIniForm::CreateAt<T>(nullptr, 0, 0, Environment());
     }
-    app::FormPtr<TReportTopSetup> Header() {
+    ui_common::FormPtr<TReportTopSetup> Header() {
         auto header = Create<TReportTopSetup>();
         header->SetPrintableWidth(187);
         header->SetBandHeight(m_settings->TopBandMM);
@@ -131,9 +131,9 @@ private slots:
 
         // A single click only selects; a double click takes the name.
         dialog->ReportFontLBx()->setCurrentRow(2);
-        QCOMPARE(report::FromCp(dialog->ReportFont().name), QStringLiteral("Courier New"));
+        QCOMPARE(ui_common::FromCp(dialog->ReportFont().name), QStringLiteral("Courier New"));
         dialog->ReportFontLBxDblClick();
-        QCOMPARE(report::FromCp(dialog->ReportFont().name), QStringLiteral("Liberation Sans"));
+        QCOMPARE(ui_common::FromCp(dialog->ReportFont().name), QStringLiteral("Liberation Sans"));
         QCOMPARE(dialog->Label3()->text(), QStringLiteral("Liberation Sans"));
 
         dialog->TrackBar1()->setValue(0);
@@ -157,7 +157,7 @@ private slots:
         unknown.name = "Lucida Console";
         dialog->SetReportFont(unknown);
         QVERIFY(dialog->ReportFontLBx()->selectedItems().isEmpty());
-        QCOMPARE(report::FromCp(dialog->ReportFont().name), QStringLiteral("Lucida Console"));
+        QCOMPARE(ui_common::FromCp(dialog->ReportFont().name), QStringLiteral("Lucida Console"));
     }
 
     void headerLiveLayout() {
@@ -321,7 +321,7 @@ private slots:
         cover->DrawingBtnClick();
         QVERIFY(cover->Picture().text.empty());  // a file that is not there changes nothing
         cover->DrawingBtnClick();
-        QCOMPARE(report::FromCp(cover->Picture().text), jpeg);
+        QCOMPARE(ui_common::FromCp(cover->Picture().text), jpeg);
         QVERIFY(!cover->Image1()->pixmap().isNull());
         cover->DrawingBtnClick();
         QCOMPARE(m_services.pictureRequests.back(), std::make_pair(m_dir->path(), QFileInfo(jpeg).fileName()));
@@ -424,7 +424,7 @@ private slots:
         CheckNamed(Create<TReportBottomSetup>().get());
         CheckNamed(Create<TReportCover>().get());
         CheckNamed(Create<TPrintTest>().get());
-        CheckNamed(app::TSaveIniForm::CreateAt<TPrintSetUp>(nullptr, 0, 0, Environment(), m_ini).get());
+        CheckNamed(ui_common::TSaveIniForm::CreateAt<TPrintSetUp>(nullptr, 0, 0, Environment(), m_ini).get());
     }
 };
 

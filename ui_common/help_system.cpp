@@ -1,11 +1,12 @@
-#include "app/help_system.h"
+#include "ui_common/help_system.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QWidget>
 
-#include "app/help_window.h"
+#include "ui_common/help_window.h"
+#include "ui_common/qt_text.h"
 
 // Resources of a static library must be registered by name, outside any namespace.
 static void InitHelpResources() {
@@ -15,7 +16,7 @@ static void InitHelpResources() {
     Q_INIT_RESOURCE(help);
 }
 
-namespace app {
+namespace ui_common {
 namespace {
 
 QString& CurrentHelpFile() {
@@ -26,10 +27,6 @@ QString& CurrentHelpFile() {
 HelpSystem*& Installed() {
     static HelpSystem* system = nullptr;
     return system;
-}
-
-QString ToQString(const std::filesystem::path& path) {
-    return QString::fromStdString(path.string());
 }
 
 }  // namespace
@@ -71,7 +68,7 @@ QString HelpSystem::FindHelpFile(const QString& name) const {
     if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) || name.startsWith(QLatin1Char('.'))) {
         return QString();
     }
-    const QString program = ToQString(m_programFolder);
+    const QString program = PathText(m_programFolder);
     const QStringList folders = {program, program + QStringLiteral("/HLP"), program + QStringLiteral("/fHLP"),
                                  program + QStringLiteral("/../HLPS/GRE")};
     for (const QString& folder : folders) {
@@ -142,4 +139,4 @@ void ShowHelpTopic(const QString& topic) {
     if (HelpSystem* system = HelpSystem::installed()) system->ShowHelpTopic(topic);
 }
 
-}  // namespace app
+}  // namespace ui_common

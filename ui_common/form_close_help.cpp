@@ -1,12 +1,12 @@
-#include "app/form_close_help.h"
+#include "ui_common/form_close_help.h"
 
 #include <QFrame>
 #include <QPushButton>
 #include <cmath>
 
-#include "app/help_system.h"
+#include "ui_common/help_system.h"
 
-namespace app {
+namespace ui_common {
 namespace {
 
 QPushButton* MakeButton(QWidget* parent, const char* name, int x, int y, int w, int h) {
@@ -74,4 +74,4 @@ void TFormCloseHelp::setHelpTopic(const QString& topic) {
     m_helpConnection = connect(m_helpBtn, &QPushButton::clicked, this, [topic] { ShowHelpTopic(topic); });
 }
 
-}  // namespace app
+}  // namespace ui_common

@@ -7,7 +7,7 @@
 class QMessageBox;
 class QWidget;
 
-namespace app {
+namespace ui_common {
 
 QString PrintProblemText();
 
@@ -17,4 +17,4 @@ std::unique_ptr<QMessageBox> MakePrintProblemBox(QWidget* parent = nullptr);
 // Shows the warning modally.
 void ShowPrintProblem(QWidget* parent = nullptr);
 
-}  // namespace app
+}  // namespace ui_common

@@ -1,11 +1,11 @@
-#include "app/form_ok_cancel_help.h"
+#include "ui_common/form_ok_cancel_help.h"
 
 #include <QFrame>
 #include <QPushButton>
 
-#include "app/help_system.h"
+#include "ui_common/help_system.h"
 
-namespace app {
+namespace ui_common {
 namespace {
 
 constexpr int kPanel3Width = 261;  // pixels
@@ -67,4 +67,4 @@ void TFormOKCancelHelp::setHelpTopic(const QString& topic) {
     m_helpConnection = connect(m_helpBtn, &QPushButton::clicked, this, [topic] { ShowHelpTopic(topic); });
 }
 
-}  // namespace app
+}  // namespace ui_common

@@ -1,9 +1,9 @@
 #pragma once
 // TFormCloseHelpLove: TFormCloseHelp with a sizeable frame and a third button,
 // the legislation button "Νομ/σία" (LoveBtn), for the parameter dialogs.
-#include "app/form_close_help.h"
+#include "ui_common/form_close_help.h"
 
-namespace app {
+namespace ui_common {
 
 class TFormCloseHelpLove : public TFormCloseHelp {
     Q_OBJECT
@@ -22,4 +22,4 @@ private:
     QMetaObject::Connection m_loveConnection;
 };
 
-}  // namespace app
+}  // namespace ui_common

@@ -5,7 +5,7 @@
 // window. Plain values, so the rules are tested without windows.
 #include <optional>
 
-namespace app {
+namespace ui_common {
 
 enum class FormBorder { None, Single, Sizeable, Dialog, ToolWindow, SizeToolWindow };
 
@@ -43,7 +43,6 @@ struct FormPoint {
 // left < 0 and top > 0: the right edge at |left|, the top at top;
 // otherwise left > 0 or top > 0: left (or centred across the screen when
 // left <= 0) and top (or centred down the screen when top <= 0).
-std::optional<FormPoint> ExplicitPosition(int left, int top, int width, int height, int screenWidth,
-                                          int screenHeight);
+std::optional<FormPoint> ExplicitPosition(int left, int top, int width, int height, int screenWidth, int screenHeight);
 
-}  // namespace app
+}  // namespace ui_common

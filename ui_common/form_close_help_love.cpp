@@ -1,11 +1,11 @@
-#include "app/form_close_help_love.h"
+#include "ui_common/form_close_help_love.h"
 
 #include <QFrame>
 #include <QPushButton>
 
-#include "app/help_system.h"
+#include "ui_common/help_system.h"
 
-namespace app {
+namespace ui_common {
 
 TFormCloseHelpLove::TFormCloseHelpLove(QWidget* owner) : TFormCloseHelp(owner) {
     setObjectName(QStringLiteral("FormCloseHelpLove"));
@@ -30,4 +30,4 @@ void TFormCloseHelpLove::setLegislationTopic(const QString& topic) {
     m_loveConnection = connect(m_loveBtn, &QPushButton::clicked, this, [topic] { ShowHelpTopic(topic); });
 }
 
-}  // namespace app
+}  // namespace ui_common

@@ -9,7 +9,7 @@ class QListWidget;
 class QTextBrowser;
 class QToolButton;
 
-namespace app {
+namespace ui_common {
 
 class HelpWindow : public QWidget {
     Q_OBJECT
@@ -46,4 +46,4 @@ private:
     QToolButton* m_contents = nullptr;
 };
 
-}  // namespace app
+}  // namespace ui_common

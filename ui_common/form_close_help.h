@@ -3,12 +3,12 @@
 // button "OK" and a help button "Βοήθεια"; left of them an optional print
 // button "Εκτ/ση" (extraPRBtn), hidden until a dialog shows it. The help
 // button does nothing here: each dialog connects it to its own topic.
-#include "app/form_empty.h"
+#include "ui_common/form_empty.h"
 
 class QAbstractButton;
 #include <QPushButton>
 
-namespace app {
+namespace ui_common {
 
 class TFormCloseHelp : public TFormEmpty {
     Q_OBJECT
@@ -44,4 +44,4 @@ private:
     QMetaObject::Connection m_helpConnection;
 };
 
-}  // namespace app
+}  // namespace ui_common

@@ -1,4 +1,4 @@
-#include "app/dialog_shared.h"
+#include "ui_common/dialog_shared.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -14,8 +14,9 @@
 #include <QWidget>
 
 #include "common/ini_store.h"
+#include "ui_common/qt_text.h"
 
-namespace app {
+namespace ui_common {
 namespace {
 
 struct SharedState {
@@ -57,9 +58,9 @@ void InitDialogShared(const common::IniStore& store) {
     RegisterSubstitutes();
     SharedState& s = State();
     s.systemIsGreek = QLocale::system().language() == QLocale::Greek;
-    s.dialogFontName = DialogFontNameFor(store.ReadIniInteger(store.DefaultSettingsIniName(), "MAIN", "FONT", 0),
-                                         s.systemIsGreek);
-    s.settingsIniName = QString::fromStdString(store.SettingsIniName());
+    s.dialogFontName =
+        DialogFontNameFor(store.ReadIniInteger(store.DefaultSettingsIniName(), "MAIN", "FONT", 0), s.systemIsGreek);
+    s.settingsIniName = PathText(store.SettingsIniName());
 }
 
 QString DialogFontName() {
@@ -183,4 +184,4 @@ int ScreenHeight() {
     return screen ? screen->geometry().height() : 768;
 }
 
-}  // namespace app
+}  // namespace ui_common

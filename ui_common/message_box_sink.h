@@ -9,7 +9,7 @@
 class QMessageBox;
 class QWidget;
 
-namespace app {
+namespace ui_common {
 
 class MessageBoxSink : public common::MessageSink {
 public:
@@ -24,4 +24,4 @@ private:
     QPointer<QWidget> m_parent;
 };
 
-}  // namespace app
+}  // namespace ui_common

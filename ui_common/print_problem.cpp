@@ -1,8 +1,8 @@
-#include "app/print_problem.h"
+#include "ui_common/print_problem.h"
 
 #include <QMessageBox>
 
-namespace app {
+namespace ui_common {
 
 QString PrintProblemText() {
     return QStringLiteral(
@@ -26,4 +26,4 @@ void ShowPrintProblem(QWidget* parent) {
     MakePrintProblemBox(parent)->exec();
 }
 
-}  // namespace app
+}  // namespace ui_common

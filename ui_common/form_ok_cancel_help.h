@@ -2,11 +2,11 @@
 // TFormOKCancelHelp: the bottom bar holds, at its right end (Panel3), "OK"
 // (accepts), "Ακυρο" (rejects) and "Βοήθεια". The help button does nothing
 // here: each dialog connects it to its own topic.
-#include "app/form_empty.h"
-
 #include <QPushButton>
 
-namespace app {
+#include "ui_common/form_empty.h"
+
+namespace ui_common {
 
 class TFormOKCancelHelp : public TFormEmpty {
     Q_OBJECT
@@ -44,4 +44,4 @@ private:
     QMetaObject::Connection m_helpConnection;
 };
 
-}  // namespace app
+}  // namespace ui_common

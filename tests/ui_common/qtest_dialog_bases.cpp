@@ -4,15 +4,15 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include "app/dialog_shared.h"
-#include "app/form_close_help.h"
-#include "app/form_close_help_love.h"
-#include "app/form_empty.h"
-#include "app/form_ok_cancel_help.h"
-#include "app/form_placement.h"
-#include "app/help_system.h"
+#include "ui_common/dialog_shared.h"
+#include "ui_common/form_close_help.h"
+#include "ui_common/form_close_help_love.h"
+#include "ui_common/form_empty.h"
+#include "ui_common/form_ok_cancel_help.h"
+#include "ui_common/form_placement.h"
+#include "ui_common/help_system.h"
 
-using namespace app;
+using namespace ui_common;
 
 namespace {
 
@@ -99,8 +99,8 @@ void DialogBasesTest::frameForTag_data() {
     QTest::addColumn<bool>("minimize");
     QTest::addColumn<bool>("maximize");
     QTest::addColumn<int>("position");
-    const int sizeable = int(FormBorder::Sizeable), single = int(FormBorder::Single),
-              dialog = int(FormBorder::Dialog), tool = int(FormBorder::ToolWindow);
+    const int sizeable = int(FormBorder::Sizeable), single = int(FormBorder::Single), dialog = int(FormBorder::Dialog),
+              tool = int(FormBorder::ToolWindow);
     const int designed = int(FormPosition::Designed), main = int(FormPosition::MainFormCenter),
               screen = int(FormPosition::ScreenCenter);
     QTest::newRow("2013") << 2013 << dialog << 1280 << sizeable << false << true << main;

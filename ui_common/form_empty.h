@@ -2,11 +2,11 @@
 // TFormEmpty: a dialog with a content panel (Panel1) over a bottom bar
 // (Panel2, 47 pixels high). Dialogs put their controls into Panel1 and their
 // extra buttons into Panel2.
-#include "app/save_ini_form.h"
-
 #include <QFrame>
 
-namespace app {
+#include "ui_common/save_ini_form.h"
+
+namespace ui_common {
 
 class TFormEmpty : public TSaveIniForm {
     Q_OBJECT
@@ -28,4 +28,4 @@ private:
     QFrame* m_panel2 = nullptr;
 };
 
-}  // namespace app
+}  // namespace ui_common

@@ -13,10 +13,10 @@
 #include <QToolButton>
 #include <QtTest>
 
-#include "app/help_system.h"
-#include "app/help_window.h"
+#include "ui_common/help_system.h"
+#include "ui_common/help_window.h"
 
-using namespace app;
+using namespace ui_common;
 
 namespace {
 
@@ -52,8 +52,8 @@ private slots:
 void HelpTest::everyTopicTheProgramOpensHasAPage_data() {
     QTest::addColumn<QString>("set");
     QTest::addColumn<QString>("topic");
-    for (const char* topic : {"index", "PrgUse", "Reports", "Parameters", "P130", "P135", "SintelestesKM", "EuroSymbol",
-                              "UserData"}) {
+    for (const char* topic :
+         {"index", "PrgUse", "Reports", "Parameters", "P130", "P135", "SintelestesKM", "EuroSymbol", "UserData"}) {
         QTest::newRow(topic) << "KELTA717" << topic;
     }
     for (const char* topic : {"index", "Print_Parameters", "RythmishPeriuwriwnGrammatoseiras", "Report_Top_Page",
@@ -111,8 +111,8 @@ void HelpTest::helpSetsBesideTheProgramComeFirst() {
     QCOMPARE(help.LocateHelpFile(QStringLiteral("KELTA717")), gre);
 
     // Names that would leave the program's folders are not searched.
-    for (const QString& name : {QStringLiteral("../KELTA717GRE"), QStringLiteral("HLP/KELTA717"),
-                                QStringLiteral("."), QString()}) {
+    for (const QString& name :
+         {QStringLiteral("../KELTA717GRE"), QStringLiteral("HLP/KELTA717"), QStringLiteral("."), QString()}) {
         QCOMPARE(help.FindHelpFile(name), QString());
     }
     QCOMPARE(help.FindHelpFile(gre), gre);

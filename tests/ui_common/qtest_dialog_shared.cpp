@@ -1,5 +1,5 @@
-// The routines every window shares: version text, local texts, dialog fonts,
-// row helpers, the printer-problem warning, number format, message boxes.
+// The routines every window shares: local texts, dialog fonts, row helpers,
+// the printer-problem warning, message boxes.
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -11,22 +11,17 @@
 #include <QtTest>
 #include <fstream>
 
-#include "app/dialog_shared.h"
-#include "app/message_box_sink.h"
-#include "app/number_format.h"
-#include "app/print_problem.h"
-#include "app/version_text.h"
 #include "common/ini_store.h"
 #include "common/program_folder.h"
+#include "ui_common/dialog_shared.h"
+#include "ui_common/message_box_sink.h"
+#include "ui_common/print_problem.h"
 
-using namespace app;
+using namespace ui_common;
 
 class DialogSharedTest : public QObject {
     Q_OBJECT
 private slots:
-    void versionText_data();
-    void versionText();
-    void programVersionHasTheDateForm();
     void localText_data();
     void localText();
     void dialogFontChoice_data();
@@ -36,46 +31,20 @@ private slots:
     void rowHelpers();
     void captionLabelReplacesTheGroupTitle();
     void printProblemWarning();
-    void numberFormat_data();
-    void numberFormat();
     void messageBoxes_data();
     void messageBoxes();
 };
-
-void DialogSharedTest::versionText_data() {
-    QTest::addColumn<QString>("version");
-    QTest::addColumn<int>("kind");
-    QTest::addColumn<QString>("text");
-    QTest::newRow("status bar") << "2026.1.28.8" << 4 << "Vers.28.01.2026 ";
-    QTest::newRow("date alone") << "2026.1.28.8" << 7 << "28.01.2026 ";
-    QTest::newRow("word and date") << "2026.1.28.8" << 2 << "Έκδοση 28.01.2026 ";
-    QTest::newRow("kind 22") << "2026.12.5.1" << 22 << "Έκδοση 05.12.2026 ";
-    QTest::newRow("word and version") << "2026.1.28.8" << 1 << "Έκδοση 2026.1.28.8";
-    QTest::newRow("V") << "2026.1.28.8" << 3 << "V 2026.1.28.8";
-    QTest::newRow("version alone") << "2026.1.28.8" << 0 << "2026.1.28.8";
-    QTest::newRow("missing version") << "" << 4 << "Vers.00.00.00";
-    QTest::newRow("two-digit year") << "26.1.2.3" << 7 << "02.01.2006 ";
-    QTest::newRow("no day") << "2026.12" << 4 << "Vers.00.12.2026 ";
-}
-
-void DialogSharedTest::versionText() {
-    QFETCH(QString, version);
-    QFETCH(int, kind);
-    QTEST(VersionText(kind, version), "text");
-}
-
-void DialogSharedTest::programVersionHasTheDateForm() {
-    static const QRegularExpression form(QStringLiteral("^Vers\\.\\d\\d\\.\\d\\d\\.\\d{4} $"));
-    QVERIFY2(form.match(VersionText(4)).hasMatch(), qPrintable(VersionText(4)));
-}
 
 void DialogSharedTest::localText_data() {
     QTest::addColumn<bool>("greek");
     QTest::addColumn<QString>("english");
     QTest::addColumn<QString>("text");
-    QTest::newRow("Greek system, English given") << true << "Pages" << "Σελίδες";
-    QTest::newRow("other system, English given") << false << "Pages" << "Pages";
-    QTest::newRow("other system, no English") << false << "" << "Σελίδες";
+    QTest::newRow("Greek system, English given") << true << "Pages"
+                                                 << "Σελίδες";
+    QTest::newRow("other system, English given") << false << "Pages"
+                                                 << "Pages";
+    QTest::newRow("other system, no English") << false << ""
+                                              << "Σελίδες";
 }
 
 void DialogSharedTest::localText() {
@@ -197,33 +166,6 @@ void DialogSharedTest::printProblemWarning() {
     QCOMPARE(box->icon(), QMessageBox::Warning);
     QCOMPARE(box->standardButtons(), QMessageBox::StandardButtons(QMessageBox::Ok));
     QCOMPARE(box->text(), PrintProblemText());
-}
-
-void DialogSharedTest::numberFormat_data() {
-    QTest::addColumn<int>("kind");
-    QTest::addColumn<QChar>("decimal");
-    QTest::addColumn<QChar>("thousands");
-    QTest::newRow("0") << 0 << QChar('.') << QChar(' ');
-    QTest::newRow("1") << 1 << QChar(',') << QChar(' ');
-    QTest::newRow("2") << 2 << QChar(',') << QChar('.');
-    QTest::newRow("3") << 3 << QChar('.') << QChar(',');
-    QTest::newRow("other") << 9 << QChar('.') << QChar(' ');
-}
-
-void DialogSharedTest::numberFormat() {
-    QFETCH(int, kind);
-    const NumberFormat f = NumberFormatFor(kind);
-    QTEST(f.decimalSeparator, "decimal");
-    QTEST(f.thousandSeparator, "thousands");
-    QCOMPARE(f.dateSeparator, QChar('/'));
-    QCOMPARE(f.shortDateFormat, QStringLiteral("dd/MM/yyyy"));
-
-    SetNumberFormat(kind);
-    QFETCH(QChar, decimal);
-    // What the widgets show must read back with the program's own separator.
-    QCOMPARE(QLocale().toString(12345.5, 'f', 1), QStringLiteral("12345") + decimal + QStringLiteral("5"));
-    SetNumberFormat(0);
-    QCOMPARE(CurrentNumberFormat().decimalSeparator, QChar('.'));
 }
 
 void DialogSharedTest::messageBoxes_data() {

@@ -20,7 +20,7 @@ namespace common {
 class IniStore;
 }
 
-namespace app {
+namespace ui_common {
 
 // Reads the dialog font choice ("MAIN"/"FONT" of the default-settings file:
 // 7 Arial, 9 Segoe UI, anything else MS Sans Serif) and notes whether the
@@ -80,4 +80,4 @@ void CaptionLabelOverRadioGroup(QLabel*& label, QGroupBox* group, QWidget* paren
 int ScreenWidth();
 int ScreenHeight();
 
-}  // namespace app
+}  // namespace ui_common

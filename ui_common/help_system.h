@@ -18,7 +18,7 @@
 
 class QWidget;
 
-namespace app {
+namespace ui_common {
 
 class HelpWindow;
 
@@ -71,4 +71,4 @@ QString SwitchHelpFile(const QString& baseName);
 // Shows a topic of the application's help file (nothing without a help system).
 void ShowHelpTopic(const QString& topic);
 
-}  // namespace app
+}  // namespace ui_common

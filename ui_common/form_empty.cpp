@@ -1,8 +1,8 @@
-#include "app/form_empty.h"
+#include "ui_common/form_empty.h"
 
 #include <QFrame>
 
-namespace app {
+namespace ui_common {
 
 TFormEmpty::TFormEmpty(QWidget* owner) : TSaveIniForm(owner) {
     setObjectName(QStringLiteral("FormEmpty"));
@@ -27,4 +27,4 @@ void TFormEmpty::resizeEvent(QResizeEvent* event) {
     TSaveIniForm::resizeEvent(event);
 }
 
-}  // namespace app
+}  // namespace ui_common

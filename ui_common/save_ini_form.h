@@ -14,9 +14,9 @@
 #include <QString>
 #include <utility>
 
-#include "app/form_placement.h"
+#include "ui_common/form_placement.h"
 
-namespace app {
+namespace ui_common {
 
 template <class T>
 class FormPtr;
@@ -134,4 +134,4 @@ FormPtr<T> TSaveIniForm::CreateAt(QWidget* owner, int left, int top, Args&&... a
     return form;
 }
 
-}  // namespace app
+}  // namespace ui_common

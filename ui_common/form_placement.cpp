@@ -1,8 +1,8 @@
-#include "app/form_placement.h"
+#include "ui_common/form_placement.h"
 
 #include <cstdlib>
 
-namespace app {
+namespace ui_common {
 namespace {
 
 constexpr int kSizeableToolScreenLimit = 1100;  // pixels: narrower screens get a maximise box
@@ -42,8 +42,7 @@ bool TagTakesExplicitPosition(int tag) {
     return tag != 2013 && tag != 2014;
 }
 
-std::optional<FormPoint> ExplicitPosition(int left, int top, int width, int height, int screenWidth,
-                                          int screenHeight) {
+std::optional<FormPoint> ExplicitPosition(int left, int top, int width, int height, int screenWidth, int screenHeight) {
     if (left < 0 && top > 0) return FormPoint{std::abs(std::abs(left) - width), top};
     if (left > 0 || top > 0) {
         // Integer division truncates toward zero, as the placement rule wants.
@@ -52,4 +51,4 @@ std::optional<FormPoint> ExplicitPosition(int left, int top, int width, int heig
     return std::nullopt;
 }
 
-}  // namespace app
+}  // namespace ui_common

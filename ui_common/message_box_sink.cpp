@@ -1,9 +1,9 @@
-#include "app/message_box_sink.h"
+#include "ui_common/message_box_sink.h"
 
 #include <QApplication>
 #include <QMessageBox>
 
-namespace app {
+namespace ui_common {
 
 std::unique_ptr<QMessageBox> MessageBoxSink::makeBox(common::MessageKind kind, const std::string& text) const {
     QMessageBox::Icon icon = QMessageBox::Information;
@@ -38,4 +38,4 @@ void MessageBoxSink::show(common::MessageKind kind, const std::string& text) {
     if (busy) QApplication::restoreOverrideCursor();
 }
 
-}  // namespace app
+}  // namespace ui_common
