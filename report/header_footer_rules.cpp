@@ -23,6 +23,23 @@ std::int32_t FooterBandMM(const std::array<std::int32_t, kHeaderFooterParts>& fr
     return std::max<std::int32_t>(9, std::max<std::int32_t>(0, largest) + 3);
 }
 
+std::int32_t HeaderBandMM(const ReportPageProperties& page) {
+    std::array<std::int32_t, kHeaderFooterParts> fromBottom{};
+    for (std::size_t i = 0; i < kHeaderParts.size(); ++i) fromBottom[i] = (page.*kHeaderParts[i]).BottomMM;
+    return HeaderBandMM(fromBottom);
+}
+
+std::int32_t FooterBandMM(const ReportPageProperties& page) {
+    std::array<std::int32_t, kHeaderFooterParts> fromTop{};
+    for (std::size_t i = 0; i < kFooterParts.size(); ++i) fromTop[i] = (page.*kFooterParts[i]).TopMM;
+    return FooterBandMM(fromTop);
+}
+
+void CopyParts(const std::array<PartMember, kHeaderFooterParts>& band, const ReportPageProperties& from,
+               ReportPageProperties& to) {
+    for (const PartMember part : band) (to.*part).Assign(from.*part);
+}
+
 BandPreviewScale::BandPreviewScale(Edge edge, int previewWidth, int previewHeight, int widthMM, int bandMM)
     : m_edge(edge), m_previewHeight(previewHeight) {
     const int width = std::max(widthMM, 100);

@@ -5,15 +5,32 @@
 #include <array>
 #include <cstdint>
 
+#include "report/report_page.h"
+
 namespace report {
 
 inline constexpr int kHeaderFooterParts = 5;
+
+// The five parts of each band, in the order the setup dialogs show them as rows.
+using PartMember = TReportPart ReportPageProperties::*;
+inline constexpr std::array<PartMember, kHeaderFooterParts> kHeaderParts{
+    &ReportPageProperties::TopImg, &ReportPageProperties::TopLine, &ReportPageProperties::TopProject,
+    &ReportPageProperties::TopTitle, &ReportPageProperties::TopPage};
+inline constexpr std::array<PartMember, kHeaderFooterParts> kFooterParts{
+    &ReportPageProperties::BottomLine, &ReportPageProperties::BottomLogo, &ReportPageProperties::Bottomfile,
+    &ReportPageProperties::Bottomdate, &ReportPageProperties::Bottomtitle};
 
 // Header: the largest distance from the band's bottom, plus 1 mm. Every part
 // counts, visible or not, so hiding a part never makes the band shrink under it.
 std::int32_t HeaderBandMM(const std::array<std::int32_t, kHeaderFooterParts>& fromBottomMM);
 // Footer: the largest distance from the band's top plus 3 mm, at least 9 mm.
 std::int32_t FooterBandMM(const std::array<std::int32_t, kHeaderFooterParts>& fromTopMM);
+// The same rules on the parts of a page: BottomMM of the header parts, TopMM of the footer parts.
+std::int32_t HeaderBandMM(const ReportPageProperties& page);
+std::int32_t FooterBandMM(const ReportPageProperties& page);
+// Copies the five parts of the band from one page to another.
+void CopyParts(const std::array<PartMember, kHeaderFooterParts>& band, const ReportPageProperties& from,
+               ReportPageProperties& to);
 
 // The ranges of the dialogs' number boxes, in millimetres (thickness in pen units).
 inline constexpr int kDistanceMin = 0;

@@ -29,13 +29,8 @@ bool HeaderSamplePage(const ReportPageProperties& parts, const PageFormEnvironme
                       std::string& error) {
     SampleReport sample;
     TReport& r = sample.report;
-    r.TopImg = parts.TopImg;
-    r.TopLine = parts.TopLine;
-    r.TopProject = parts.TopProject;
-    r.TopTitle = parts.TopTitle;
-    r.TopPage = parts.TopPage;
-    r.TopBandMM = HeaderBandMM(
-        {r.TopImg.BottomMM, r.TopLine.BottomMM, r.TopProject.BottomMM, r.TopTitle.BottomMM, r.TopPage.BottomMM});
+    CopyParts(kHeaderParts, parts, r);
+    r.TopBandMM = HeaderBandMM(r);
     r.TopProject.text = common::Cp("Τίτλος Έργου ");
     PageFormSettings settings;
     settings.entryName = common::Cp("Τίτλος Κεφαλαίου");
@@ -52,13 +47,8 @@ bool FooterSamplePage(const ReportPageProperties& parts, const PageFormEnvironme
                       std::string& error) {
     SampleReport sample;
     TReport& r = sample.report;
-    r.BottomLine = parts.BottomLine;
-    r.BottomLogo = parts.BottomLogo;
-    r.Bottomfile = parts.Bottomfile;
-    r.Bottomdate = parts.Bottomdate;
-    r.Bottomtitle = parts.Bottomtitle;
-    r.BottomBandMM = FooterBandMM(
-        {r.BottomLine.TopMM, r.BottomLogo.TopMM, r.Bottomfile.TopMM, r.Bottomdate.TopMM, r.Bottomtitle.TopMM});
+    CopyParts(kFooterParts, parts, r);
+    r.BottomBandMM = FooterBandMM(r);
     r.Bottomfile.text = common::Cp("Ονομα Αρχείου");
     TReportSetup form(PageFormSettings{});
     form.Create(environment);

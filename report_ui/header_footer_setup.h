@@ -19,10 +19,10 @@
 #include <filesystem>
 #include <optional>
 
-#include "ui_common/form_ok_cancel_help.h"
 #include "report/header_footer_rules.h"
 #include "report/report_page.h"
 #include "report_ui/setup_environment.h"
+#include "ui_common/form_ok_cancel_help.h"
 
 namespace report_ui {
 
@@ -32,7 +32,7 @@ class HeaderFooterSetup : public ui_common::TFormOKCancelHelp {
     Q_OBJECT
 public:
     static constexpr int kRows = report::kHeaderFooterParts;
-    using PartMember = report::TReportPart report::ReportPageProperties::*;
+    using PartMember = report::PartMember;
     enum class RowKind { Picture, Line, Text };
 
     // The printable width (mm) sets the horizontal scale of the live layout.

@@ -9,8 +9,6 @@
 #include <QSignalBlocker>
 #include <cmath>
 
-#include "ui_common/dialog_shared.h"
-#include "ui_common/help_system.h"
 #include "report/export_options.h"
 #include "report/setup_options.h"
 #include "report_ui/report_glyphs.h"
@@ -20,6 +18,9 @@
 #include "report_ui/treport_cover.h"
 #include "report_ui/treport_main_setup.h"
 #include "report_ui/treport_top_setup.h"
+#include "ui_common/dialog_shared.h"
+#include "ui_common/help_system.h"
+#include "ui_common/qt_text.h"
 
 namespace report_ui {
 namespace {
@@ -79,6 +80,18 @@ QPushButton* MakeButton(QWidget* parent, const char* name) {
     auto* button = new QPushButton(parent);
     button->setObjectName(QString::fromLatin1(name));
     return button;
+}
+
+// The header or the footer dialog on the band's parts; they come back only after OK.
+template <class Dialog, class Prepare>
+void RunBandDialog(QWidget* owner, const SetupEnvironment& environment, report::TReport& report, int widthMM,
+                   int bandMM, Prepare prepare) {
+    auto dialog = ui_common::TSaveIniForm::CreateAt<Dialog>(owner, 0, 0, environment);
+    prepare(*dialog);
+    dialog->SetPrintableWidth(widthMM);
+    dialog->SetBandHeight(bandMM);
+    dialog->SetParts(report);
+    if (RunModal(environment, *dialog) == QDialog::Accepted && dialog) dialog->TakeBack(report);
 }
 
 }  // namespace
@@ -582,12 +595,9 @@ int TPrintSetUp::PrintableWidthMM() const {
 }
 
 void TPrintSetUp::BitBtn1Click() {
-    auto dialog = TSaveIniForm::CreateAt<TReportTopSetup>(this, 0, 0, m_environment);
-    dialog->SetSettingsFolder(QString::fromStdString(m_SettingsFolder.string()));
-    dialog->SetPrintableWidth(PrintableWidthMM());
-    dialog->SetBandHeight(m_EditedReport->TopBandMM);
-    dialog->SetParts(*m_EditedReport);
-    if (RunModal(m_environment, *dialog) == QDialog::Accepted && dialog) dialog->TakeBack(*m_EditedReport);
+    RunBandDialog<TReportTopSetup>(
+        this, m_environment, *m_EditedReport, PrintableWidthMM(), m_EditedReport->TopBandMM,
+        [this](TReportTopSetup& header) { header.SetSettingsFolder(ui_common::PathText(m_SettingsFolder)); });
 }
 
 void TPrintSetUp::BitBtn2Click() {
@@ -607,11 +617,8 @@ void TPrintSetUp::BitBtn2Click() {
 }
 
 void TPrintSetUp::BitBtn3Click() {
-    auto dialog = TSaveIniForm::CreateAt<TReportBottomSetup>(this, 0, 0, m_environment);
-    dialog->SetPrintableWidth(PrintableWidthMM());
-    dialog->SetBandHeight(m_EditedReport->BottomBandMM);
-    dialog->SetParts(*m_EditedReport);
-    if (RunModal(m_environment, *dialog) == QDialog::Accepted && dialog) dialog->TakeBack(*m_EditedReport);
+    RunBandDialog<TReportBottomSetup>(this, m_environment, *m_EditedReport, PrintableWidthMM(),
+                                      m_EditedReport->BottomBandMM, [](TReportBottomSetup&) {});
 }
 
 void TPrintSetUp::CoverBtnClick() {

@@ -1,9 +1,9 @@
 #include "report_ui/treport_bottom_setup.h"
 
-#include "ui_common/dialog_shared.h"
 #include "report/setup_sample_pages.h"
 #include "report_ui/sample_output.h"
 #include "report_ui/setup_widgets.h"
+#include "ui_common/dialog_shared.h"
 
 namespace report_ui {
 namespace {
@@ -53,9 +53,7 @@ void TReportBottomSetup::SetCaptions() {
 }
 
 int TReportBottomSetup::BandHeight() {
-    std::array<std::int32_t, kRows> fromTop{};
-    for (int r = 0; r < kRows; ++r) fromTop[static_cast<std::size_t>(r)] = WorkingPart(r).TopMM;
-    return report::FooterBandMM(fromTop);
+    return report::FooterBandMM(WorkingProperties());
 }
 
 bool TReportBottomSetup::OutputSample(bool print) {

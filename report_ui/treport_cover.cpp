@@ -5,14 +5,14 @@
 #include <QSignalBlocker>
 #include <cstdlib>
 
-#include "ui_common/dialog_shared.h"
-#include "ui_common/help_system.h"
 #include "report/cover_layout.h"
-#include "ui_common/qt_text.h"
 #include "report/setup_sample_pages.h"
 #include "report_ui/picture_files.h"
 #include "report_ui/sample_output.h"
 #include "report_ui/setup_widgets.h"
+#include "ui_common/dialog_shared.h"
+#include "ui_common/help_system.h"
+#include "ui_common/qt_text.h"
 
 namespace report_ui {
 namespace {
@@ -334,7 +334,7 @@ void TReportCover::DrawingBtnClick() {
         folder = QFileInfo(current).absolutePath();
         name = QFileInfo(current).fileName();
     } else {
-        folder = QDir(QString::fromStdString(m_environment.programFolder.string())).filePath(QStringLiteral("Covers"));
+        folder = QDir(ui_common::PathText(m_environment.programFolder)).filePath(QStringLiteral("Covers"));
         name = QStringLiteral("Cover1.bmp");
     }
     const auto chosen = m_environment.services->choosePicture(this, folder, name);

@@ -5,13 +5,13 @@
 #include <climits>
 #include <tuple>
 
-#include "ui_common/dialog_shared.h"
-#include "ui_common/help_system.h"
-#include "ui_common/qt_text.h"
 #include "report/report_page.h"
 #include "report/setup_options.h"
 #include "report_ui/setup_services.h"
 #include "report_ui/setup_widgets.h"
+#include "ui_common/dialog_shared.h"
+#include "ui_common/help_system.h"
+#include "ui_common/qt_text.h"
 
 namespace report_ui {
 namespace {
@@ -124,7 +124,7 @@ void TReportMainSetup::FormCreate() {
 
 void TReportMainSetup::SetCaptions() {
     setWindowTitle(ui_common::LocalText(QStringLiteral("Ρύθμιση Περιθωρίων-Γραμματοσειράς"),
-                                  QStringLiteral("Setup of margins and Font")));
+                                        QStringLiteral("Setup of margins and Font")));
     setAccessibleName(windowTitle());
 }
 

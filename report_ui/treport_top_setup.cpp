@@ -2,13 +2,13 @@
 
 #include <QFileInfo>
 
-#include "ui_common/dialog_shared.h"
 #include "report/setup_sample_pages.h"
 #include "report_ui/hf_settings.h"
 #include "report_ui/picture_files.h"
 #include "report_ui/sample_output.h"
 #include "report_ui/setup_services.h"
 #include "report_ui/setup_widgets.h"
+#include "ui_common/dialog_shared.h"
 
 namespace report_ui {
 namespace {
@@ -58,9 +58,7 @@ void TReportTopSetup::SetCaptions() {
 }
 
 int TReportTopSetup::BandHeight() {
-    std::array<std::int32_t, kRows> fromBottom{};
-    for (int r = 0; r < kRows; ++r) fromBottom[static_cast<std::size_t>(r)] = WorkingPart(r).BottomMM;
-    return report::HeaderBandMM(fromBottom);
+    return report::HeaderBandMM(WorkingProperties());
 }
 
 void TReportTopSetup::ChoosePicture(int row) {
