@@ -236,9 +236,11 @@ void BandLineLayout::formula(std::string text) {
     if (rootAt != std::string::npos && (exponentAt == std::string::npos || rootAt < exponentAt)) {
         root(std::move(text));
     } else if (rootAt == std::string::npos && SignAt(text, kInfinityMark) != std::string::npos) {
-        cutAtSign(std::move(text), kInfinityMark, "oo", kInfinitySign);
+        common::DeleteAll(text, "oo");  // the letters stand for the sign
+        cutAtSign(std::move(text), kInfinityMark, kInfinitySign, false);
     } else if (rootAt == std::string::npos && SignAt(text, kSumMark) != std::string::npos) {
-        cutAtSign(std::move(text), kSumMark, "Sum", kSumSign);
+        common::DeleteAll(text, "Sum");
+        cutAtSign(std::move(text), kSumMark, kSumSign, false);
     } else if (exponentAt != std::string::npos) {
         exponents(std::move(text), kMaxExponents, m_rootsInSegment);
     } else {
@@ -250,28 +252,21 @@ void BandLineLayout::root(std::string text) {
     // The radical sign stands before the text; the closing mark has nothing to show.
     common::DeleteAll(text, std::string_view("^\xBD", 2));
     common::DeleteAll(text, std::string_view("\xBD", 1));
-    const char code = text.front();
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t at = text.find(kRootOpen, start == 0 ? 1 : start);
-        std::string piece = text.substr(start, at == std::string::npos ? std::string::npos : at - start);
-        if (start != 0) piece.insert(piece.begin(), code);
-        exponents(std::move(piece), kMaxExponentsPerRootPiece, false);
-        if (at == std::string::npos) break;
-        label(std::string{kRootOpen, kRadicalSign});
-        start = at + 1;
-    }
+    cutAtSign(std::move(text), kRootOpen, kRadicalSign, true);
 }
 
-void BandLineLayout::cutAtSign(std::string text, char mark, std::string_view dropped, char signByte) {
-    common::DeleteAll(text, dropped);
+void BandLineLayout::cutAtSign(std::string text, char mark, char signByte, bool exponentsInPieces) {
     const char code = text.front();
     std::size_t start = 0;
     while (true) {
         const std::size_t at = text.find(mark, start == 0 ? 1 : start);
         std::string piece = text.substr(start, at == std::string::npos ? std::string::npos : at - start);
         if (start != 0) piece.insert(piece.begin(), code);
-        raisedHyphens(piece);
+        if (exponentsInPieces) {
+            exponents(std::move(piece), kMaxExponentsPerRootPiece, false);
+        } else {
+            raisedHyphens(piece);
+        }
         if (at == std::string::npos) break;
         label(std::string{mark, signByte});
         start = at + 1;
@@ -428,7 +423,7 @@ void BandLineLayout::label(std::string t, bool raisedHyphen, bool transparent) {
     if (code == kExponentMark) {
         label.left = m_x;
     } else if (m_type == kFirstSegment && firstPiece && !IsSignCode(code)) {
-        label.left = m_x + CodeIndent(code);
+        label.left = std::min(m_x + CodeIndent(code), pushedLeft);
     } else {
         label.left = std::min(m_x, pushedLeft);
     }

@@ -36,7 +36,8 @@ private:
 
     void formula(std::string text);
     void root(std::string text);
-    void cutAtSign(std::string text, char mark, std::string_view dropped, char signByte);
+    // The text cut at every mark, each cut followed by the sign in the Symbol font.
+    void cutAtSign(std::string text, char mark, char signByte, bool exponentsInPieces);
     void exponents(std::string text, int limit, bool roots);
     void raisedHyphens(const std::string& text);
     void label(std::string text, bool raisedHyphen = false, bool transparent = false);

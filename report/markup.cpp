@@ -227,14 +227,19 @@ std::vector<std::string> SplitCells(std::string_view body, char separator) {
 std::vector<std::string> DollarRuns(std::string_view text) {
     std::vector<std::string> runs;
     std::string rest(text);
+    // Every brace before these has been used and blanked, so each search goes on from there.
+    std::size_t openFrom = 0;
+    std::size_t closeFrom = 0;
     while (true) {
-        const std::size_t open = rest.find('{');
-        const std::size_t close = rest.find('}');
+        const std::size_t open = rest.find('{', openFrom);
+        const std::size_t close = rest.find('}', closeFrom);
         if (open == std::string::npos || close == std::string::npos) break;
+        closeFrom = close + 1;
         if (close < open) {
             rest[close] = ' ';
             continue;
         }
+        openFrom = open + 1;
         std::string run = rest.substr(open + 1, close - open - 1);
         rest[open] = ' ';
         rest[close] = ' ';

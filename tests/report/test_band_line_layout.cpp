@@ -71,6 +71,9 @@ TEST_F(LineLayout, LabelsOfOneLine) {
         {"a cell that would run past the text edge is pushed left",
          "*" + std::string(80, 'a') + "&bbbbbbbbbb",
          {{std::string(80, 'a'), 4, 2, 8}, {" bbbbbbbbbb", 156, 2, 8}}},
+        {"a cell after a right-aligned amount is kept inside the text edge",
+         "Z\"12@b",
+         {{"12", 174, 2, 8}, {"b", 176, 2, 8}}},
         {"sub-codes after \"\\\" choose each cell's code",
          "+ab\\$cd\\*ef\\[gh\\|ij\\!kl",
          {{"ab", 4, 2, 8, kBold},
@@ -173,4 +176,35 @@ TEST_F(LineLayout, DenserBandsPrintPlainRunsSmaller) {
     EXPECT_EQ(bands[1].labels[1].font.size, 7);
     EXPECT_EQ(bands[1].labels[2].font.size, 8);
     for (const BandLabel& label : bands[1].labels) EXPECT_TRUE(label.transparent);
+}
+
+// Lines made of markers in every order: each lays out without fault, its labels on the band.
+TEST_F(LineLayout, AnyMixOfMarkersLaysOut) {
+    const std::string alphabet = "@&\\$|{}^\"`(-!*XxKOIDP~ a\xAB\xA9\xBD\xAE\xB6\xAC\xD8\x01";
+    std::uint32_t state = 12345;
+    const auto next = [&state] {
+        state = state * 1103515245u + 12345u;
+        return state >> 16;
+    };
+    std::vector<std::string> lines;
+    for (int n = 0; n < 20000; ++n) {
+        std::string line;
+        const std::size_t length = 1 + next() % 12;
+        for (std::size_t i = 0; i < length; ++i) line += alphabet[next() % alphabet.size()];
+        lines.push_back(line);
+    }
+    composer.StartReport();
+    composer.AddReportLines(lines, 1);
+    const std::vector<Band> bands = composer.BuildBands(reportFont, 4, measure);
+    ASSERT_EQ(bands.size(), static_cast<std::size_t>(composer.NumberofBands()));
+    for (std::size_t k = 0; k < bands.size(); ++k) {
+        const int lineCount = composer.bandStart(static_cast<int>(k) + 1) - composer.bandStart(static_cast<int>(k));
+        for (const BandLabel& label : bands[k].labels) {
+            EXPECT_FALSE(label.text.empty());
+            EXPECT_GE(label.left, 0);
+            EXPECT_LE(label.left + label.width, composer.QReportpageWidthMM) << Utf8(label.text);
+            EXPECT_GE(label.line, 0);
+            EXPECT_LT(label.line, lineCount);
+        }
+    }
 }

@@ -226,3 +226,21 @@ TEST(Markup, SplitCellsStopsAtNineteenCells) {
     for (int i = 2; i <= 19; ++i) nineteen += "@" + std::to_string(i) + "x";
     EXPECT_EQ(SplitCells(nineteen, '@').back(), "19x");  // the last cell runs to the end
 }
+
+TEST(Markup, DollarRunsAreTheTextsBetweenBraces) {
+    struct Case {
+        const char* text;
+        std::vector<std::string> runs;
+    };
+    const Case cases[] = {
+        {"{+a}{*b}", {"+a", "*b"}},
+        {"}{}{+a}{*}", {"+a", "*"}},  // a stray "}" and an empty run are passed over
+        {"{a{b}c}", {"a{b", "b c"}},  // an inner "{" opens the next run over the used brace
+        {"{+a", {}},
+        {"", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(DollarRuns(c.text), c.runs);
+    }
+}
