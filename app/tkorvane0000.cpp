@@ -62,8 +62,8 @@ const char* const kFekAddress = "https://www.et.gr/api/DownloadFeksApi/?fek_pdf=
 Tkorvane0000::Tkorvane0000(const common::ProgramFolder& folder, WindowServices& services)
     : m_services(services), m_folder(folder), m_ini(folder), m_sink(services, this) {
     setObjectName(QStringLiteral("korvane0000"));
-    BuildMenus();
-    BuildTopBar();
+    buildMenus();
+    buildTopBar();
     m_Panel1 = new QWidget;
     m_Panel1->setObjectName(QStringLiteral("Panel1"));
     auto* central = new QWidget;
@@ -73,12 +73,12 @@ Tkorvane0000::Tkorvane0000(const common::ProgramFolder& folder, WindowServices& 
     column->addWidget(m_PnlTop);
     column->addWidget(m_Panel1, 1);
     setCentralWidget(central);
-    BuildStatusBar();
+    buildStatusBar();
 }
 
 Tkorvane0000::~Tkorvane0000() = default;
 
-void Tkorvane0000::BuildTopBar() {
+void Tkorvane0000::buildTopBar() {
     m_PnlTop = new QWidget;
     m_PnlTop->setObjectName(QStringLiteral("PnlTop"));
     auto* bar = new QHBoxLayout(m_PnlTop);
@@ -137,7 +137,7 @@ void Tkorvane0000::BuildTopBar() {
     bar->addWidget(m_PnlHlp);
 }
 
-void Tkorvane0000::BuildMenus() {
+void Tkorvane0000::buildMenus() {
     auto action = [this](QMenu* menu, const char* name) {
         auto* a = menu->addAction(QString());
         a->setObjectName(QString::fromLatin1(name));
@@ -195,7 +195,7 @@ void Tkorvane0000::BuildMenus() {
     m_UpdateProgramMenu = action(m_UpdateMenu, "UpdateProgramMenu");
 }
 
-void Tkorvane0000::BuildStatusBar() {
+void Tkorvane0000::buildStatusBar() {
     m_StatusPanel0 = new QLabel;
     m_StatusPanel0->setObjectName(QStringLiteral("StatusPanel0"));
     m_StatusPanel1 = new QLabel;
@@ -234,8 +234,8 @@ void Tkorvane0000::FormCreate() {
     // Shown only when the settings name the maker's web address.
     m_wwwAddress = FromCp(m_ini.ReadIniString("", "WWW", "ADDRESS", ""));
 
-    PlaceWindow();
-    m_drag = DragBounds::FromWindowSize(width(), height());
+    placeWindow();
+    m_drag = DragBounds::fromWindowSize(width(), height());
 
     m_MainTitle.clear();
     m_DataExt = QStringLiteral("KorvaneData");
@@ -254,9 +254,9 @@ void Tkorvane0000::FormCreate() {
     UpdateCaption();
 
     const QFontMetrics metrics(font());
-    m_layout = LayoutMetrics::FromTextSize(metrics.horizontalAdvance(QStringLiteral("OOOO")), metrics.height());
+    m_layout = LayoutMetrics::fromTextSize(metrics.horizontalAdvance(QStringLiteral("OOOO")), metrics.height());
 
-    ConnectMenus();
+    connectMenus();
 
     m_ComputeBtn->setText(QStringLiteral("Υπολόγισε Αμοιβές"));
     m_ComputeBtn->setToolTip(QStringLiteral("Υπολογισμός αμοιβών, τεύχος"));
@@ -281,7 +281,7 @@ void Tkorvane0000::FormCreate() {
     m_VideoBtn->hide();
 }
 
-void Tkorvane0000::PlaceWindow() {
+void Tkorvane0000::placeWindow() {
     setMinimumSize(kMinimumWidth, kMinimumHeight);
     QRect area(0, 0, kDesignWidth, kDesignHeight);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) area = screen->availableGeometry();
@@ -293,12 +293,12 @@ void Tkorvane0000::PlaceWindow() {
 }
 
 void Tkorvane0000::FormDestroy() {
-    WriteEndSettings();
+    writeEndSettings();
     // Stores the report settings file.
     m_PrintUtilities.reset();
 }
 
-void Tkorvane0000::WriteEndSettings() {
+void Tkorvane0000::writeEndSettings() {
     m_ini.WriteIniInteger("", "EURO", "INDEX", m_EuroIndex);
     m_ini.WriteIniString("", "FONT", "NAME", ToCp(m_printerFontName));
     if (m_PrintUtilities) m_PrintUtilities->WritePreviewSize();
@@ -335,7 +335,7 @@ void Tkorvane0000::SetCaptions() {
     m_HlpUseBtn->setToolTip(QStringLiteral("Βοήθεια"));
 }
 
-void Tkorvane0000::ConnectMenus() {
+void Tkorvane0000::connectMenus() {
     connect(m_NewMenu, &QAction::triggered, this, [this] { FileOpenMenuClick(true); });
     connect(m_OpenMenu, &QAction::triggered, this, [this] { FileOpenMenuClick(false); });
     connect(m_SaveMenu, &QAction::triggered, this, [this] { FileSaveMenuClick(); });
@@ -381,7 +381,7 @@ void Tkorvane0000::LoadRecentFiles() {
     for (int i = 0; i < RecentFiles::kCount; ++i)
         entries[i] = FromCp(m_ini.ReadIniString("", "DATAFILENAME", std::to_string(i + 1), ""));
     m_recent.setEntries(entries);
-    ShowRecentFiles();
+    showRecentFiles();
 }
 
 void Tkorvane0000::SaveRecentFiles() {
@@ -392,10 +392,10 @@ void Tkorvane0000::SaveRecentFiles() {
 
 void Tkorvane0000::PushRecentFile() {
     m_recent.push(FileNameNoExt(m_DataFileName), !m_DataFileName.isEmpty() && QFileInfo::exists(m_DataFileName));
-    ShowRecentFiles();
+    showRecentFiles();
 }
 
-void Tkorvane0000::ShowRecentFiles() {
+void Tkorvane0000::showRecentFiles() {
     for (int i = 0; i < RecentFiles::kCount; ++i) {
         m_FileOldMenus[i]->setText(MenuText(m_recent.entry(i)));
         m_FileOldMenus[i]->setVisible(m_recent.visible(i));
@@ -522,7 +522,7 @@ void Tkorvane0000::FileOld0123MenuClick(int tag) {
     SaveProject();
     m_DataFileName = name;
     m_recent.choose(tag, FileNameNoExt(name));
-    ShowRecentFiles();
+    showRecentFiles();
     OpenProject();
     UpdateCaption();
     SaveRecentFiles();
@@ -535,13 +535,13 @@ void Tkorvane0000::UpdateProgramMenuClick() {
                                       "του συστήματος (για παράδειγμα apt)."));
 }
 
-QPrinter& Tkorvane0000::Printer() {
+QPrinter& Tkorvane0000::printer() {
     // Made when first needed: asking the system for its printers takes time.
     if (!m_printer) m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     return *m_printer;
 }
 
-void Tkorvane0000::SetPrinterFont(const QString& name, int points) {
+void Tkorvane0000::setPrinterFont(const QString& name, int points) {
     m_printerFontName = name;
     m_printerFontPoints = points;
 }
@@ -554,19 +554,19 @@ void Tkorvane0000::setReportSetupHandler(ui_common::ReportSetupHandler handler) 
             ui_common::ReportSetupRequest request;
             request.mainWindow = this;
             request.printUtilities = m_PrintUtilities.get();
-            request.printer = &Printer();
+            request.printer = &printer();
             request.programFolder = m_folder.dir();
             request.printerFontName = m_printerFontName;
             request.printerFontPoints = m_printerFontPoints;
             handler(request);
-            SetPrinterFont(request.printerFontName, request.printerFontPoints);
+            setPrinterFont(request.printerFontName, request.printerFontPoints);
         });
     }
     m_ReportSetupMenu->setEnabled(enabled);
 }
 
 void Tkorvane0000::PriterMenuClick() {
-    m_services.printerSetup(this, Printer());
+    m_services.printerSetup(this, printer());
 }
 
 void Tkorvane0000::HelpUseMenuClick() {
@@ -576,7 +576,7 @@ void Tkorvane0000::HelpUseMenuClick() {
 
 void Tkorvane0000::HTMLHelpUseMenuClick() {
     ui_common::SwitchHelpFile(QStringLiteral("KELTA717"));
-    if (ui_common::HelpSystem* help = ui_common::HelpSystem::installed()) help->ShowHelpContents();
+    if (ui_common::HelpSystem* help = ui_common::HelpSystem::installed()) help->showHelpContents();
 }
 
 void Tkorvane0000::FEKmenuClick() {
@@ -590,13 +590,13 @@ void Tkorvane0000::wwwkeltamenuClick() {
         m_services.openUrl(url);
 }
 
-QString Tkorvane0000::AboutText() const {
+QString Tkorvane0000::aboutText() const {
     return QStringLiteral("KORVANE N7705\n") + m_MainTitle.trimmed() + QLatin1Char('\n') + VersionText(1) +
            QLatin1Char('\n') + FromCp(NoticeLine());
 }
 
 void Tkorvane0000::AboutMenuClick() {
-    m_services.about(this, QStringLiteral("Για το πρόγραμμα (About)"), AboutText());
+    m_services.about(this, QStringLiteral("Για το πρόγραμμα (About)"), aboutText());
 }
 
 }  // namespace app

@@ -49,22 +49,22 @@ public:
     const QString& IniFileName() const { return m_IniFileName; }
     int EuroIndex() const { return m_EuroIndex; }
     bool EventsOn() const { return m_EventsOn; }
-    const LayoutMetrics& Layout() const { return m_layout; }
-    const DragBounds& Drag() const { return m_drag; }
-    const RecentFiles& Recent() const { return m_recent; }
-    fees::RegulationTables& Tables() { return m_tables; }
-    const common::IniStore& Ini() const { return m_ini; }
-    const common::ProgramFolder& Folder() const { return m_folder; }
+    const LayoutMetrics& layoutMetrics() const { return m_layout; }
+    const DragBounds& dragBounds() const { return m_drag; }
+    const RecentFiles& recentFiles() const { return m_recent; }
+    fees::RegulationTables& tables() { return m_tables; }
+    const common::IniStore& ini() const { return m_ini; }
+    const common::ProgramFolder& folder() const { return m_folder; }
     // The printer font of the report ("Courier new" unless the settings say otherwise).
-    const QString& PrinterFontName() const { return m_printerFontName; }
+    const QString& printerFontName() const { return m_printerFontName; }
     // Its size in points (10 until a report setup gives the printer the report's font).
-    int PrinterFontPoints() const { return m_printerFontPoints; }
-    void SetPrinterFont(const QString& name, int points);
+    int printerFontPoints() const { return m_printerFontPoints; }
+    void setPrinterFont(const QString& name, int points);
     // The report setup command ("Διαμόρφωση τεύχους"); the menu item is enabled once it has one.
     void setReportSetupHandler(ui_common::ReportSetupHandler handler);
     // The program's printer: the one the user chose with Εκτυπωτής (the system's
     // default until then).
-    QPrinter& Printer();
+    QPrinter& printer();
     // The owner of the report and its settings file.
     report::TPrintUtilities& PrintUtilities() { return *m_PrintUtilities; }
 
@@ -107,7 +107,7 @@ protected:
     void LoadRecentFiles();
     void SaveRecentFiles();
     void PushRecentFile();
-    void ShowRecentFiles();
+    void showRecentFiles();
     // Selects the first τκ entry within 0.005 of x and shows its value; without one,
     // the selection stays and x is shown.
     void ShowTk(float x);
@@ -117,7 +117,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
     // The settings written when the program ends.
-    void WriteEndSettings();
+    void writeEndSettings();
 
     WindowServices& m_services;
     common::ProgramFolder m_folder;
@@ -198,18 +198,18 @@ protected:
     QAction* m_UpdateProgramMenu = nullptr;
 
 private:
-    void BuildTopBar();
-    void BuildMenus();
-    void BuildStatusBar();
-    void ConnectMenus();
-    void PlaceWindow();
+    void buildTopBar();
+    void buildMenus();
+    void buildStatusBar();
+    void connectMenus();
+    void placeWindow();
     void PriterMenuClick();
     void HelpUseMenuClick();
     void HTMLHelpUseMenuClick();
     void FEKmenuClick();
     void wwwkeltamenuClick();
     void AboutMenuClick();
-    QString AboutText() const;
+    QString aboutText() const;
     QString m_wwwAddress;
 };
 

@@ -29,7 +29,7 @@ std::unique_ptr<TkorvaneOIK> TkorvaneOIK::Create(const common::ProgramFolder& fo
 }
 
 TkorvaneOIK::~TkorvaneOIK() {
-    Finish();
+    finish();
 }
 
 void TkorvaneOIK::FormCreate() {
@@ -48,21 +48,21 @@ void TkorvaneOIK::FormCreate() {
     connect(m_Teuxosmenu, &QAction::triggered, this, [this] { ComputeReport(1); });
     connect(m_PrintTeyxosMenu, &QAction::triggered, this, [this] { ComputeReport(2); });
     connect(m_ComputeBtn, &QPushButton::clicked, this, [this] { ComputeReport(0); });
-    UpdateReportCommands();
+    updateReportCommands();
 }
 
 void TkorvaneOIK::setReportHandler(int mode, ui_common::ReportHandler handler) {
     if (mode < 0 || mode >= static_cast<int>(m_reportHandlers.size())) return;
     m_reportHandlers[mode] = std::move(handler);
-    UpdateReportCommands();
+    updateReportCommands();
 }
 
-void TkorvaneOIK::UpdateReportCommands() {
+void TkorvaneOIK::updateReportCommands() {
     m_ComputeKvrMenu->setEnabled(static_cast<bool>(m_reportHandlers[0]));
     m_ComputeBtn->setEnabled(static_cast<bool>(m_reportHandlers[0]));
     m_Teuxosmenu->setEnabled(static_cast<bool>(m_reportHandlers[1]));
     m_PrintTeyxosMenu->setEnabled(static_cast<bool>(m_reportHandlers[2]));
-    SetControlsEnabledForReports(static_cast<bool>(m_reportHandlers[0]), static_cast<bool>(m_reportHandlers[1]));
+    setReportCommandsEnabled(static_cast<bool>(m_reportHandlers[0]), static_cast<bool>(m_reportHandlers[1]));
 }
 
 void TkorvaneOIK::WindowToProject() {
@@ -75,7 +75,7 @@ void TkorvaneOIK::ProjectToWindow() {
     m_EventsOn = false;
     m_SpinKtiriaN->setValue(m_Project->BuildingCount);
     m_EventsOn = true;
-    SyncView();
+    syncView();
 }
 
 void TkorvaneOIK::NewProject() {
@@ -85,7 +85,7 @@ void TkorvaneOIK::NewProject() {
         m_editor->clearUseRows(p);
         m_editor->clearStudyRows(p);
     }
-    SyncView();
+    syncView();
 }
 
 void TkorvaneOIK::OpenProject() {
@@ -142,7 +142,7 @@ void TkorvaneOIK::ComputeReport(int mode) {
     request.mode = mode;
     request.project = m_Project.get();
     request.printUtilities = m_PrintUtilities.get();
-    request.printer = &Printer();
+    request.printer = &printer();
     request.projectFileName = m_DataFileName;
     request.projectTitle = m_ProjectTitle;
     request.mainTitle = m_MainTitle;
@@ -177,11 +177,11 @@ void TkorvaneOIK::closeEvent(QCloseEvent* event) {
         }
         m_projectSavedAtClose = true;
     }
-    Finish();
+    finish();
     TkorvaneOIK03::closeEvent(event);
 }
 
-void TkorvaneOIK::Finish() {
+void TkorvaneOIK::finish() {
     if (m_finished) return;
     m_finished = true;
     FormDestroy();

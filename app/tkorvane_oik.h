@@ -32,7 +32,7 @@ public:
     void SetProjectNames(const std::array<std::string, 9>& names) override;
 
     // Saves the project (asking when that fails) and writes the settings; runs once.
-    void Finish();
+    void finish();
 
 protected:
     using TkorvaneOIK03::TkorvaneOIK03;
@@ -45,7 +45,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void UpdateReportCommands();
+    void updateReportCommands();
 
     std::array<ui_common::ReportHandler, 3> m_reportHandlers;
     bool m_finished = false;

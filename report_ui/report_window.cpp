@@ -27,7 +27,7 @@ bool ShowReportWindow(const ui_common::ReportRequest& request, const ReportWindo
         ui_common::TSaveIniForm::CreateAt<TFem2DOutputForm02>(request.mainWindow, 0, 0, env);
     {
         BusyCursor busy;
-        if (!window->Fill(request)) return false;
+        if (!window->fill(request)) return false;
     }
     if (run)
         run(*window);

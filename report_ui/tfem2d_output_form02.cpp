@@ -38,12 +38,12 @@ TFem2DOutputForm02::TFem2DOutputForm02(QWidget* owner, const ReportWindowEnviron
     setDesignedFrame(frame);
 }
 
-QString TFem2DOutputForm02::MakeHeaderTitle(const QString& projectTitle) {
+QString TFem2DOutputForm02::makeHeaderTitle(const QString& projectTitle) {
     if (projectTitle.isEmpty()) return {};
     return (QStringLiteral("ΑΜΟΙΒΕΣ ") + projectTitle).left(kMaxHeaderTitleLength);
 }
 
-QString TFem2DOutputForm02::MakeCaption(const QString& mainTitle) {
+QString TFem2DOutputForm02::makeCaption(const QString& mainTitle) {
     return mainTitle.left(kMaxCaptionLength);
 }
 
@@ -60,7 +60,7 @@ void TFem2DOutputForm02::FormCreate() {
     PnlMsg()->hide();
 }
 
-bool TFem2DOutputForm02::Fill(const ui_common::ReportRequest& request) {
+bool TFem2DOutputForm02::fill(const ui_common::ReportRequest& request) {
     if (QWidget* main = request.mainWindow) {
         resize(Rounded(0.95 * main->width()), Rounded(0.9 * main->height()));
         const QRect around = main->frameGeometry();
@@ -83,17 +83,17 @@ bool TFem2DOutputForm02::Fill(const ui_common::ReportRequest& request) {
         return false;
     }
     m_ReportLines = &request.project->ReportLines;
-    m_HeaderTitle = MakeHeaderTitle(request.projectTitle);
-    if (!Render(request)) return false;
-    setWindowTitle(MakeCaption(request.mainTitle));
+    m_HeaderTitle = makeHeaderTitle(request.projectTitle);
+    if (!render(request)) return false;
+    setWindowTitle(makeCaption(request.mainTitle));
     return true;
 }
 
-bool TFem2DOutputForm02::Render(const ui_common::ReportRequest& request) {
+bool TFem2DOutputForm02::render(const ui_common::ReportRequest& request) {
     QString error;
     bool shown = false;
     try {
-        shown = RenderInto(*OutMemo(), *m_ReportLines, request.renderBaseSize, request.renderSizeStep, &error);
+        shown = renderInto(*OutMemo(), *m_ReportLines, request.renderBaseSize, request.renderSizeStep, &error);
     } catch (const std::bad_alloc&) {
         error = kTooBigText;
     } catch (const std::length_error&) {
@@ -103,8 +103,8 @@ bool TFem2DOutputForm02::Render(const ui_common::ReportRequest& request) {
     return shown;
 }
 
-QString TFem2DOutputForm02::RoughPrintPdfName() const {
-    if (m_ProjectFileName.isEmpty()) return TFem2DOutputForm01::RoughPrintPdfName();
+QString TFem2DOutputForm02::roughPrintPdfName() const {
+    if (m_ProjectFileName.isEmpty()) return TFem2DOutputForm01::roughPrintPdfName();
     const QFileInfo project(m_ProjectFileName);
     return project.absolutePath() + QLatin1Char('/') + project.completeBaseName() + QStringLiteral(".pdf");
 }

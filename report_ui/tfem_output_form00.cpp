@@ -171,38 +171,38 @@ void TFemOutputForm00::OutMemoMouseDown(QMouseEvent* event) {
         m_PopupMenu1->popup(m_OutMemo->viewport()->mapToGlobal(event->position().toPoint()));
 }
 
-std::filesystem::path TFemOutputForm00::ScratchFileName() const {
+std::filesystem::path TFemOutputForm00::scratchFileName() const {
     return m_environment.programFolder / kScratchFileName;
 }
 
-QString TFemOutputForm00::RoughPrintPdfName() const {
+QString TFemOutputForm00::roughPrintPdfName() const {
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QStringLiteral("/scratch.pdf");
 }
 
-void TFemOutputForm00::PreparePrinter(QPrinter& printer) const {
+void TFemOutputForm00::preparePrinter(QPrinter& printer) const {
     if (const QPrinter* program = m_environment.printer) {
         if (program->outputFormat() == QPrinter::NativeFormat) printer.setPrinterName(program->printerName());
         printer.setPageLayout(program->pageLayout());
     }
     if (!QPrinterInfo::availablePrinters().isEmpty()) return;
     printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(RoughPrintPdfName());
+    printer.setOutputFileName(roughPrintPdfName());
 }
 
-bool TFemOutputForm00::RenderInto(report::RichTextView& box, std::span<const std::string> lines, int sizeIndex,
+bool TFemOutputForm00::renderInto(report::RichTextView& box, std::span<const std::string> lines, int sizeIndex,
                                   int extraIndent, QString* error) const {
     const std::string font = ui_common::ToCp(m_environment.printerFont.family());
     return report::RenderReportLines(box, lines, font, sizeIndex, extraIndent, error);
 }
 
-bool TFemOutputForm00::SetMessageLines(std::span<const std::string> lines, QString* error) {
-    return RenderInto(*m_RedMsg, lines, kMessageSizeIndex, kMessageExtraIndent, error);
+bool TFemOutputForm00::setMessageLines(std::span<const std::string> lines, QString* error) {
+    return renderInto(*m_RedMsg, lines, kMessageSizeIndex, kMessageExtraIndent, error);
 }
 
 void TFemOutputForm00::PrintBtnClick() {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(windowTitle());
-    PreparePrinter(printer);
+    preparePrinter(printer);
     if (!services().choosePrinter(this, printer)) return;
 
     m_OutMemo->setWholeTextPointSize(m_environment.printerFont.pointSize());
@@ -220,7 +220,7 @@ void TFemOutputForm00::PrintBtnClick() {
 }
 
 void TFemOutputForm00::SendToWordBtnClick() {
-    const std::filesystem::path file = ScratchFileName();
+    const std::filesystem::path file = scratchFileName();
     std::string error;
     if (!m_OutMemo->saveRtf(file, &error)) {
         services().message(this, common::MessageKind::Error,

@@ -84,6 +84,10 @@ QString SettingsIniName() {
     return State().settingsIniName;
 }
 
+void SetSettingsIniName(const QString& name) {
+    State().settingsIniName = name;
+}
+
 QString LocalText(const QString& greek, const QString& english) {
     return !SystemIsGreek() && !english.isEmpty() ? english : greek;
 }

@@ -40,6 +40,7 @@ bool SystemIsGreek();
 void SetSystemIsGreek(bool greek);
 // The settings file that dialogs name as theirs (empty until InitDialogShared).
 QString SettingsIniName();
+void SetSettingsIniName(const QString& name);
 
 // The English text when the system is not Greek and the English text is not
 // empty; else the Greek text.

@@ -119,7 +119,7 @@ void HelpSystem::ShowHelpTopic(const QString& helpFile, const QString& topic) {
     window->activateWindow();
 }
 
-void HelpSystem::ShowHelpContents() {
+void HelpSystem::showHelpContents() {
     ShowHelpTopic(QStringLiteral("index"));
 }
 

@@ -52,7 +52,7 @@ public:
     void ShowHelpTopic(const QString& topic);
     void ShowHelpTopic(const QString& helpFile, const QString& topic);
     // The contents page of the application's help file.
-    void ShowHelpContents();
+    void showHelpContents();
 
     // The help window, once a topic was shown (it may have been closed by the user).
     HelpWindow* window() const;

@@ -149,7 +149,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     connect(m_browser, &QTextBrowser::sourceChanged, this, [this] { sourceChanged(); });
 }
 
-QString HelpWindow::TopicPage(const QString& helpFile, const QString& topic) {
+QString HelpWindow::topicPage(const QString& helpFile, const QString& topic) {
     if (!IsPlainTopicName(topic)) return QString();
     for (const QString& name : PageFiles(helpFile)) {
         if (QFileInfo(name).completeBaseName().compare(topic, Qt::CaseInsensitive) == 0) {
@@ -164,7 +164,7 @@ bool HelpWindow::showTopic(const QString& helpFile, const QString& topic) {
         m_helpFile = helpFile;
         fillIndex();
     }
-    const QString page = TopicPage(helpFile, topic);
+    const QString page = topicPage(helpFile, topic);
     if (page.isEmpty()) {
         showMissing(topic);
         return false;

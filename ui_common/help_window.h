@@ -22,7 +22,7 @@ public:
 
     // The page file of a topic in a help set (case does not matter); empty when
     // there is none or the name is no plain topic name.
-    static QString TopicPage(const QString& helpFile, const QString& topic);
+    static QString topicPage(const QString& helpFile, const QString& topic);
 
     const QString& helpFile() const { return m_helpFile; }
     // The topic shown, empty while the missing-topic message is shown.

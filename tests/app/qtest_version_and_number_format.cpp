@@ -10,7 +10,18 @@ using namespace app;
 
 class VersionAndNumberFormatTest : public QObject {
     Q_OBJECT
+private:
+    QLocale m_savedLocale;
+
 private slots:
+    // The number format is process-wide; the tests that change it put back the
+    // program's own format and the default locale of the process.
+    void init() { m_savedLocale = QLocale(); }
+    void cleanup() {
+        SetNumberFormat(0);
+        QLocale::setDefault(m_savedLocale);
+    }
+
     void versionText_data();
     void versionText();
     void programVersionHasTheDateForm();
@@ -49,11 +60,11 @@ void VersionAndNumberFormatTest::numberFormat_data() {
     QTest::addColumn<int>("kind");
     QTest::addColumn<QChar>("decimal");
     QTest::addColumn<QChar>("thousands");
-    QTest::newRow("0") << 0 << QChar('.') << QChar(' ');
-    QTest::newRow("1") << 1 << QChar(',') << QChar(' ');
-    QTest::newRow("2") << 2 << QChar(',') << QChar('.');
-    QTest::newRow("3") << 3 << QChar('.') << QChar(',');
-    QTest::newRow("other") << 9 << QChar('.') << QChar(' ');
+    QTest::newRow("0") << 0 << QChar(u'.') << QChar(u' ');
+    QTest::newRow("1") << 1 << QChar(u',') << QChar(u' ');
+    QTest::newRow("2") << 2 << QChar(u',') << QChar(u'.');
+    QTest::newRow("3") << 3 << QChar(u'.') << QChar(u',');
+    QTest::newRow("other") << 9 << QChar(u'.') << QChar(u' ');
 }
 
 void VersionAndNumberFormatTest::numberFormat() {
@@ -61,15 +72,14 @@ void VersionAndNumberFormatTest::numberFormat() {
     const NumberFormat f = NumberFormatFor(kind);
     QTEST(f.decimalSeparator, "decimal");
     QTEST(f.thousandSeparator, "thousands");
-    QCOMPARE(f.dateSeparator, QChar('/'));
+    QCOMPARE(f.dateSeparator, QChar(u'/'));
     QCOMPARE(f.shortDateFormat, QStringLiteral("dd/MM/yyyy"));
 
     SetNumberFormat(kind);
     QFETCH(QChar, decimal);
     // What the widgets show must read back with the program's own separator.
     QCOMPARE(QLocale().toString(12345.5, 'f', 1), QStringLiteral("12345") + decimal + QStringLiteral("5"));
-    SetNumberFormat(0);
-    QCOMPARE(CurrentNumberFormat().decimalSeparator, QChar('.'));
+    QCOMPARE(CurrentNumberFormat().decimalSeparator, decimal);
 }
 
 QTEST_MAIN(VersionAndNumberFormatTest)

@@ -543,8 +543,8 @@ private slots:
         menu->trigger();
         const report::TReport& report = fixture.window->PrintUtilities().report();
         QCOMPARE(report.LeftMarginMM, 30);
-        QCOMPARE(fixture.window->PrinterFontName(), QStringLiteral("Liberation Mono"));
-        QCOMPARE(fixture.window->PrinterFontPoints(), 9);
+        QCOMPARE(fixture.window->printerFontName(), QStringLiteral("Liberation Mono"));
+        QCOMPARE(fixture.window->printerFontPoints(), 9);
         QVERIFY(QFileInfo::exists(fixture.path(QStringLiteral("korvane.PRN"))));
     }
 };

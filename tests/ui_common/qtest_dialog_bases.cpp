@@ -4,6 +4,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include "tests/ui_common/shared_state.h"
 #include "ui_common/dialog_shared.h"
 #include "ui_common/form_close_help.h"
 #include "ui_common/form_close_help_love.h"
@@ -70,15 +71,19 @@ public:
     }
 };
 
-bool FixedSize(const QWidget* w) {
-    return w->minimumSize() == w->maximumSize() && w->minimumSize() == w->size();
-}
+constexpr QSize kUnbounded(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
 
 }  // namespace
 
 class DialogBasesTest : public QObject {
     Q_OBJECT
+private:
+    ui_common_test::SharedStateSnapshot m_saved;
+
 private slots:
+    void init() { m_saved = ui_common_test::SharedStateSnapshot(); }
+    void cleanup() { m_saved.restore(); }
+
     void frameForTag_data();
     void frameForTag();
     void explicitPosition_data();
@@ -160,17 +165,20 @@ void DialogBasesTest::placementOfRealDialogs() {
 
     auto centred = TSaveIniForm::CreateAt<DesignedForm>(nullptr, 0, 0, 2014, FormBorder::Dialog, QSize(300, 200));
     QCOMPARE(centred->pos(), QPoint((sw - 300) / 2, (sh - 200) / 2));
-    QVERIFY(!FixedSize(centred.get()));
+    QCOMPARE(centred->minimumSize(), QSize(0, 0));
+    QCOMPARE(centred->maximumSize(), kUnbounded);
     QVERIFY(centred->windowFlags() & Qt::WindowMaximizeButtonHint);
 
     auto designed = TSaveIniForm::CreateAt<DesignedForm>(nullptr, 0, 0, 1951, FormBorder::Dialog, QSize(300, 200));
     QCOMPARE(designed->frame().border, FormBorder::Dialog);
     QCOMPARE(designed->pos(), QPoint(0, 0));
-    QVERIFY(FixedSize(designed.get()));
+    QCOMPARE(designed->minimumSize(), QSize(300, 200));
+    QCOMPARE(designed->maximumSize(), QSize(300, 200));
 
     auto fixed = TSaveIniForm::CreateAt<DesignedForm>(nullptr, 0, 0, 0, FormBorder::Sizeable, QSize(300, 200));
     QCOMPARE(fixed->frame().border, FormBorder::Single);
-    QVERIFY(FixedSize(fixed.get()));
+    QCOMPARE(fixed->minimumSize(), QSize(300, 200));
+    QCOMPARE(fixed->maximumSize(), QSize(300, 200));
     QVERIFY(!(fixed->windowFlags() & Qt::WindowMaximizeButtonHint));
 
     // Below a tool bar, right edge at 700: the page-range dialog's placement.
@@ -188,7 +196,8 @@ void DialogBasesTest::placementOfRealDialogs() {
 void DialogBasesTest::hooksRunInOrderAndDestroyHookOnce() {
     QStringList log;
     auto form = TSaveIniForm::CreateAt<HookedForm>(nullptr, 0, 0, &log, 2014);
-    QCOMPARE(log, (QStringList{"early", "create", "late", "resize", "captions", "construct"}));
+    QCOMPARE(log, (QStringList{QStringLiteral("early"), QStringLiteral("create"), QStringLiteral("late"),
+                               QStringLiteral("resize"), QStringLiteral("captions"), QStringLiteral("construct")}));
     QCOMPARE(form->FormKey(), QStringLiteral("HookedForm"));
     QCOMPARE(form->CachedCaption(), QStringLiteral("Δοκιμή"));
 
@@ -196,20 +205,20 @@ void DialogBasesTest::hooksRunInOrderAndDestroyHookOnce() {
     form->resize(420, 310);
     QResizeEvent event(QSize(420, 310), QSize(300, 200));
     QCoreApplication::sendEvent(form.get(), &event);
-    QCOMPARE(log, QStringList{"resize"});
+    QCOMPARE(log, QStringList{QStringLiteral("resize")});
     QCOMPARE(form->Panel2()->geometry(), QRect(0, 310 - 47, 420, 47));
     QCOMPARE(form->Panel1()->geometry(), QRect(0, 0, 420, 310 - 47));
 
     log.clear();
     form.reset();
-    QCOMPARE(log, QStringList{"destroy"});
+    QCOMPARE(log, QStringList{QStringLiteral("destroy")});
 }
 
 void DialogBasesTest::helpFileIsPutBackWhenTheDialogGoes() {
     SetApplicationHelpFile(QStringLiteral("previous"));
     {
         auto form = TSaveIniForm::CreateAt<SwitchingForm>(nullptr, 0, 0);
-        QCOMPARE(ApplicationHelpFile(), LocateHelpFile(QStringLiteral("KELTA521")));
+        QCOMPARE(ApplicationHelpFile(), QStringLiteral(":/help/KELTA521"));
         QCOMPARE(form->SavedHelpFile(), QStringLiteral("previous"));
     }
     QCOMPARE(ApplicationHelpFile(), QStringLiteral("previous"));
@@ -217,7 +226,7 @@ void DialogBasesTest::helpFileIsPutBackWhenTheDialogGoes() {
     // The dialog may die with its owner before its holder lets go.
     auto owner = std::make_unique<QWidget>();
     auto form = TSaveIniForm::CreateAt<SwitchingForm>(owner.get(), 0, 0);
-    QVERIFY(ApplicationHelpFile() != QStringLiteral("previous"));
+    QCOMPARE(ApplicationHelpFile(), QStringLiteral(":/help/KELTA521"));
     owner.reset();
     QVERIFY(!form);
     QCOMPARE(ApplicationHelpFile(), QStringLiteral("previous"));

@@ -13,6 +13,7 @@
 
 #include "common/ini_store.h"
 #include "common/program_folder.h"
+#include "tests/ui_common/shared_state.h"
 #include "ui_common/dialog_shared.h"
 #include "ui_common/message_box_sink.h"
 #include "ui_common/print_problem.h"
@@ -21,7 +22,13 @@ using namespace ui_common;
 
 class DialogSharedTest : public QObject {
     Q_OBJECT
+private:
+    ui_common_test::SharedStateSnapshot m_saved;
+
 private slots:
+    void init() { m_saved = ui_common_test::SharedStateSnapshot(); }
+    void cleanup() { m_saved.restore(); }
+
     void localText_data();
     void localText();
     void dialogFontChoice_data();
@@ -52,7 +59,6 @@ void DialogSharedTest::localText() {
     QFETCH(QString, english);
     SetSystemIsGreek(greek);
     QTEST(LocalText(QStringLiteral("Σελίδες"), english), "text");
-    SetSystemIsGreek(true);
 }
 
 void DialogSharedTest::dialogFontChoice_data() {
@@ -79,9 +85,7 @@ void DialogSharedTest::dialogFontComesFromTheDefaultSettingsFile() {
     std::ofstream(folder.pathWithExtension(".DefaultINI"), std::ios::binary) << "[MAIN]\r\nFONT=9\r\n";
     InitDialogShared(store);
     QCOMPARE(DialogFontName(), QStringLiteral("Segoe UI"));
-    QCOMPARE(SettingsIniName(), QString::fromStdString(folder.pathWithExtension(".INI").string()));
-    SetSystemIsGreek(true);
-    SetDialogFontName(QStringLiteral("MS Sans Serif"));
+    QCOMPARE(SettingsIniName(), dir.filePath(QStringLiteral("korvane.INI")));
 }
 
 void DialogSharedTest::dialogFontsAndHintsOnANonGreekSystem() {
@@ -97,7 +101,6 @@ void DialogSharedTest::dialogFontsAndHintsOnANonGreekSystem() {
     SetDialogFontName(QStringLiteral("Arial"));
     SetSystemIsGreek(false);
     ApplyDialogFonts(&window);
-    SetSystemIsGreek(true);
     QCOMPARE(window.font().family(), QStringLiteral("Arial"));
     QCOMPARE(button->font().family(), QStringLiteral("Arial"));
     QCOMPARE(heading->font().family(), QStringLiteral("Arial"));
@@ -158,14 +161,20 @@ void DialogSharedTest::captionLabelReplacesTheGroupTitle() {
 }
 
 void DialogSharedTest::printProblemWarning() {
-    const QStringList lines = PrintProblemText().split(QLatin1Char('\n'));
-    QCOMPARE(lines.size(), 7);
-    QCOMPARE(lines.first(), QStringLiteral("Προσοχή!, Η εκτύπωση ή η προεπισκόπηση του τεύχους δεν μπορεί να γίνει,"));
-    QCOMPARE(lines.last(), QStringLiteral("*Επανατοποθέτησε τον οδηγό (driver) του εκτυπωτή."));
+    const QStringList lines = {
+        QStringLiteral("Προσοχή!, Η εκτύπωση ή η προεπισκόπηση του τεύχους δεν μπορεί να γίνει,"),
+        QStringLiteral("λόγω προβλήματος με τον καθορισμό του εκτυπωτή."),
+        QStringLiteral("Κάνε ένα ή περισσότερα από τα ακόλουθα:"),
+        QStringLiteral("*Τοποθέτησε εκτυπωτή στα Windows, αν δεν υπάρχει."),
+        QStringLiteral("*Βεβαιώσου ότι ο εκτυπωτής είναι συνδεδεμένος και ανοιχτός."),
+        QStringLiteral("*Επέλεξε άλλον εκτυπωτή."),
+        QStringLiteral("*Επανατοποθέτησε τον οδηγό (driver) του εκτυπωτή."),
+    };
+    QCOMPARE(PrintProblemText().split(QLatin1Char('\n')), lines);
     const auto box = MakePrintProblemBox();
     QCOMPARE(box->icon(), QMessageBox::Warning);
     QCOMPARE(box->standardButtons(), QMessageBox::StandardButtons(QMessageBox::Ok));
-    QCOMPARE(box->text(), PrintProblemText());
+    QCOMPARE(box->text(), lines.join(QLatin1Char('\n')));
 }
 
 void DialogSharedTest::messageBoxes_data() {

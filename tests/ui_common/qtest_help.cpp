@@ -13,6 +13,7 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include "tests/ui_common/shared_state.h"
 #include "ui_common/help_system.h"
 #include "ui_common/help_window.h"
 
@@ -37,7 +38,13 @@ void WritePage(const QString& folder, const QString& topic, const QString& title
 
 class HelpTest : public QObject {
     Q_OBJECT
+private:
+    ui_common_test::SharedStateSnapshot m_saved;
+
 private slots:
+    void init() { m_saved = ui_common_test::SharedStateSnapshot(); }
+    void cleanup() { m_saved.restore(); }
+
     void everyTopicTheProgramOpensHasAPage_data();
     void everyTopicTheProgramOpensHasAPage();
     void linksBetweenPagesLeadToPages();
@@ -65,8 +72,8 @@ void HelpTest::everyTopicTheProgramOpensHasAPage_data() {
 void HelpTest::everyTopicTheProgramOpensHasAPage() {
     QFETCH(QString, set);
     QFETCH(QString, topic);
-    const QString page = HelpWindow::TopicPage(BuiltInHelpFile(set), topic);
-    QVERIFY2(!page.isEmpty(), qPrintable(set + "/" + topic));
+    const QString page = HelpWindow::topicPage(BuiltInHelpFile(set), topic);
+    QVERIFY2(!page.isEmpty(), qPrintable(set + QLatin1Char('/') + topic));
     const QString text = ReadText(page);
     static const QRegularExpression title(QStringLiteral("<title>([^<]+)</title>"));
     QVERIFY(title.match(text).hasMatch());
@@ -84,9 +91,11 @@ void HelpTest::linksBetweenPagesLeadToPages() {
             auto it = href.globalMatch(ReadText(folder.filePath(name)));
             while (it.hasNext()) {
                 const QString target = it.next().captured(1);
-                QVERIFY2(!target.contains(QLatin1Char(':')), qPrintable(name + " links outside: " + target));
+                QVERIFY2(!target.contains(QLatin1Char(':')),
+                         qPrintable(name + QStringLiteral(" links outside: ") + target));
                 const QString path = QDir::cleanPath(folder.filePath(target));
-                QVERIFY2(QFile::exists(path), qPrintable(set + "/" + name + " -> " + target));
+                QVERIFY2(QFile::exists(path),
+                         qPrintable(set + QLatin1Char('/') + name + QStringLiteral(" -> ") + target));
                 ++checked;
             }
         }
