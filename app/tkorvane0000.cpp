@@ -25,6 +25,7 @@
 #include "app/about_dialog.h"
 #include "app/example_project.h"
 #include "app/notice_line.h"
+#include "app/parameter_commands.h"
 #include "app/project_file_names.h"
 #include "app/version_text.h"
 #include "common/report_format.h"
@@ -358,10 +359,11 @@ void Tkorvane0000::connectMenus() {
     connect(m_AboutMenu, &QAction::triggered, this, [this] { AboutMenuClick(); });
     connect(m_UpdateProgramMenu, &QAction::triggered, this, [this] { UpdateProgramMenuClick(); });
     connect(m_EdProject, &QLineEdit::textChanged, this, [this] { EdProjectChange(); });
+    connect(m_ProjeckDataMenu, &QAction::triggered, this, [this] { ProjeckDataMenuClick(); });
 
     // Windows that come with later parts of the program stay unavailable until then.
     connect(m_PriterMenu, &QAction::triggered, this, [this] { PriterMenuClick(); });
-    for (QAction* later : {m_ProjeckDataMenu, m_ReportSetupMenu, m_ComputeKvrMenu, m_Teuxosmenu, m_PrintTeyxosMenu})
+    for (QAction* later : {m_ReportSetupMenu, m_ComputeKvrMenu, m_Teuxosmenu, m_PrintTeyxosMenu})
         later->setEnabled(false);
     connect(m_HelpProgramMenu, &QAction::triggered, this, [this] { HTMLHelpUseMenuClick(); });
     connect(m_HlpUseBtn, &QToolButton::clicked, this, [this] { HelpUseMenuClick(); });
@@ -467,6 +469,10 @@ void Tkorvane0000::FileOpenMenuClick(bool create) {
         UpdateCaption();
     }
     SaveRecentFiles();
+}
+
+void Tkorvane0000::ProjeckDataMenuClick() {
+    SetProjectNames(EditProjectNames(this, m_services, m_ini, m_IniFileName, GetProjectNames()));
 }
 
 void Tkorvane0000::FileSaveMenuClick() {
