@@ -375,7 +375,7 @@ void TPrintSetUp::FormCreate() {
                                                       {m_RdPDF01, 0},      {m_RdPDF02, 0},      {m_RDrtf, 0}};
         for (const auto& [group, offsetA] : groups) {
             QLabel* label = nullptr;
-            ui_common::CaptionLabelOverRadioGroup(label, group, group->parentWidget(), offsetA, offsetA == -1 ? 8 : 0);
+            ui_common::CaptionLabelOverRadioGroup(label, group, group->parentWidget(), offsetA, 8);
             m_groupCaptionLabels << label;
         }
     }
