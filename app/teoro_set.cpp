@@ -19,7 +19,7 @@ constexpr int kBorder = 5;
 
 }  // namespace
 
-TEoroSet::TEoroSet(QWidget* owner) : TFormCloseHelp(owner) {
+TEoroSet::TEoroSet(QWidget* owner) : ui_common::TFormCloseHelp(owner) {
     setObjectName(QStringLiteral("EoroSet"));
     m_rdG = new QGroupBox(Panel1());
     m_rdG->setObjectName(QStringLiteral("RdG"));
@@ -37,12 +37,12 @@ TEoroSet::TEoroSet(QWidget* owner) : TFormCloseHelp(owner) {
 }
 
 void TEoroSet::layoutPanels() {
-    TFormCloseHelp::layoutPanels();
+    ui_common::TFormCloseHelp::layoutPanels();
     if (m_rdG) m_rdG->setGeometry(Panel1()->rect().adjusted(kBorder, kBorder, -kBorder, -kBorder));
 }
 
 void TEoroSet::CreateHook() {
-    TFormCloseHelp::CreateHook();
+    ui_common::TFormCloseHelp::CreateHook();
     ui_common::SwitchHelpFile(QStringLiteral("KELTA717"));
     setHelpTopic(QStringLiteral("EuroSymbol"));
     for (int i = 0; i < fees::kCurrencyCount; ++i) {

@@ -45,7 +45,7 @@ QString GroupCaption(int group) {
 
 }  // namespace
 
-TkvrPrjData::TkvrPrjData(QWidget* owner, const common::IniStore& ini) : TFormCloseHelp(owner), m_ini(ini) {
+TkvrPrjData::TkvrPrjData(QWidget* owner, const common::IniStore& ini) : ui_common::TFormCloseHelp(owner), m_ini(ini) {
     setObjectName(QStringLiteral("kvrPrjData"));
     resize(kDesignWidth, kDesignHeight);
     layoutPanels();
@@ -78,7 +78,7 @@ TkvrPrjData::TkvrPrjData(QWidget* owner, const common::IniStore& ini) : TFormClo
 }
 
 void TkvrPrjData::CreateHook() {
-    TFormCloseHelp::CreateHook();
+    ui_common::TFormCloseHelp::CreateHook();
     ui_common::SwitchHelpFile(QStringLiteral("KELTA717"));
     setHelpTopic(QStringLiteral("UserData"));
     m_fromFileBtn->setText(QStringLiteral("από αρχείο"));
@@ -128,7 +128,7 @@ void TkvrPrjData::ToFileBtnClick() {
 
 void TkvrPrjData::DestroyHook() {
     StoreFirstOfficeTexts(m_ini, settingsFile(), officeTexts());
-    TFormCloseHelp::DestroyHook();
+    ui_common::TFormCloseHelp::DestroyHook();
 }
 
 }  // namespace app

@@ -164,7 +164,7 @@ void ParameterDialogsTest::captionsHelpTopicsAndTheHelpFileWhileOpen() {
     QFETCH(QString, dialog);
     QFETCH(QString, legislationTopic);
     ParameterFixture f;
-    HelpSystem help(f.folder.path().toStdString());
+    ui_common::HelpSystem help(f.folder.path().toStdString());
     SetApplicationHelpFile(LocateHelpFile(QStringLiteral("KELTA521")));
     const QString before = ApplicationHelpFile();
     const common::IniStore ini(common::ProgramFolder(f.folder.path().toStdString()));
