@@ -4,7 +4,6 @@
 // table entry, their character sets for "\'xx" text, sizes, bold, italic,
 // underline, strikeout, colours, superscripts and subscripts, paragraphs and their
 // alignment, tabs, line breaks and Unicode characters.
-#include <string>
 #include <string_view>
 
 class QString;
@@ -15,9 +14,5 @@ namespace report {
 // Replaces the document's content. False, with a Greek message, when the text is not
 // RTF; the document is then left as it was.
 bool ReadRtf(std::string_view rtf, QTextDocument& document, QString* error = nullptr);
-
-// The RTF text with every font size ("\fs") set to the given half-points, for a
-// document whose whole text was given one size.
-std::string RtfWithFontSize(std::string_view rtf, int halfPoints);
 
 }  // namespace report

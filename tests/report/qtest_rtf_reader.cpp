@@ -55,8 +55,6 @@ private slots:
     void colourTableWithAnAutomaticEntry();
     void renderedReportReadsBackWithEveryVisibleLine();
     void reportSavedAgainByAWordProcessor();
-    void fontSizeRewrite_data();
-    void fontSizeRewrite();
 };
 
 void RtfReaderTest::plainText_data() {
@@ -232,21 +230,6 @@ void RtfReaderTest::reportSavedAgainByAWordProcessor() {
     QVERIFY(heading > 0);
     QVERIFY(FormatAt(doc, heading).fontWeight() == QFont::Bold);
     QVERIFY(FormatAt(doc, heading).fontUnderline());
-}
-
-void RtfReaderTest::fontSizeRewrite_data() {
-    QTest::addColumn<QByteArray>("rtf");
-    QTest::addColumn<QByteArray>("rewritten");
-    QTest::newRow("sizes") << QByteArray("{\\fs19 a\\fs20\\b x}") << QByteArray("{\\fs24 a\\fs24\\b x}");
-    QTest::newRow("escaped backslash") << QByteArray("\\\\fs19 \\'5cfs19") << QByteArray("\\\\fs19 \\'5cfs19");
-    QTest::newRow("other words") << QByteArray("\\fsx\\fs \\fsa2") << QByteArray("\\fsx\\fs \\fsa2");
-    QTest::newRow("negative") << QByteArray("\\fs-4 ") << QByteArray("\\fs24 ");
-}
-
-void RtfReaderTest::fontSizeRewrite() {
-    QFETCH(QByteArray, rtf);
-    QFETCH(QByteArray, rewritten);
-    QCOMPARE(QByteArray::fromStdString(RtfWithFontSize(rtf.toStdString(), 24)), rewritten);
 }
 
 class RichTextViewTest : public QObject {
