@@ -9,6 +9,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <algorithm>
+#include <functional>
 #include <unordered_map>
 #include <vector>
 
@@ -31,6 +32,29 @@ struct CharState {
     int color = -1;    // table number; -1 automatic
     int vertical = 0;  // 1 superscript, -1 subscript
     bool operator==(const CharState&) const = default;
+};
+
+struct CharStateHash {
+    std::size_t operator()(const CharState& s) const noexcept {
+        std::size_t h = std::hash<int>{}(s.font);
+        const auto mix = [&h](int value) {
+            h ^= std::hash<int>{}(value) + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
+        };
+        mix(s.halfPoints);
+        mix(s.color);
+        mix(s.vertical);
+        mix((s.bold ? 1 : 0) | (s.italic ? 2 : 0) | (s.underline ? 4 : 0) | (s.strikeOut ? 8 : 0));
+        return h;
+    }
+};
+
+// Equality of two states that counts how often it was asked.
+struct CountingEqual {
+    std::size_t* comparisons;
+    bool operator()(const CharState& a, const CharState& b) const {
+        ++*comparisons;
+        return a == b;
+    }
 };
 
 enum class Destination { Text, FontTable, ColorTable, Skip };
@@ -63,6 +87,7 @@ public:
     Reader(const Reader&) = delete;
     Reader& operator=(const Reader&) = delete;
     void run();
+    const RtfReadCounts& counts() const { return m_counts; }
 
 private:
     // What a control word of the document's text does.
@@ -122,8 +147,11 @@ private:
     // The code table of the last font looked up; the font table's entries can change it.
     int m_tableFont = -2;
     const CodePageTable* m_table = nullptr;
-    // Formats already made: a report has only a handful of distinct runs.
-    std::vector<std::pair<CharState, QTextCharFormat>> m_formats;
+    RtfReadCounts m_counts;
+    // Formats already made, by state: a report has a handful, but a document may give
+    // every run a colour of its own, so finding one must not mean trying them all.
+    std::unordered_map<CharState, QTextCharFormat, CharStateHash, CountingEqual> m_formats{
+        16, CharStateHash{}, CountingEqual{&m_counts.formatComparisons}};
 
     QString m_pending;  // text not yet inserted, all in m_pendingState
     CharState m_pendingState;
@@ -490,18 +518,13 @@ QTextCharFormat Reader::charFormat(const CharState& s) const {
 
 void Reader::flush() {
     if (m_pending.isEmpty()) return;
-    const QTextCharFormat* format = nullptr;
-    for (const auto& [state, made] : m_formats) {
-        if (state == m_pendingState) {
-            format = &made;
-            break;
-        }
+    auto format = m_formats.find(m_pendingState);
+    if (format == m_formats.end()) {
+        format = m_formats.emplace(m_pendingState, charFormat(m_pendingState)).first;
+        ++m_counts.formats;
     }
-    if (!format) {
-        m_formats.emplace_back(m_pendingState, charFormat(m_pendingState));
-        format = &m_formats.back().second;
-    }
-    m_cursor.insertText(m_pending, *format);
+    m_cursor.insertText(m_pending, format->second);
+    ++m_counts.runs;
     m_pending.clear();
 }
 
@@ -523,7 +546,7 @@ void Reader::setAlignment() {
 
 }  // namespace
 
-bool ReadRtf(std::string_view rtf, QTextDocument& document, QString* error) {
+bool ReadRtf(std::string_view rtf, QTextDocument& document, QString* error, RtfReadCounts* counts) {
     std::size_t start = 0;
     while (start < rtf.size() &&
            (rtf[start] == ' ' || rtf[start] == '\r' || rtf[start] == '\n' || rtf[start] == '\t')) {
@@ -539,6 +562,7 @@ bool ReadRtf(std::string_view rtf, QTextDocument& document, QString* error) {
     {
         Reader reader(rtf.substr(start), document);
         reader.run();
+        if (counts) *counts = reader.counts();
     }
     document.setUndoRedoEnabled(undo);
     return true;

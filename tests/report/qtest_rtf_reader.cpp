@@ -11,6 +11,7 @@
 #include "report/qt/rtf_reader.h"
 #include "report/render_report_lines.h"
 #include "report/rich_text.h"
+#include "tests/report/distinct_colour_runs.h"
 #include "tests/report/fee_report_projects.h"
 
 using namespace report;
@@ -55,6 +56,7 @@ private slots:
     void colourTableWithAnAutomaticEntry();
     void renderedReportReadsBackWithEveryVisibleLine();
     void reportSavedAgainByAWordProcessor();
+    void manyDistinctFormatsEachFoundCheaply();
 };
 
 void RtfReaderTest::plainText_data() {
@@ -230,6 +232,31 @@ void RtfReaderTest::reportSavedAgainByAWordProcessor() {
     QVERIFY(heading > 0);
     QVERIFY(FormatAt(doc, heading).fontWeight() == QFont::Bold);
     QVERIFY(FormatAt(doc, heading).fontUnderline());
+}
+
+// A document that gives every run a colour of its own: each run keeps its colour,
+// and finding a run's format costs a few comparisons however many formats came
+// before (a search through all of them made such files take seconds).
+void RtfReaderTest::manyDistinctFormatsEachFoundCheaply() {
+    constexpr int kRuns = 20000;
+    const std::string rtf = testing::DistinctColourRunsRtf(kRuns);
+    QTextDocument doc;
+    RtfReadCounts counts;
+    QVERIFY(ReadRtf(rtf, doc, nullptr, &counts));
+    QCOMPARE(doc.toPlainText(), QString(kRuns, QLatin1Char('x')));
+    QCOMPARE(counts.runs, std::size_t{kRuns});
+    QCOMPARE(counts.formats, std::size_t{kRuns});
+    QVERIFY2(counts.formatComparisons <= 4 * counts.runs, QByteArray::number(qulonglong(counts.formatComparisons)));
+    for (int run = 0; run < kRuns; run += 997) {
+        QCOMPARE(FormatAt(doc, run).foreground().color(), testing::DistinctColour(run));
+    }
+    QCOMPARE(FormatAt(doc, kRuns - 1).foreground().color(), testing::DistinctColour(kRuns - 1));
+
+    // The report's own few formats are made once each and found again.
+    const std::string report = RenderReportLines(testing::ComposedFeeReport(1, 3), "Courier New", 8, 2, kRed);
+    QVERIFY(ReadRtf(report, doc, nullptr, &counts));
+    QVERIFY(counts.formats < 20);
+    QVERIFY(counts.runs > 100);
 }
 
 class RichTextViewTest : public QObject {
