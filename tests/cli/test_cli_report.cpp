@@ -66,18 +66,13 @@ TEST_F(ReportCommand, LinesAreTheComposedReport) {
     EXPECT_TRUE(r.err.empty());
     const std::vector<std::string> lines = SplitLines(r.out);
 
-    // The same lines the program composes, its title taken from the first name text.
-    fees::TkvrPROJECT project(tables);
-    ASSERT_TRUE(project.ReadFileBytes(TempFolder::Read(file)));
-    project.Title = project.NameTexts[0];
-    common::SilentSink sink;
-    ASSERT_TRUE(project.ComposeReport(sink));
-    ASSERT_EQ(lines.size(), project.ReportLines.size());
-    for (std::size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(lines[i], common::Cp1253ToUtf8(project.ReportLines[i])) << i;
-
+    // Every line with its code; the title is the first name text. The whole report
+    // of such a house is one of the golden outputs (tests/golden/house).
+    ASSERT_EQ(lines.size(), 40u);
     EXPECT_EQ(lines.front(), "2Υπολογισμός Αμοιβών Μελετών");
-    EXPECT_NE(std::find(lines.begin(), lines.end(), "+ ΕΡΓΟ : Κατοικία Παπαδόπουλου"), lines.end());
-    EXPECT_NE(std::find(lines.begin(), lines.end(), "+        Οδός Αθηνάς 5"), lines.end());
+    const std::vector<std::string> heading(lines.begin() + 10, lines.begin() + 16);
+    EXPECT_EQ(heading, (std::vector<std::string>{"2  Τρέχουσα ισχύουσα τιμή τκ=1.435", " ", "+ ΕΡΓΟ : Κατοικία Παπαδόπουλου",
+                                                 "+        Οδός Αθηνάς 5", " ", "|"}));
     EXPECT_NE(std::find(lines.begin(), lines.end(), kFormula), lines.end());
     EXPECT_EQ(lines.back(), "|");
 }
