@@ -139,14 +139,20 @@ TEST(RenderReportLines, RedTextUnderEachSubstitute) {
 }
 
 TEST(RenderReportLines, SizesAndTheExtraIndent) {
+    // "*" takes the sizes 7, 8, 9, 10, 12, 10 points by index, "4" 8, 10, 10, 12, 14, 10;
+    // an index outside 0..5 counts as 2. The RTF size is the point size plus 10.
+    struct Case {
+        int index;
+        int text, heading;  // half-points
+    };
     const std::vector<std::string> lines = {"*a", "4b"};
-    for (const int index : {0, 1, 2, 3, 4, 5, 8}) {
-        SCOPED_TRACE(index);
-        const WrittenDocument doc = ReadWrittenRtf(RenderReportLines(lines, "Arial", index, 0, kRed));
+    for (const Case c : {Case{0, 17, 18}, {1, 18, 20}, {2, 19, 20}, {3, 20, 22}, {4, 22, 24}, {5, 20, 20}, {8, 19, 20}}) {
+        SCOPED_TRACE(c.index);
+        const WrittenDocument doc = ReadWrittenRtf(RenderReportLines(lines, "Arial", c.index, 0, kRed));
         ASSERT_EQ(doc.paragraphs.size(), 2u);
-        EXPECT_EQ(doc.paragraphs[0].runs.at(1).halfPoints, CodeFontSize('*', index) + 10);
-        EXPECT_EQ(doc.paragraphs[1].runs.at(1).halfPoints, CodeFontSize('4', index) + 10);
-        EXPECT_EQ(doc.paragraphs[0].runs.at(0).halfPoints, CodeFontSize('*', index) + 10);  // the margin too
+        EXPECT_EQ(doc.paragraphs[0].runs.at(1).halfPoints, c.text);
+        EXPECT_EQ(doc.paragraphs[1].runs.at(1).halfPoints, c.heading);
+        EXPECT_EQ(doc.paragraphs[0].runs.at(0).halfPoints, c.text);  // the margin too
     }
     EXPECT_EQ(RenderReportLines(lines, "Arial", 2, 0, kRed), RenderReportLines(lines, "Arial", 2, 7, kRed));
 }
