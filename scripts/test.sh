@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test; then builds the core again under
-# AddressSanitizer and UndefinedBehaviorSanitizer and runs its tests there.
+# Builds everything, benchmarks included, and runs every test; then builds the core
+# again under AddressSanitizer and UndefinedBehaviorSanitizer and runs its tests there.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 
 jobs=$(nproc)
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DKORVANE_BENCH=ON
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs" --timeout 900
 
