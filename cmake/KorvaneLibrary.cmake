@@ -20,9 +20,11 @@ function(korvane_export_headers target folder)
   endif()
 endfunction()
 
-# korvane_qt_target(TARGET): Qt code: moc on its sources.
+# korvane_qt_target(TARGET): Qt code: moc on its sources, and no silent conversion
+# of byte strings to QString (every text says how it is encoded).
 function(korvane_qt_target target)
   set_target_properties(${target} PROPERTIES AUTOMOC ON)
+  target_compile_definitions(${target} PRIVATE QT_NO_CAST_FROM_ASCII)
 endfunction()
 
 # korvane_library(NAME [QT] SOURCES a.cpp ... [DEPS target ...]): a static library

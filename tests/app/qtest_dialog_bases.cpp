@@ -99,8 +99,8 @@ void DialogBasesTest::frameForTag_data() {
     QTest::addColumn<bool>("minimize");
     QTest::addColumn<bool>("maximize");
     QTest::addColumn<int>("position");
-    const int sizeable = int(FormBorder::Sizeable), single = int(FormBorder::Single),
-              dialog = int(FormBorder::Dialog), tool = int(FormBorder::ToolWindow);
+    const int sizeable = int(FormBorder::Sizeable), single = int(FormBorder::Single), dialog = int(FormBorder::Dialog),
+              tool = int(FormBorder::ToolWindow);
     const int designed = int(FormPosition::Designed), main = int(FormPosition::MainFormCenter),
               screen = int(FormPosition::ScreenCenter);
     QTest::newRow("2013") << 2013 << dialog << 1280 << sizeable << false << true << main;
@@ -188,7 +188,8 @@ void DialogBasesTest::placementOfRealDialogs() {
 void DialogBasesTest::hooksRunInOrderAndDestroyHookOnce() {
     QStringList log;
     auto form = TSaveIniForm::CreateAt<HookedForm>(nullptr, 0, 0, &log, 2014);
-    QCOMPARE(log, (QStringList{"early", "create", "late", "resize", "captions", "construct"}));
+    QCOMPARE(log, (QStringList{QStringLiteral("early"), QStringLiteral("create"), QStringLiteral("late"),
+                               QStringLiteral("resize"), QStringLiteral("captions"), QStringLiteral("construct")}));
     QCOMPARE(form->FormKey(), QStringLiteral("HookedForm"));
     QCOMPARE(form->CachedCaption(), QStringLiteral("Δοκιμή"));
 
@@ -196,13 +197,13 @@ void DialogBasesTest::hooksRunInOrderAndDestroyHookOnce() {
     form->resize(420, 310);
     QResizeEvent event(QSize(420, 310), QSize(300, 200));
     QCoreApplication::sendEvent(form.get(), &event);
-    QCOMPARE(log, QStringList{"resize"});
+    QCOMPARE(log, QStringList{QStringLiteral("resize")});
     QCOMPARE(form->Panel2()->geometry(), QRect(0, 310 - 47, 420, 47));
     QCOMPARE(form->Panel1()->geometry(), QRect(0, 0, 420, 310 - 47));
 
     log.clear();
     form.reset();
-    QCOMPARE(log, QStringList{"destroy"});
+    QCOMPARE(log, QStringList{QStringLiteral("destroy")});
 }
 
 void DialogBasesTest::helpFileIsPutBackWhenTheDialogGoes() {

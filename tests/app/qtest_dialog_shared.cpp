@@ -203,11 +203,11 @@ void DialogSharedTest::numberFormat_data() {
     QTest::addColumn<int>("kind");
     QTest::addColumn<QChar>("decimal");
     QTest::addColumn<QChar>("thousands");
-    QTest::newRow("0") << 0 << QChar('.') << QChar(' ');
-    QTest::newRow("1") << 1 << QChar(',') << QChar(' ');
-    QTest::newRow("2") << 2 << QChar(',') << QChar('.');
-    QTest::newRow("3") << 3 << QChar('.') << QChar(',');
-    QTest::newRow("other") << 9 << QChar('.') << QChar(' ');
+    QTest::newRow("0") << 0 << QChar(u'.') << QChar(u' ');
+    QTest::newRow("1") << 1 << QChar(u',') << QChar(u' ');
+    QTest::newRow("2") << 2 << QChar(u',') << QChar(u'.');
+    QTest::newRow("3") << 3 << QChar(u'.') << QChar(u',');
+    QTest::newRow("other") << 9 << QChar(u'.') << QChar(u' ');
 }
 
 void DialogSharedTest::numberFormat() {
@@ -215,7 +215,7 @@ void DialogSharedTest::numberFormat() {
     const NumberFormat f = NumberFormatFor(kind);
     QTEST(f.decimalSeparator, "decimal");
     QTEST(f.thousandSeparator, "thousands");
-    QCOMPARE(f.dateSeparator, QChar('/'));
+    QCOMPARE(f.dateSeparator, QChar(u'/'));
     QCOMPARE(f.shortDateFormat, QStringLiteral("dd/MM/yyyy"));
 
     SetNumberFormat(kind);
@@ -223,7 +223,7 @@ void DialogSharedTest::numberFormat() {
     // What the widgets show must read back with the program's own separator.
     QCOMPARE(QLocale().toString(12345.5, 'f', 1), QStringLiteral("12345") + decimal + QStringLiteral("5"));
     SetNumberFormat(0);
-    QCOMPARE(CurrentNumberFormat().decimalSeparator, QChar('.'));
+    QCOMPARE(CurrentNumberFormat().decimalSeparator, QChar(u'.'));
 }
 
 void DialogSharedTest::messageBoxes_data() {

@@ -66,7 +66,7 @@ void HelpTest::everyTopicTheProgramOpensHasAPage() {
     QFETCH(QString, set);
     QFETCH(QString, topic);
     const QString page = HelpWindow::TopicPage(BuiltInHelpFile(set), topic);
-    QVERIFY2(!page.isEmpty(), qPrintable(set + "/" + topic));
+    QVERIFY2(!page.isEmpty(), qPrintable(set + QLatin1Char('/') + topic));
     const QString text = ReadText(page);
     static const QRegularExpression title(QStringLiteral("<title>([^<]+)</title>"));
     QVERIFY(title.match(text).hasMatch());
@@ -84,9 +84,9 @@ void HelpTest::linksBetweenPagesLeadToPages() {
             auto it = href.globalMatch(ReadText(folder.filePath(name)));
             while (it.hasNext()) {
                 const QString target = it.next().captured(1);
-                QVERIFY2(!target.contains(QLatin1Char(':')), qPrintable(name + " links outside: " + target));
+                QVERIFY2(!target.contains(QLatin1Char(':')), qPrintable(name + QStringLiteral(" links outside: ") + target));
                 const QString path = QDir::cleanPath(folder.filePath(target));
-                QVERIFY2(QFile::exists(path), qPrintable(set + "/" + name + " -> " + target));
+                QVERIFY2(QFile::exists(path), qPrintable(set + QLatin1Char('/') + name + QStringLiteral(" -> ") + target));
                 ++checked;
             }
         }

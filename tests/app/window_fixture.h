@@ -80,6 +80,10 @@ struct WindowFixture {
     QString meletes(const QString& name) const { return folder.filePath(QStringLiteral("MELETES/") + name); }
 
     template <class T>
+    T* find(const char* name) const {
+        return find<T>(QString::fromLatin1(name));
+    }
+    template <typename T>
     T* find(const QString& name) const {
         T* found = window->findChild<T*>(name);
         if (!found) qWarning("no control named %s", qPrintable(name));
@@ -133,6 +137,8 @@ struct WindowFixture {
     }
 };
 
-inline QString Utf8(const std::string& cp1253) { return report::FromCp(cp1253); }
+inline QString Utf8(const std::string& cp1253) {
+    return report::FromCp(cp1253);
+}
 
 }  // namespace test
