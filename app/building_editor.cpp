@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "common/cp1253.h"
-#include "report/qt/cp1253_text.h"
 #include "common/numeric_text.h"
 #include "common/report_format.h"
+#include "report/qt/cp1253_text.h"
 
 namespace app {
 namespace {

@@ -57,8 +57,8 @@ void InitDialogShared(const common::IniStore& store) {
     RegisterSubstitutes();
     SharedState& s = State();
     s.systemIsGreek = QLocale::system().language() == QLocale::Greek;
-    s.dialogFontName = DialogFontNameFor(store.ReadIniInteger(store.DefaultSettingsIniName(), "MAIN", "FONT", 0),
-                                         s.systemIsGreek);
+    s.dialogFontName =
+        DialogFontNameFor(store.ReadIniInteger(store.DefaultSettingsIniName(), "MAIN", "FONT", 0), s.systemIsGreek);
     s.settingsIniName = QString::fromStdString(store.SettingsIniName());
 }
 

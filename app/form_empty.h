@@ -2,9 +2,9 @@
 // TFormEmpty: a dialog with a content panel (Panel1) over a bottom bar
 // (Panel2, 47 pixels high). Dialogs put their controls into Panel1 and their
 // extra buttons into Panel2.
-#include "app/save_ini_form.h"
-
 #include <QFrame>
+
+#include "app/save_ini_form.h"
 
 namespace app {
 

@@ -2,9 +2,9 @@
 // TFormOKCancelHelp: the bottom bar holds, at its right end (Panel3), "OK"
 // (accepts), "Ακυρο" (rejects) and "Βοήθεια". The help button does nothing
 // here: each dialog connects it to its own topic.
-#include "app/form_empty.h"
-
 #include <QPushButton>
+
+#include "app/form_empty.h"
 
 namespace app {
 

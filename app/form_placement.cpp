@@ -42,8 +42,7 @@ bool TagTakesExplicitPosition(int tag) {
     return tag != 2013 && tag != 2014;
 }
 
-std::optional<FormPoint> ExplicitPosition(int left, int top, int width, int height, int screenWidth,
-                                          int screenHeight) {
+std::optional<FormPoint> ExplicitPosition(int left, int top, int width, int height, int screenWidth, int screenHeight) {
     if (left < 0 && top > 0) return FormPoint{std::abs(std::abs(left) - width), top};
     if (left > 0 || top > 0) {
         // Integer division truncates toward zero, as the placement rule wants.

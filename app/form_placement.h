@@ -43,7 +43,6 @@ struct FormPoint {
 // left < 0 and top > 0: the right edge at |left|, the top at top;
 // otherwise left > 0 or top > 0: left (or centred across the screen when
 // left <= 0) and top (or centred down the screen when top <= 0).
-std::optional<FormPoint> ExplicitPosition(int left, int top, int width, int height, int screenWidth,
-                                          int screenHeight);
+std::optional<FormPoint> ExplicitPosition(int left, int top, int width, int height, int screenWidth, int screenHeight);
 
 }  // namespace app

@@ -23,13 +23,15 @@ const QString kContentsTopic = QStringLiteral("index");
 const QString kMissingScheme = QStringLiteral("missing-topic");
 
 QString MissingTopicPage(const QString& topic, const QString& helpFile, bool hasIndex) {
-    QString text = QStringLiteral("<html><head><title>Δεν βρέθηκε το θέμα βοήθειας</title></head><body>"
-                                  "<h2>Δεν βρέθηκε το θέμα βοήθειας</h2>"
-                                  "<p>Η βοήθεια δεν έχει σελίδα για το θέμα «<b>%1</b>».</p>")
+    QString text = QStringLiteral(
+                       "<html><head><title>Δεν βρέθηκε το θέμα βοήθειας</title></head><body>"
+                       "<h2>Δεν βρέθηκε το θέμα βοήθειας</h2>"
+                       "<p>Η βοήθεια δεν έχει σελίδα για το θέμα «<b>%1</b>».</p>")
                        .arg(topic.toHtmlEscaped());
     if (hasIndex) {
-        text += QStringLiteral("<p>Διαλέξτε ένα θέμα από το ευρετήριο στα αριστερά ή πατήστε "
-                               "«Περιεχόμενα» για την αρχική σελίδα της βοήθειας.</p>");
+        text += QStringLiteral(
+            "<p>Διαλέξτε ένα θέμα από το ευρετήριο στα αριστερά ή πατήστε "
+            "«Περιεχόμενα» για την αρχική σελίδα της βοήθειας.</p>");
     } else {
         text += QStringLiteral("<p>Οι σελίδες βοήθειας δεν βρέθηκαν (%1).</p>").arg(helpFile.toHtmlEscaped());
     }

@@ -79,9 +79,8 @@ void TSaveIniForm::resizeEvent(QResizeEvent* event) {
 
 void TSaveIniForm::applyFrame(const FormFrame& frame) {
     m_frame = frame;
-    Qt::WindowFlags flags = (frame.border == FormBorder::ToolWindow || frame.border == FormBorder::SizeToolWindow)
-                                ? Qt::Tool
-                                : Qt::Dialog;
+    Qt::WindowFlags flags =
+        (frame.border == FormBorder::ToolWindow || frame.border == FormBorder::SizeToolWindow) ? Qt::Tool : Qt::Dialog;
     if (frame.border == FormBorder::None) {
         flags |= Qt::FramelessWindowHint;
     } else {
@@ -114,8 +113,8 @@ void TSaveIniForm::place(int left, int top) {
             break;
         case FormPosition::OwnerCenter:
         case FormPosition::MainFormCenter: {
-            QWidget* main = frame.position == FormPosition::OwnerCenter && m_owner ? m_owner->window()
-                                                                                    : MainWindowFor(m_owner);
+            QWidget* main =
+                frame.position == FormPosition::OwnerCenter && m_owner ? m_owner->window() : MainWindowFor(m_owner);
             move(CenteredOn(main ? main->frameGeometry() : screen, size()));
             break;
         }

@@ -27,8 +27,8 @@
 #include "app/project_file_names.h"
 #include "app/version_text.h"
 #include "common/cp1253.h"
-#include "report/qt/cp1253_text.h"
 #include "common/report_format.h"
+#include "report/qt/cp1253_text.h"
 #include "report/report.h"
 
 namespace app {

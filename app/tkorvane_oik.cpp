@@ -12,8 +12,8 @@
 #include <filesystem>
 
 #include "common/cp1253.h"
-#include "report/qt/cp1253_text.h"
 #include "common/message_sink.h"
+#include "report/qt/cp1253_text.h"
 
 namespace app {
 namespace {

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <system_error>
 
-#include "cli/command.h"
 #include "cli/cli.h"
+#include "cli/command.h"
 #include "cli/program_tables.h"
 #include "common/cp1253.h"
 #include "common/files.h"
@@ -64,11 +64,16 @@ std::string ParseArguments(const std::vector<std::string>& args, ReportArguments
         };
         if (name == "--format") {
             if (!takeValue()) return "λείπει η μορφή μετά το --format";
-            if (*value == "lines") parsed.format = ReportFormat::Lines;
-            else if (*value == "text") parsed.format = ReportFormat::Text;
-            else if (*value == "json") parsed.format = ReportFormat::Json;
-            else if (*value == "rtf") parsed.format = ReportFormat::Rtf;
-            else return "άγνωστη μορφή: " + *value + " (lines, text, json ή rtf)";
+            if (*value == "lines")
+                parsed.format = ReportFormat::Lines;
+            else if (*value == "text")
+                parsed.format = ReportFormat::Text;
+            else if (*value == "json")
+                parsed.format = ReportFormat::Json;
+            else if (*value == "rtf")
+                parsed.format = ReportFormat::Rtf;
+            else
+                return "άγνωστη μορφή: " + *value + " (lines, text, json ή rtf)";
         } else if (name == "--euro") {
             if (!takeValue()) return "λείπει το νόμισμα μετά το --euro";
             int euro = -1;
@@ -197,12 +202,18 @@ int RunReport(CommandContext& context) {
     // One composition, written in the chosen form.
     std::string output;
     switch (args.format) {
-    case ReportFormat::Lines: output = LinesOutput(project); break;
-    case ReportFormat::Text: output = TextOutput(project); break;
-    case ReportFormat::Json: output = JsonOutput(project); break;
-    case ReportFormat::Rtf:
-        output = report::RenderReportLines(project.ReportLines, kRtfFont, kRtfSizeIndex, kRtfExtraIndent);
-        break;
+        case ReportFormat::Lines:
+            output = LinesOutput(project);
+            break;
+        case ReportFormat::Text:
+            output = TextOutput(project);
+            break;
+        case ReportFormat::Json:
+            output = JsonOutput(project);
+            break;
+        case ReportFormat::Rtf:
+            output = report::RenderReportLines(project.ReportLines, kRtfFont, kRtfSizeIndex, kRtfExtraIndent);
+            break;
     }
 
     if (!args.output) {

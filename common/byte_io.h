@@ -20,7 +20,7 @@ public:
     std::int64_t int64();
     float float32();
     double float64();
-    long double float80();                // the 10-byte extended type
+    long double float80();                 // the 10-byte extended type
     std::string bytes(std::size_t count);  // raw; zeros past the end
     // The next count bytes without copying them; empty past the end (and failed()).
     std::string_view view(std::size_t count);

@@ -133,8 +133,7 @@ int IniStore::ReadIniInteger(std::string_view file, std::string_view section, st
     return def;
 }
 
-bool IniStore::WriteIniInteger(std::string_view file, std::string_view section, std::string_view key,
-                               int value) const {
+bool IniStore::WriteIniInteger(std::string_view file, std::string_view section, std::string_view key, int value) const {
     return WriteIniString(file, section, key, std::to_string(value));
 }
 
@@ -146,8 +145,8 @@ bool IniStore::WriteSettingsInteger(std::string_view section, std::string_view k
     return WriteIniInteger(m_settingsIniName, section, key, value);
 }
 
-void IniStore::ExchangeIniInteger(std::string_view file, std::string_view section, std::string_view key,
-                                  int writeFlag, int& variable) const {
+void IniStore::ExchangeIniInteger(std::string_view file, std::string_view section, std::string_view key, int writeFlag,
+                                  int& variable) const {
     if (writeFlag == 1) {
         WriteIniInteger(file, section, key, variable);
     } else {

@@ -43,8 +43,8 @@ public:
 
 private:
     struct Line {
-        std::string raw;   // in the file's encoding, without the line end
-        std::string end;   // "\r\n", "\n", "\r" or "" for a last line without one
+        std::string raw;  // in the file's encoding, without the line end
+        std::string end;  // "\r\n", "\n", "\r" or "" for a last line without one
     };
 
     std::string decoded(const Line& line) const;

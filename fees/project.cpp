@@ -116,16 +116,20 @@ void TkvrPROJECT::ComposeBuilding(int b, const std::string& prefix, bool complex
         if (article.size() > kArticleTextLength) article.resize(kArticleTextLength);
         AddLine(Format(headingFormat, {nextNumber(), StudyCatalogue()[s].Name.text(), article}));
         AddLine(" ");
-        if (s == kArchitecturalStudy) ComputeArchitectural(b);
-        else if (s == kStructuralStudy) ComputeStructural(b);
-        else if (s < kFirstInstallationStudy) ComputeSpecial(b, s);
-        else ComputeInstallation(b, s);
+        if (s == kArchitecturalStudy)
+            ComputeArchitectural(b);
+        else if (s == kStructuralStudy)
+            ComputeStructural(b);
+        else if (s < kFirstInstallationStudy)
+            ComputeSpecial(b, s);
+        else
+            ComputeInstallation(b, s);
         ApplyFactors(b, s);
         AddLine("|");
     }
     if (building.Studies[kEnergyStudy].Selected) {
-        AddLine(Format(headingFormat,
-                       {nextNumber(), StudyCatalogue()[kEnergyStudy].Name.text(), Cp("ΦΕΚ 407/Β/9-42010")}));
+        AddLine(
+            Format(headingFormat, {nextNumber(), StudyCatalogue()[kEnergyStudy].Name.text(), Cp("ΦΕΚ 407/Β/9-42010")}));
         AddLine(" ");
         ComputeEnergy(b);
         ApplyFactors(b, kEnergyStudy);
@@ -137,13 +141,16 @@ void TkvrPROJECT::ComposeBuilding(int b, const std::string& prefix, bool complex
     building.StudiesTotal = 0;
     building.SafetyPlanFee = 0;
     building.TenderFee = 0;
-    if (complex) AddLine(Format(Cp("2%sΣύνολα Αμοιβών ΚΤΙΡΙΟ %d"), {totalsNumber, b + 1}));
-    else AddLine(Format(Cp("2%sΣύνολα Αμοιβών ΚΤΙΡΙΟΥ"), {totalsNumber}));
+    if (complex)
+        AddLine(Format(Cp("2%sΣύνολα Αμοιβών ΚΤΙΡΙΟ %d"), {totalsNumber, b + 1}));
+    else
+        AddLine(Format(Cp("2%sΣύνολα Αμοιβών ΚΤΙΡΙΟΥ"), {totalsNumber}));
     for (int s = 0; s < kStudyCount; ++s) {
         if (building.Studies[s].Selected) AddStudyFeeLine(b, s, false, building.StudiesTotal);
     }
     AddLine(Format("*%s  ----------------", {std::string(41, ' ')}));
-    AddLine(Format(WithCurrency(Cp("+Συνολική αμοιβή μελέτης %s %10.2n #")), {std::string(19, ' '), building.StudiesTotal}));
+    AddLine(Format(WithCurrency(Cp("+Συνολική αμοιβή μελέτης %s %10.2n #")),
+                   {std::string(19, ' '), building.StudiesTotal}));
     AddLine("|");
 
     if (building.SafetyPlan) {

@@ -11,8 +11,12 @@
 namespace fees {
 namespace {
 
-bool ValidUse(int use) { return use >= 0 && use < kUseCount; }
-bool ValidStudy(int study) { return study >= 0 && study < kStudyCount; }
+bool ValidUse(int use) {
+    return use >= 0 && use < kUseCount;
+}
+bool ValidStudy(int study) {
+    return study >= 0 && study < kStudyCount;
+}
 
 }  // namespace
 
@@ -65,7 +69,7 @@ bool TkvrPROJECT0::GetBuildingOptions(int building, BuildingOptions& options) co
         options = BuildingOptions{};
         return false;
     }
-    options = BuildingOptions{b->KindIndex, b->StageIndex,  b->Applications, b->Antiseismic,
+    options = BuildingOptions{b->KindIndex,   b->StageIndex, b->Applications, b->Antiseismic,
                               b->TallStoreys, b->SafetyPlan, b->TenderDocs};
     return true;
 }
@@ -214,7 +218,9 @@ bool TkvrPROJECT0::ReadData(common::ByteReader& in) {
     return !in.failed();
 }
 
-std::string TkvrPROJECT0::FileBytes() const { return Image(true); }
+std::string TkvrPROJECT0::FileBytes() const {
+    return Image(true);
+}
 
 bool TkvrPROJECT0::ReadFileBytes(std::string_view bytes) {
     common::ByteReader in(bytes);

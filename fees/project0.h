@@ -121,14 +121,14 @@ public:
     int BuildingRecordCount() const { return static_cast<int>(Buildings.size()); }
     const RegulationTables& Tables() const { return m_tables; }
 
-    ShortText<100> Title;  // the main window keeps it equal to the first name text
+    ShortText<100> Title;            // the main window keeps it equal to the first name text
     std::int32_t BuildingCount = 0;  // buildings in use; may be below the number of records
     float Tk = 1.0f;                 // τκ, the adjustment coefficient
     std::array<std::int32_t, 11> SpareInts1{};
     std::array<std::int32_t, 11> SpareInts2{};
     std::vector<std::unique_ptr<BuildingRecord>> Buildings;  // index 0 is building 1
-    std::int32_t EuroIndex = 0;  // currency text of the report; not stored in the file
-    std::vector<std::string> ReportLines;  // the composed report, cp1253
+    std::int32_t EuroIndex = 0;                              // currency text of the report; not stored in the file
+    std::vector<std::string> ReportLines;                    // the composed report, cp1253
     // Project name lines 1-3, technical office lines 4-6, address lines 7-9.
     std::array<ShortText<100>, 9> NameTexts;
 

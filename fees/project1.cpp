@@ -52,7 +52,9 @@ std::string OverBlanks(std::string_view text, int width) {
     return out;
 }
 
-int TkvrPROJECT1::ComputedBuildingCount() const { return std::clamp(BuildingCount, 0, BuildingRecordCount()); }
+int TkvrPROJECT1::ComputedBuildingCount() const {
+    return std::clamp(BuildingCount, 0, BuildingRecordCount());
+}
 
 bool TkvrPROJECT1::CheckComputable(common::MessageSink& sink) const {
     if (!(Tk > 0) || !std::isfinite(Tk)) {
@@ -114,8 +116,8 @@ void TkvrPROJECT1::AddUseTerm(const UseEntry& use, float tao, float sbn, float s
 
     static const std::string useLine = Cp("_Χρήση: %s");
     static const std::string secondLine = Cp("_ %s");
-    static const std::string termLine = Cp(
-        "*ΤΑο=%6.4f#, ΣΒν=%4.2f, Σ%s=%5.3f, E=%8.3fm², E·(ΤΑο)·ΣΒν=%10.2n#, E·(ΤΑο)·ΣΒν·Σ%s=%10.2n#");
+    static const std::string termLine =
+        Cp("*ΤΑο=%6.4f#, ΣΒν=%4.2f, Σ%s=%5.3f, E=%8.3fm², E·(ΤΑο)·ΣΒν=%10.2n#, E·(ΤΑο)·ΣΒν·Σ%s=%10.2n#");
     AddLine(Format(useLine, {use.Use.LongName1.text()}));
     if (!use.Use.LongName2.empty()) AddLine(Format(secondLine, {use.Use.LongName2.text()}));
     AddLine(Format(WithCurrency(termLine), {tao, sbn, suffix, share, e, ku, suffix, au}));
@@ -226,8 +228,8 @@ void TkvrPROJECT1::ComputeStructural(int b) {
     if (building.Antiseismic && (study.Category == 1 || study.Category == 2)) {
         study.Category = 3;
         raised = true;
-        static const std::string line = Format(
-            Cp("*Λόγω αντισεισμικού υπολογισμού κατηγορία μελέτης = ΙΙΙ  %s2.2(2)"), {ArticleOik()});
+        static const std::string line =
+            Format(Cp("*Λόγω αντισεισμικού υπολογισμού κατηγορία μελέτης = ΙΙΙ  %s2.2(2)"), {ArticleOik()});
         AddLine(line);
     }
     const KmPair& km = Tables().Km(1, study.Category);

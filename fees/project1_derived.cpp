@@ -82,8 +82,10 @@ void TkvrPROJECT1::ComputeEnergy(int b) {
     } else {
         AddLine(mechHead);
         AddLine(Format("*  %s", {l2}));
-        if (!l3.empty()) AddLine(Format(WithCurrency("* +%s=%10.2n#"), {l3, e}));
-        else AddLine(Format(WithCurrency("* =%10.2n#"), {e}));
+        if (!l3.empty())
+            AddLine(Format(WithCurrency("* +%s=%10.2n#"), {l3, e}));
+        else
+            AddLine(Format(WithCurrency("* =%10.2n#"), {e}));
     }
     AddLine(Format(WithCurrency(totalLine), {base}));
     AddLine(" ");

@@ -52,13 +52,13 @@ struct BandPicture {
 };
 
 struct Band {
-    int kind = 0;           // the bar line that closed it: 0, 5, 6, 7, 9, 10, 17
-    double height = 0;      // millimetres
-    bool newPageBefore = false;   // a page break before the band ("$" as its first line)
-    bool forceNewPage = false;    // starts on a new page (kind 17)
-    bool mayBreak = false;        // may be split across pages (kind 17)
-    bool linkedToNext = false;    // prints on the same page as the band after it (before a kind 7)
-    int tag = 0;                  // the kind for kinds 5 and 6, else 0
+    int kind = 0;                // the bar line that closed it: 0, 5, 6, 7, 9, 10, 17
+    double height = 0;           // millimetres
+    bool newPageBefore = false;  // a page break before the band ("$" as its first line)
+    bool forceNewPage = false;   // starts on a new page (kind 17)
+    bool mayBreak = false;       // may be split across pages (kind 17)
+    bool linkedToNext = false;   // prints on the same page as the band after it (before a kind 7)
+    int tag = 0;                 // the kind for kinds 5 and 6, else 0
     std::vector<BandLabel> labels;
     std::vector<BandPicture> pictures;
 

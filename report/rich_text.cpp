@@ -96,7 +96,9 @@ std::string TRTFHeader::Text() const {
     return text;
 }
 
-TRichText::TRichText() { m_body.reserve(kBodyStep); }
+TRichText::TRichText() {
+    m_body.reserve(kBodyStep);
+}
 
 void TRichText::AddRaw(std::string_view bytes) {
     const std::size_t needed = m_body.size() + bytes.size();

@@ -73,9 +73,12 @@ void DialogSharedTest::localText_data() {
     QTest::addColumn<bool>("greek");
     QTest::addColumn<QString>("english");
     QTest::addColumn<QString>("text");
-    QTest::newRow("Greek system, English given") << true << "Pages" << "Σελίδες";
-    QTest::newRow("other system, English given") << false << "Pages" << "Pages";
-    QTest::newRow("other system, no English") << false << "" << "Σελίδες";
+    QTest::newRow("Greek system, English given") << true << "Pages"
+                                                 << "Σελίδες";
+    QTest::newRow("other system, English given") << false << "Pages"
+                                                 << "Pages";
+    QTest::newRow("other system, no English") << false << ""
+                                              << "Σελίδες";
 }
 
 void DialogSharedTest::localText() {

@@ -52,8 +52,8 @@ private slots:
 void HelpTest::everyTopicTheProgramOpensHasAPage_data() {
     QTest::addColumn<QString>("set");
     QTest::addColumn<QString>("topic");
-    for (const char* topic : {"index", "PrgUse", "Reports", "Parameters", "P130", "P135", "SintelestesKM", "EuroSymbol",
-                              "UserData"}) {
+    for (const char* topic :
+         {"index", "PrgUse", "Reports", "Parameters", "P130", "P135", "SintelestesKM", "EuroSymbol", "UserData"}) {
         QTest::newRow(topic) << "KELTA717" << topic;
     }
     for (const char* topic : {"index", "Print_Parameters", "RythmishPeriuwriwnGrammatoseiras", "Report_Top_Page",
@@ -84,9 +84,11 @@ void HelpTest::linksBetweenPagesLeadToPages() {
             auto it = href.globalMatch(ReadText(folder.filePath(name)));
             while (it.hasNext()) {
                 const QString target = it.next().captured(1);
-                QVERIFY2(!target.contains(QLatin1Char(':')), qPrintable(name + QStringLiteral(" links outside: ") + target));
+                QVERIFY2(!target.contains(QLatin1Char(':')),
+                         qPrintable(name + QStringLiteral(" links outside: ") + target));
                 const QString path = QDir::cleanPath(folder.filePath(target));
-                QVERIFY2(QFile::exists(path), qPrintable(set + QLatin1Char('/') + name + QStringLiteral(" -> ") + target));
+                QVERIFY2(QFile::exists(path),
+                         qPrintable(set + QLatin1Char('/') + name + QStringLiteral(" -> ") + target));
                 ++checked;
             }
         }
@@ -111,8 +113,8 @@ void HelpTest::helpSetsBesideTheProgramComeFirst() {
     QCOMPARE(help.LocateHelpFile(QStringLiteral("KELTA717")), gre);
 
     // Names that would leave the program's folders are not searched.
-    for (const QString& name : {QStringLiteral("../KELTA717GRE"), QStringLiteral("HLP/KELTA717"),
-                                QStringLiteral("."), QString()}) {
+    for (const QString& name :
+         {QStringLiteral("../KELTA717GRE"), QStringLiteral("HLP/KELTA717"), QStringLiteral("."), QString()}) {
         QCOMPARE(help.FindHelpFile(name), QString());
     }
     QCOMPARE(help.FindHelpFile(gre), gre);

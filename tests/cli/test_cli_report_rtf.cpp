@@ -2,13 +2,13 @@
 
 #include <sstream>
 
-#include "tests/cli/cli_runner.h"
-#include "tests/temp_folder.h"
 #include "cli/cli.h"
 #include "common/cp1253.h"
 #include "common/message_sink.h"
 #include "fees/project.h"
+#include "tests/cli/cli_runner.h"
 #include "tests/report/writer_rtf_runs.h"
+#include "tests/temp_folder.h"
 
 using common::Cp;
 

@@ -88,9 +88,9 @@ TEST_F(ProjectFixture, SetUseTakesTheAreaText) {
         float area;
     };
     // A lone minus keeps the previous area, a text without digits is 0; clearing the use sets 0.
-    const Step steps[] = {{true, "120.5", 120.5f}, {true, "80,25", 80.25f}, {true, "-", 80.25f},
-                          {true, "1 000", 1000.0f}, {true, "2e3", 2000.0f}, {true, "abc", 0.0f},
-                          {true, "7", 7.0f},        {false, "55", 0.0f},    {true, "", 0.0f}};
+    const Step steps[] = {{true, "120.5", 120.5f},  {true, "80,25", 80.25f}, {true, "-", 80.25f},
+                          {true, "1 000", 1000.0f}, {true, "2e3", 2000.0f},  {true, "abc", 0.0f},
+                          {true, "7", 7.0f},        {false, "55", 0.0f},     {true, "", 0.0f}};
     for (const Step& s : steps) {
         SCOPED_TRACE(s.text);
         project.SetUse(0, 16, s.selected, s.text);

@@ -14,7 +14,7 @@ using namespace fees;
 namespace {
 
 constexpr std::size_t kHeader = 9 + 4 + 4 + 44 + 44;  // tag, count, τκ, two spare arrays
-constexpr std::size_t kUsesAt = 28;                 // in a building block
+constexpr std::size_t kUsesAt = 28;                   // in a building block
 constexpr std::size_t kStudiesAt = kUsesAt + 51 * 748;
 constexpr std::size_t kUseStudiesAt = kStudiesAt + 27 * 112;
 
@@ -129,9 +129,13 @@ TEST_F(ProjectFile, BuildingBlockLayout) {
         std::size_t offset;
         std::int32_t value;
     };
-    const Field fields[] = {{"kind", block, 1},      {"stage", block + 4, 3},    {"applications", block + 8, 2},
-                            {"antiseismic", block + 12, 1}, {"tall storeys", block + 16, 0},
-                            {"safety plan", block + 20, 1}, {"tender docs", block + 24, 0}};
+    const Field fields[] = {{"kind", block, 1},
+                            {"stage", block + 4, 3},
+                            {"applications", block + 8, 2},
+                            {"antiseismic", block + 12, 1},
+                            {"tall storeys", block + 16, 0},
+                            {"safety plan", block + 20, 1},
+                            {"tender docs", block + 24, 0}};
     for (const Field& f : fields) EXPECT_EQ(Int32At(bytes, f.offset), f.value) << f.what;
     // Use 16: selected byte after the 740-byte record, then the area as a float.
     EXPECT_EQ(bytes[block + kUsesAt + 16 * 748 + 740], 1);
@@ -305,17 +309,27 @@ TEST_F(ProjectFile, RandomMutationsOfAValidFile) {
         const int edits = 1 + static_cast<int>(below(4));
         for (int e = 0; e < edits && !bytes.empty(); ++e) {
             switch (below(7)) {
-                case 0: bytes[below(bytes.size())] = static_cast<char>(below(256)); break;
-                case 1: bytes.resize(below(bytes.size())); break;
-                case 2: bytes.erase(below(bytes.size()), 1 + below(300000)); break;
-                case 3: bytes.insert(below(bytes.size()), std::string(1 + below(64), static_cast<char>(below(256)))); break;
+                case 0:
+                    bytes[below(bytes.size())] = static_cast<char>(below(256));
+                    break;
+                case 1:
+                    bytes.resize(below(bytes.size()));
+                    break;
+                case 2:
+                    bytes.erase(below(bytes.size()), 1 + below(300000));
+                    break;
+                case 3:
+                    bytes.insert(below(bytes.size()), std::string(1 + below(64), static_cast<char>(below(256))));
+                    break;
                 case 4:
                     if (bytes.size() >= 13) PutInt32(bytes, 9, static_cast<std::int32_t>(random()));
                     break;
                 case 5:
                     if (bytes.size() >= 13) PutInt32(bytes, 9, static_cast<std::int32_t>(below(5)) - 1);
                     break;
-                default: bytes.append(below(2000), static_cast<char>(below(256))); break;
+                default:
+                    bytes.append(below(2000), static_cast<char>(below(256)));
+                    break;
             }
         }
         SCOPED_TRACE(round);

@@ -34,6 +34,8 @@ inline std::vector<std::string> ComposedFeeReport(int buildings, int uses) {
     return project.ReportLines;
 }
 
-inline std::vector<std::string> LargestFeeReport() { return ComposedFeeReport(10, fees::kUseCount); }
+inline std::vector<std::string> LargestFeeReport() {
+    return ComposedFeeReport(10, fees::kUseCount);
+}
 
 }  // namespace report::testing

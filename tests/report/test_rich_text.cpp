@@ -63,12 +63,15 @@ TEST(TRichText, OperationsAppendTheirFixedTexts) {
         {"italic", [](TRichText& r) { r.SetStyle(kItalic); }, "\\i "},
         {"size", [](TRichText& r) { r.SetFontSize(20); }, "\\fs20 "},
         {"raw", [](TRichText& r) { r.AddRaw("{\\x}"); }, "{\\x}"},
-        {"format", [](TRichText& r) { r.AddFormat("\\fs%d %s", {24, "a"}); }, "\\fs24 a"},
+        {"format",
+         [](TRichText& r) {
+             r.AddFormat("\\fs%d %s", {24, "a"});
+         },
+         "\\fs24 a"},
         {"text escapes every byte", [](TRichText& r) { r.AddText("A {\\}\xE1\xFF"); },
          "\\'41\\'20\\'7b\\'5c\\'7d\\'e1\\'ff"},
         {"greek text", [](TRichText& r) { r.AddText(Cp("Αβ")); }, "\\'c1\\'e2"},
-        {"bytes below 0x10 keep two digits", [](TRichText& r) { r.AddText(std::string("\x01\x0f", 2)); },
-         "\\'01\\'0f"},
+        {"bytes below 0x10 keep two digits", [](TRichText& r) { r.AddText(std::string("\x01\x0f", 2)); }, "\\'01\\'0f"},
         {"superscript", [](TRichText& r) { r.AddSuperscript("0.5"); }, "\\super 0\\super .\\super 5\\nosupersub "},
         {"empty superscript", [](TRichText& r) { r.AddSuperscript(""); }, ""},
     };

@@ -16,12 +16,12 @@
 
 #include "app/help_system.h"
 #include "common/cp1253.h"
-#include "report/qt/cp1253_text.h"
 #include "common/files.h"
 #include "common/ini_store.h"
 #include "common/program_folder.h"
 #include "report/markup.h"
 #include "report/print_utilities.h"
+#include "report/qt/cp1253_text.h"
 #include "report/qt/rich_text_view.h"
 #include "report/render_report_lines.h"
 #include "report/report.h"
@@ -35,7 +35,9 @@ namespace {
 
 constexpr int kPrinterPoints = 12;  // differs from the report's own 9 and 10 points
 
-QString Utf8(const std::string& cp1253) { return report::FromCp(cp1253); }
+QString Utf8(const std::string& cp1253) {
+    return report::FromCp(cp1253);
+}
 
 // The display text of the lines that carry the headings and the amounts.
 QStringList HeadingAndAmountTexts(const std::vector<std::string>& lines) {
