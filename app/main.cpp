@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
         QMessageBox::critical(nullptr, QString(), QStringLiteral("Λείπει ο φάκελος μετά το --data-dir."));
         return 2;
     }
-    const common::ProgramFolder folder = common::ProgramFolder::Resolve({}, dataDir);
+    const common::ProgramFolder folder = common::ProgramFolder::resolve({}, dataDir);
     app::HelpSystem help(folder.dir());
 
     auto splash = std::make_unique<app::TPopSplash>();

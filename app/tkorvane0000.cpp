@@ -224,7 +224,7 @@ void Tkorvane0000::FormCreate() {
     m_PrintUtilities->report().RightMarginMM = 10;
 
     m_printerFontName = QStringLiteral("Courier new");
-    m_PrintUtilities->ReadPreviewSize();
+    m_PrintUtilities->readPreviewSize();
     m_printerFontName = FromCp(m_ini.ReadIniString("", "FONT", "NAME", ToCp(m_printerFontName)));
 
     m_SetFileName = PathText(m_folder.pathWithExtension(".SET"));
@@ -303,7 +303,7 @@ void Tkorvane0000::FormDestroy() {
 void Tkorvane0000::WriteEndSettings() {
     m_ini.WriteIniInteger("", "EURO", "INDEX", m_EuroIndex);
     m_ini.WriteIniString("", "FONT", "NAME", ToCp(m_printerFontName));
-    if (m_PrintUtilities) m_PrintUtilities->WritePreviewSize();
+    if (m_PrintUtilities) m_PrintUtilities->writePreviewSize();
     PushRecentFile();
     SaveRecentFiles();
 }

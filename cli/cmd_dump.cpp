@@ -30,7 +30,7 @@ int RunDump(CommandContext& context) {
     std::string bytes;
     const fees::RegulationTables tables;
     fees::TkvrPROJECT0 project(tables);
-    if (!common::ReadWholeFile(path, bytes) || !project.ReadFileBytes(bytes)) {
+    if (!common::ReadWholeFile(path, bytes) || !project.readFileBytes(bytes)) {
         context.err << "korvane-report: " << fees::ReadErrorText(path) << "\n";
         return kExitBadInput;
     }

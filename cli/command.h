@@ -17,7 +17,7 @@ struct CommandContext {
     std::ostream& err;
 
     // The program's folder, honouring --data-dir.
-    common::ProgramFolder programFolder() const { return common::ProgramFolder::Resolve({}, dataDir); }
+    common::ProgramFolder programFolder() const { return common::ProgramFolder::resolve({}, dataDir); }
 };
 
 struct Command {

@@ -251,15 +251,15 @@ private:
 }  // namespace
 
 JsonValue ProjectToJson(const fees::TkvrPROJECT0& project) {
-    JsonValue root = JsonValue::MakeObject();
+    JsonValue root = JsonValue::makeObject();
     root.set("tk", FloatJson(project.Tk));
-    JsonValue names = JsonValue::MakeArray();
+    JsonValue names = JsonValue::makeArray();
     for (const auto& t : project.NameTexts) names.push(common::Cp1253ToUtf8(t.text()));
     root.set("names", std::move(names));
-    JsonValue buildings = JsonValue::MakeArray();
-    for (int b = 0; b < project.BuildingRecordCount(); ++b) {
+    JsonValue buildings = JsonValue::makeArray();
+    for (int b = 0; b < project.buildingRecordCount(); ++b) {
         const fees::BuildingRecord& r = *project.Buildings[b];
-        JsonValue j = JsonValue::MakeObject();
+        JsonValue j = JsonValue::makeObject();
         j.set("kind", static_cast<int>(r.KindIndex));
         j.set("stage", static_cast<int>(r.StageIndex));
         j.set("applications", static_cast<int>(r.Applications));
@@ -267,17 +267,17 @@ JsonValue ProjectToJson(const fees::TkvrPROJECT0& project) {
         j.set("tall_storeys", r.TallStoreys);
         j.set("safety_plan", r.SafetyPlan);
         j.set("tender_docs", r.TenderDocs);
-        JsonValue uses = JsonValue::MakeArray();
-        JsonValue coverage = JsonValue::MakeArray();
+        JsonValue uses = JsonValue::makeArray();
+        JsonValue coverage = JsonValue::makeArray();
         for (int u = 0; u < fees::kUseCount; ++u) {
             if (!r.Uses[u].Selected) continue;
             uses.push(JsonValue(JsonValue::Object{{"use", u}, {"area", FloatJson(r.Uses[u].Area)}}));
-            JsonValue list = JsonValue::MakeArray();
+            JsonValue list = JsonValue::makeArray();
             for (int s = 0; s < fees::kStudyCount; ++s)
-                if (r.UseStudy(u, s).Selected) list.push(s);
+                if (r.useStudy(u, s).Selected) list.push(s);
             coverage.push(JsonValue(JsonValue::Object{{"use", u}, {"studies", std::move(list)}}));
         }
-        JsonValue studies = JsonValue::MakeArray();
+        JsonValue studies = JsonValue::makeArray();
         for (int s = 0; s < fees::kStudyCount; ++s)
             if (r.Studies[s].Selected)
                 studies.push(

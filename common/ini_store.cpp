@@ -30,7 +30,7 @@ LoadResult Load(const std::string& name, IniText& text) {
     if (ec || size > kMaxIniBytes) return LoadResult::Failed;
     std::string bytes;
     if (!ReadWholeFile(path, bytes)) return LoadResult::Failed;
-    std::optional<IniText> parsed = IniText::Parse(bytes);
+    std::optional<IniText> parsed = IniText::parse(bytes);
     if (!parsed) return LoadResult::Failed;
     text = std::move(*parsed);
     return LoadResult::Loaded;

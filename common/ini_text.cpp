@@ -91,7 +91,7 @@ bool Enclosed(std::string_view v) {
 
 }  // namespace
 
-std::optional<IniText> IniText::Parse(std::string_view bytes) {
+std::optional<IniText> IniText::parse(std::string_view bytes) {
     if (bytes.size() >= 2 &&
         ((bytes[0] == '\xFF' && bytes[1] == '\xFE') || (bytes[0] == '\xFE' && bytes[1] == '\xFF'))) {
         return std::nullopt;

@@ -22,7 +22,7 @@ public:
 
     // nullopt when the bytes are no INI text this program can rewrite safely
     // (UTF-16, NUL bytes): such a file is left alone.
-    static std::optional<IniText> Parse(std::string_view bytes);
+    static std::optional<IniText> parse(std::string_view bytes);
 
     // Sections and keys are matched without regard to letter case (Latin and
     // Greek). The first matching section and the first matching key count.

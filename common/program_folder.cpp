@@ -20,7 +20,7 @@ std::filesystem::path UserDataFolder() {
 
 }  // namespace
 
-ProgramFolder ProgramFolder::Resolve(const std::filesystem::path& executable,
+ProgramFolder ProgramFolder::resolve(const std::filesystem::path& executable,
                                      const std::optional<std::filesystem::path>& dataDir) {
     if (dataDir) {
         ProgramFolder folder(std::filesystem::absolute(*dataDir));

@@ -16,7 +16,7 @@ public:
 
     // executable: the running program's path (empty: found from /proc/self/exe).
     // dataDir: the --data-dir override, if any.
-    static ProgramFolder Resolve(const std::filesystem::path& executable = {},
+    static ProgramFolder resolve(const std::filesystem::path& executable = {},
                                  const std::optional<std::filesystem::path>& dataDir = std::nullopt);
 
     explicit ProgramFolder(std::filesystem::path dir) : m_dir(std::move(dir)) {}

@@ -61,12 +61,12 @@ void StudyEntry::write(FieldWriter& out) const {
     out.put(Fee);
 }
 
-std::unique_ptr<BuildingRecord> BuildingRecord::New(const UseRows& useTable) {
+std::unique_ptr<BuildingRecord> BuildingRecord::create(const UseRows& useTable) {
     auto b = std::make_unique<BuildingRecord>();
     for (int u = 0; u < kUseCount; ++u) b->Uses[u].Use = useTable[u];
     for (int s = 0; s < kStudyCount; ++s) b->Studies[s].Study = StudyCatalogue()[s];
     for (int u = 0; u < kUseCount; ++u)
-        for (int s = 0; s < kStudyCount; ++s) b->UseStudy(u, s) = b->Studies[s];
+        for (int s = 0; s < kStudyCount; ++s) b->useStudy(u, s) = b->Studies[s];
     return b;
 }
 

@@ -72,14 +72,14 @@ struct BuildingRecord {
     double SafetyPlanFee = 0;
     double TenderFee = 0;
 
-    StudyEntry& UseStudy(int use, int study) { return UseStudies[kStudyCount * use + study]; }
-    const StudyEntry& UseStudy(int use, int study) const { return UseStudies[kStudyCount * use + study]; }
+    StudyEntry& useStudy(int use, int study) { return UseStudies[kStudyCount * use + study]; }
+    const StudyEntry& useStudy(int use, int study) const { return UseStudies[kStudyCount * use + study]; }
 
     // A new building: the uses from the given use table, the studies from the
     // catalogue, nothing selected, no study covering any use, kind and stage 0,
     // one application, factors 1, antiseismic design on.
     // (About 200 KB: always on the heap.)
-    static std::unique_ptr<BuildingRecord> New(const UseRows& useTable);
+    static std::unique_ptr<BuildingRecord> create(const UseRows& useTable);
 
     // The building block of the project file. Reading fills only what the block
     // holds; a failed read leaves the reader failed.

@@ -106,9 +106,9 @@ public:
     // an allocation. On failure no building is left.
     bool ReadData(common::ByteReader& in);
     // The whole project file: tag and data.
-    std::string FileBytes() const;
+    std::string fileBytes() const;
     // Reads a whole project file image (the tag is not compared).
-    bool ReadFileBytes(std::string_view bytes);
+    bool readFileBytes(std::string_view bytes);
 
     // Replaces the file in one step; on failure the write message, the previous file untouched.
     bool SaveToFile(const std::filesystem::path& path, common::MessageSink& sink) const;
@@ -116,10 +116,10 @@ public:
     // A file that cannot be read: the read message and no buildings.
     bool LoadFromFile(const std::filesystem::path& path, common::MessageSink& sink);
 
-    BuildingRecord* Building(int building);
-    const BuildingRecord* Building(int building) const;
-    int BuildingRecordCount() const { return static_cast<int>(Buildings.size()); }
-    const RegulationTables& Tables() const { return m_tables; }
+    BuildingRecord* buildingRecord(int building);
+    const BuildingRecord* buildingRecord(int building) const;
+    int buildingRecordCount() const { return static_cast<int>(Buildings.size()); }
+    const RegulationTables& tables() const { return m_tables; }
 
     ShortText<100> Title;            // the main window keeps it equal to the first name text
     std::int32_t BuildingCount = 0;  // buildings in use; may be below the number of records
@@ -134,7 +134,7 @@ public:
 
 private:
     // The file image, with or without the tag, built in one buffer.
-    std::string Image(bool withTag) const;
+    std::string image(bool withTag) const;
 
     const RegulationTables& m_tables;
 };

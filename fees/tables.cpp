@@ -317,14 +317,14 @@ void RegulationTables::ResetKmTable() {
     m_kmTable = KmDefaults();
 }
 
-std::string RegulationTables::UseFileBytes() const {
+std::string RegulationTables::useFileBytes() const {
     common::ByteWriter out;
     out.bytes(ParamFileTag);
     for (const UseRecord& r : m_useTable) r.write(out);
     return out.take();
 }
 
-std::string RegulationTables::KmFileBytes() const {
+std::string RegulationTables::kmFileBytes() const {
     common::ByteWriter out;
     out.bytes(ParamFileTag);
     for (const KmPair& p : m_kmTable) {
@@ -334,7 +334,7 @@ std::string RegulationTables::KmFileBytes() const {
     return out.take();
 }
 
-bool RegulationTables::ReadUseFileBytes(std::string_view bytes) {
+bool RegulationTables::readUseFileBytes(std::string_view bytes) {
     if (bytes.size() < kUseFileSize) return false;
     common::ByteReader in(bytes);
     in.skip(ParamFileTag.size());
@@ -342,7 +342,7 @@ bool RegulationTables::ReadUseFileBytes(std::string_view bytes) {
     return !in.failed();
 }
 
-bool RegulationTables::ReadKmFileBytes(std::string_view bytes) {
+bool RegulationTables::readKmFileBytes(std::string_view bytes) {
     if (bytes.size() < kKmFileSize) return false;
     common::ByteReader in(bytes);
     in.skip(ParamFileTag.size());
@@ -355,20 +355,20 @@ bool RegulationTables::ReadKmFileBytes(std::string_view bytes) {
 
 bool RegulationTables::LoadUseTable(const std::filesystem::path& path, common::MessageSink& sink) {
     return LoadParameterFile(
-        path, sink, [this](std::string_view bytes) { return ReadUseFileBytes(bytes); }, [this] { ResetUseTable(); });
+        path, sink, [this](std::string_view bytes) { return readUseFileBytes(bytes); }, [this] { ResetUseTable(); });
 }
 
 bool RegulationTables::LoadKmTable(const std::filesystem::path& path, common::MessageSink& sink) {
     return LoadParameterFile(
-        path, sink, [this](std::string_view bytes) { return ReadKmFileBytes(bytes); }, [this] { ResetKmTable(); });
+        path, sink, [this](std::string_view bytes) { return readKmFileBytes(bytes); }, [this] { ResetKmTable(); });
 }
 
 bool RegulationTables::SaveUseTable(const std::filesystem::path& path, common::MessageSink& sink) const {
-    return SaveParameterFile(path, UseFileBytes(), sink);
+    return SaveParameterFile(path, useFileBytes(), sink);
 }
 
 bool RegulationTables::SaveKmTable(const std::filesystem::path& path, common::MessageSink& sink) const {
-    return SaveParameterFile(path, KmFileBytes(), sink);
+    return SaveParameterFile(path, kmFileBytes(), sink);
 }
 
 }  // namespace fees

@@ -160,7 +160,7 @@ public:
     const UseRows& UseTable() const { return m_useTable; }
     KmPairs& KmTable() { return m_kmTable; }
     const KmPairs& KmTable() const { return m_kmTable; }
-    const KmPair& Km(int group, int category) const { return m_kmTable[KmPairIndex(group, category)]; }
+    const KmPair& km(int group, int category) const { return m_kmTable[KmPairIndex(group, category)]; }
 
     // UseTable := the catalogue in Group order.
     void ResetUseTable();
@@ -179,12 +179,12 @@ public:
     bool SaveKmTable(const std::filesystem::path& path, common::MessageSink& sink) const;
 
     // The file images.
-    std::string UseFileBytes() const;
-    std::string KmFileBytes() const;
+    std::string useFileBytes() const;
+    std::string kmFileBytes() const;
     // Takes a file image (the tag is not checked); false, and the table unchanged,
     // when it is too short. Touches no file.
-    bool ReadUseFileBytes(std::string_view bytes);
-    bool ReadKmFileBytes(std::string_view bytes);
+    bool readUseFileBytes(std::string_view bytes);
+    bool readKmFileBytes(std::string_view bytes);
 
 private:
     UseRows m_useTable;

@@ -54,11 +54,11 @@ public:
         m_previewHeight = height;
     }
     // The preview size kept in the program's settings file; the current size where none is kept.
-    void ReadPreviewSize();
-    void WritePreviewSize() const;
+    void readPreviewSize();
+    void writePreviewSize() const;
 
     // A preview size for a screen: 0.9 of it, at most 1024 by 1200 pixels.
-    static ScreenSize DefaultPreviewSize(ScreenSize screen);
+    static ScreenSize defaultPreviewSize(ScreenSize screen);
 
 private:
     const common::IniStore& m_ini;

@@ -19,7 +19,7 @@ public:
         : m_fontName(fontName), m_sizeIndex(sizeIndex), m_substitute(substitute) {}
 
     void line(std::string line);
-    void reserve(std::size_t bytes) { m_rtf.Reserve(bytes); }
+    void reserve(std::size_t bytes) { m_rtf.reserve(bytes); }
     std::string document() const { return m_rtf.GetDocument(); }
 
 private:

@@ -269,7 +269,7 @@ private slots:
             fees::TkvrPROJECT0 project(tables);
             project.AddBuilding();
             project.BuildingCount = 1;
-            cut = QByteArray::fromStdString(project.FileBytes());
+            cut = QByteArray::fromStdString(project.fileBytes());
             cut.chop(1);
         }
         QTest::newRow("one byte short") << cut;

@@ -183,7 +183,7 @@ TEST_F(ReportCommand, KmTableOfTheProgramFolder) {
     const std::string file = HouseFile("house.OIKKvrData");
     fees::RegulationTables edited;
     edited.KmTable()[fees::KmPairIndex(0, 3)].Kappa = 3.0f;
-    std::string bytes = edited.KmFileBytes();
+    std::string bytes = edited.kmFileBytes();
     TempFolder::Write(folder / "korvane.KMD", bytes);
     const Result r = Run({"report", file});
     ASSERT_EQ(r.code, 0) << r.err;
@@ -239,7 +239,7 @@ TEST_F(ReportCommand, BadInputAndBadArguments) {
     // Reporting never creates the file it was asked to read, nor writes over it.
     EXPECT_FALSE(std::filesystem::exists(missing));
     fees::TkvrPROJECT0 reread(tables);
-    EXPECT_TRUE(reread.ReadFileBytes(TempFolder::Read(house)));
+    EXPECT_TRUE(reread.readFileBytes(TempFolder::Read(house)));
 }
 
 TEST_F(ReportCommand, ReportOfAProjectMadeWithNew) {

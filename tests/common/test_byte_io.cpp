@@ -97,13 +97,13 @@ TEST_F(FilesTest, FailedAtomicWriteKeepsTheOldFile) {
 }
 
 TEST_F(FilesTest, ProgramFolderOverrideAndExtensions) {
-    const ProgramFolder folder = ProgramFolder::Resolve({}, m_dir / "data");
+    const ProgramFolder folder = ProgramFolder::resolve({}, m_dir / "data");
     EXPECT_TRUE(std::filesystem::is_directory(m_dir / "data"));
     EXPECT_EQ(folder.pathWithExtension(".INI"), m_dir / "data" / "korvane.INI");
     EXPECT_EQ(folder.pathWithExtension(".SET").filename(), "korvane.SET");
 
     // A writable executable folder is the program's folder.
-    EXPECT_EQ(ProgramFolder::Resolve(m_dir / "korvane").dir(), m_dir);
+    EXPECT_EQ(ProgramFolder::resolve(m_dir / "korvane").dir(), m_dir);
 }
 
 TEST(ProgramFolderArguments, DataDirIsTakenOutOfTheArguments) {

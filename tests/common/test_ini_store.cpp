@@ -77,7 +77,7 @@ TEST(IniText, ReadsWhatWindowsWrites) {
         "=1\r\n"
         "[report]\r\n"
         "height=600\r\n";
-    const std::optional<IniText> text = IniText::Parse(file);
+    const std::optional<IniText> text = IniText::parse(file);
     ASSERT_TRUE(text);
     struct Case {
         std::string section, key;
@@ -133,7 +133,7 @@ TEST(IniText, WritingOneKeyChangesOnlyThatLine) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.section) + "/" + c.key);
-        std::optional<IniText> text = IniText::Parse(file);
+        std::optional<IniText> text = IniText::parse(file);
         ASSERT_TRUE(text);
         EXPECT_TRUE(text->setValue(c.section, c.key, c.value));
         EXPECT_EQ(Dump(text->bytes()), Dump(c.expected));
@@ -157,7 +157,7 @@ TEST(IniText, KeepsLineEndsAndEncodingOfTheFile) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::optional<IniText> text = IniText::Parse(c.file);
+        std::optional<IniText> text = IniText::parse(c.file);
         ASSERT_TRUE(text);
         EXPECT_EQ(text->encoding(), c.encoding);
         ASSERT_TRUE(text->setValue("A", "K", Cp("Σελίδα")));
@@ -180,7 +180,7 @@ TEST(IniText, ValuesReadBackAsWrittenAndStayOnOneLine) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
-        std::optional<IniText> text = IniText::Parse("[S]\r\n");
+        std::optional<IniText> text = IniText::parse("[S]\r\n");
         ASSERT_TRUE(text);
         ASSERT_TRUE(text->setValue("S", "K", c.value));
         EXPECT_EQ(Dump(text->bytes()), Dump("[S]\r\n" + c.line + "\r\n"));
@@ -203,7 +203,7 @@ TEST(IniText, RefusesNamesThatCannotBeWrittenAsOneEntry) {
                          {"S\r\n", "K"},
                          {"S", "K\nX"}}) {
         SCOPED_TRACE(std::string(c.section) + "/" + c.key);
-        std::optional<IniText> text = IniText::Parse("[S]\r\nK=1\r\n");
+        std::optional<IniText> text = IniText::parse("[S]\r\nK=1\r\n");
         ASSERT_TRUE(text);
         EXPECT_FALSE(text->setValue(c.section, c.key, "2"));
         EXPECT_EQ(text->bytes(), "[S]\r\nK=1\r\n");
@@ -213,7 +213,7 @@ TEST(IniText, RefusesNamesThatCannotBeWrittenAsOneEntry) {
 TEST(IniText, RejectsTextItCannotRewriteSafely) {
     for (const std::string& bytes : {std::string("\xFF\xFE[\0S\0]\0", 8), std::string("\xFE\xFF\0[\0S\0]", 8),
                                      std::string("[S]\r\nK=\0\r\n", 10)}) {
-        EXPECT_FALSE(IniText::Parse(bytes));
+        EXPECT_FALSE(IniText::parse(bytes));
     }
 }
 

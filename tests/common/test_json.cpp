@@ -128,12 +128,12 @@ TEST(Json, NumbersAreWrittenShortestAndReadBackExactly) {
 }
 
 TEST(Json, WriterRoundTripsAndEscapes) {
-    JsonValue v = JsonValue::MakeObject();
+    JsonValue v = JsonValue::makeObject();
     v.set("tk", 1.435);
     v.set("names", JsonValue::Array{"Α\"β\\", "\x01\n", ""});
-    JsonValue b = JsonValue::MakeObject();
+    JsonValue b = JsonValue::makeObject();
     b.set("uses", JsonValue::Array{JsonValue(JsonValue::Object{{"use", 0}, {"area", 100.0}})});
-    b.set("empty", JsonValue::MakeArray());
+    b.set("empty", JsonValue::makeArray());
     v.set("buildings", JsonValue::Array{b});
     v.set("tk", 1.5);  // replaces, keeps the place
 

@@ -314,7 +314,7 @@ TEST_F(ReportComposition, DamagedProjectDataNeverBreaksTheComposition) {
         AddBuilding({{kHouse, "100"}, {kOffice, "40"}, {kHospital, "7"}},
                     {kArchitectural, kStructural, kPassiveFire, 3, kEnergy, 6, kWaterSupply, kHeating, kCombined});
     project.SetBuildingOptions(b, {3, 2, 7, true, true, true, true});
-    const std::string good = project.FileBytes();
+    const std::string good = project.fileBytes();
     constexpr std::size_t kBuildingStart = 9 + 4 + 4 + 88;
     constexpr std::size_t kEntriesEnd = kBuildingStart + 28 + 51 * 748 + 27 * 112;
     const float specials[] = {std::numeric_limits<float>::quiet_NaN(),
@@ -342,7 +342,7 @@ TEST_F(ReportComposition, DamagedProjectDataNeverBreaksTheComposition) {
         }
         if (below(8) == 0) std::memcpy(&bytes[13], &specials[below(std::size(specials))], 4);  // τκ
         SCOPED_TRACE(round);
-        ASSERT_TRUE(project.ReadFileBytes(bytes));
+        ASSERT_TRUE(project.readFileBytes(bytes));
         sink.clear();
         if (project.ComposeReport(sink)) {
             ++composed;

@@ -157,7 +157,7 @@ TEST(KmTable, PairsByGroupAndCategory) {
     const RegulationTables tables;
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.study << "/" << c.category);
-        const KmPair& p = tables.Km(KmGroupOfStudy(c.study), c.category);
+        const KmPair& p = tables.km(KmGroupOfStudy(c.study), c.category);
         EXPECT_EQ(p.Kappa, c.kappa);
         EXPECT_EQ(p.Mu, c.mu);
     }
