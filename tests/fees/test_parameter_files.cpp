@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "common/byte_io.h"
+#include "common/cp1253.h"
 #include "common/message_sink.h"
 #include "fees/tables.h"
 #include "tests/temp_folder.h"
@@ -34,7 +35,9 @@ TEST(ParameterFiles, LayoutOfBothFiles) {
     const std::string set = tables.useFileBytes();
     ASSERT_EQ(set.size(), 37749u);
     EXPECT_EQ(set.substr(0, 9), std::string("\x08V2007000"));
-    EXPECT_EQ(set.substr(9, 121), UseCatalogue()[0].Name.field());
+    // The first record opens with its name: a length byte, the cp1253 text, zeros up to 120.
+    const std::string name = common::Cp("ΚΤΙΡΙΑ ΚΑΤΟΙΚΙΩΝ (ΜΕΣΗΣ ΚΑΤΗΓΟΡΙΑΣ)");
+    EXPECT_EQ(set.substr(9, 121), static_cast<char>(name.size()) + name + std::string(120 - name.size(), '\0'));
     EXPECT_EQ(FloatAt(set, 9 + 740 * 50 + 140), 0.3f);  // row 51, total installation share
 
     const std::string kmd = tables.kmFileBytes();

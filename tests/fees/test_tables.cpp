@@ -93,9 +93,9 @@ TEST(UseTable, FillLongNamesFillsOnlyTheEmptyFirstLines) {
     EXPECT_EQ(empty, 45);
     rows[1].LongName1.set("KEEP");
     FillLongNames(rows);
-    EXPECT_EQ(rows[0].LongName1, ShortText<255>(rows[0].Name.text()));
+    EXPECT_EQ(rows[0].LongName1.text(), Cp("ΚΤΙΡΙΑ ΚΑΤΟΙΚΙΩΝ (ΜΕΣΗΣ ΚΑΤΗΓΟΡΙΑΣ)"));
     EXPECT_EQ(rows[1].LongName1.text(), "KEEP");
-    EXPECT_EQ(rows[43].LongName1.text(), RawUseCatalogue()[43].LongName1.text());
+    EXPECT_EQ(rows[43].LongName1.text(), Cp("ΔΙΑΜΟΡΦΩΣΕΙΣ ΤΟΠΙΟΥ ΚΑΙ ΕΛΕΥΘΕΡΩΝ ΧΩΡΩΝ (ΠΛΑΤΕΙΩΝ, ΚΗΠΩΝ, ΠΑΡΚΩΝ,"));
 }
 
 TEST(UseTable, ResetRestoresTheCatalogueAfterEdits) {
