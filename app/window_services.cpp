@@ -1,6 +1,7 @@
 #include "app/window_services.h"
 
 #include <QDesktopServices>
+#include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
@@ -9,6 +10,7 @@
 #include <QPrinter>
 #include <QPushButton>
 
+#include "app/about_dialog.h"
 #include "app/project_file_names.h"
 
 namespace app {
@@ -58,7 +60,8 @@ void QtWindowServices::message(QWidget* parent, common::MessageKind kind, const 
 }
 
 void QtWindowServices::about(QWidget* parent, const QString& title, const QString& text) {
-    QMessageBox::about(parent, title, text);
+    AboutDialog dialog(parent, title, text);
+    dialog.exec();
 }
 
 bool QtWindowServices::openUrl(const QUrl& url) {
@@ -72,6 +75,10 @@ void QtWindowServices::printerSetup(QWidget* parent, QPrinter& printer) {
     // The dialog only chooses the printer: its confirming button must not promise a print.
     if (auto* buttons = dialog.findChild<QDialogButtonBox*>())
         if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok)) ok->setText(QStringLiteral("OK"));
+    dialog.exec();
+}
+
+void WindowServices::runDialog(QDialog& dialog) {
     dialog.exec();
 }
 

@@ -239,14 +239,22 @@ bool TkvrPROJECT0::LoadFromFile(const std::filesystem::path& path, common::Messa
     if (path.empty()) return false;
     std::error_code ec;
     if (!std::filesystem::exists(path, ec) && !SaveToFile(path, sink)) return false;
-    std::string bytes;
-    if (!common::ReadWholeFile(path, bytes) || !readFileBytes(bytes)) {
+    std::string message;
+    if (!readFromFile(path, message)) {
         FreeBuildings();
         BuildingCount = 0;
-        sink.error(ReadErrorText(path));
+        sink.error(message);
         return false;
     }
     return true;
+}
+
+bool TkvrPROJECT0::readFromFile(const std::filesystem::path& path, std::string& message) {
+    std::string bytes;
+    const common::ReadFailure failure = common::ReadFileWithin(path, kMaxProjectFileBytes, bytes);
+    if (failure == common::ReadFailure::None && readFileBytes(bytes)) return true;
+    message = ReadErrorText(path, failure, kMaxProjectFileBytes);
+    return false;
 }
 
 }  // namespace fees

@@ -4,6 +4,7 @@
 // placed in millimetres from the band's top-left corner. Plain values, no drawing.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "report/rich_text.h"
@@ -34,9 +35,13 @@ struct BandLabel {
     bool transparent = true;
     // Right-aligned at the text edge (the caller has already computed left from it).
     bool rightAligned = false;
+    int line = 0;  // the band line it belongs to, 0 for the first
 
     bool operator==(const BandLabel&) const = default;
 };
+
+// The cube-root sign that formula lines draw before their second cell.
+inline constexpr std::string_view kCubeRootPicture = "Kvr3root";
 
 // A picture of the shared picture store, by name ("Kvr3root": the cube-root sign).
 struct BandPicture {
@@ -47,13 +52,22 @@ struct BandPicture {
     std::string name;
     bool stretch = true;
     bool transparent = true;
+    int line = 0;  // the band line it belongs to
 
     bool operator==(const BandPicture&) const = default;
 };
 
+// No band is taller than this (millimetres); its lines keep their full height in contentHeight.
+inline constexpr double kMaxBandHeightMM = 290;
+
 struct Band {
-    int kind = 0;                // the bar line that closed it: 0, 5, 6, 7, 9, 10, 17
-    double height = 0;           // millimetres
+    int kind = 0;       // the bar line that closed it: 0, 5, 6, 7, 9, 10, 17
+    double height = 0;  // millimetres
+    // The height its lines need, (lines + space above) x lineDistance: unlike height, never
+    // cut at kMaxBandHeightMM nor 0 for kind 17. Labels below height are not lost: a band
+    // that does not fit a page is broken between lines (line i starts at i x lineDistance).
+    double contentHeight = 0;
+    double lineDistance = 0;     // millimetres between the tops of two lines of this band
     bool newPageBefore = false;  // a page break before the band ("$" as its first line)
     bool forceNewPage = false;   // starts on a new page (kind 17)
     bool mayBreak = false;       // may be split across pages (kind 17)
