@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include "bench/largest_project.h"
+#include "bench/qt_benchmark_main.h"
 #include "fees/project.h"
 #include "report/qt/rich_text_view.h"
 #include "report_ui/report_window.h"
@@ -37,7 +38,7 @@ void BM_OpenReportWindowOnLargestProject(benchmark::State& state) {
     NoDesktop desktop;
     const report_ui::ReportWindowEnvironment environment{
         &desktop, report_ui::StartPrinterFont(QStringLiteral("Courier New")), folder.path().toStdString()};
-    report_ui::ReportWindowRequest request;
+    ui_common::ReportRequest request;
     request.mainWindow = &main;
     request.project = &project;
     request.projectTitle = QStringLiteral("Largest project");
@@ -63,11 +64,5 @@ BENCHMARK(BM_OpenReportWindowOnLargestProject)->Unit(benchmark::kMillisecond)->U
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::RunQtBenchmarks<QApplication>(argc, argv);
 }

@@ -86,7 +86,8 @@ int BadArguments(CommandContext& context, const Command& command, const std::str
 
 namespace {
 
-int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                   PageBackend* pageBackend) {
     std::vector<std::string> rest;
     std::optional<std::filesystem::path> dataDir;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -119,7 +120,8 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     }
     for (const Command& c : Commands()) {
         if (first == c.name) {
-            CommandContext context{std::vector<std::string>(rest.begin() + 1, rest.end()), dataDir, out, err};
+            CommandContext context{std::vector<std::string>(rest.begin() + 1, rest.end()), dataDir, out, err,
+                                   pageBackend};
             return c.run(context);
         }
     }
@@ -130,10 +132,10 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
 
 }  // namespace
 
-int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, PageBackend* pageBackend) {
     // Every command ends with one of the three exit codes, whatever happens inside.
     try {
-        return RunCommandLine(args, out, err);
+        return RunCommandLine(args, out, err, pageBackend);
     } catch (const std::bad_alloc&) {
         PrintErrorLine(err, "δεν υπάρχει αρκετή μνήμη");
     } catch (const std::exception& e) {

@@ -94,4 +94,12 @@ int CodePageOfCharset(int charset) {
     }
 }
 
+char32_t Cp1252ToCodePoint(unsigned char byte) {
+    return Cp1252Table()[byte];
+}
+
+char32_t Cp1251ToCodePoint(unsigned char byte) {
+    return Cp1251Table()[byte];
+}
+
 }  // namespace common

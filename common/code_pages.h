@@ -19,4 +19,8 @@ const CodePageTable& CodePageTableOf(int codePage);
 // Cyrillic); 0 for any other set, which leaves the choice to the document.
 int CodePageOfCharset(int charset);
 
+// One byte's character in Windows-1252 and in Windows-1251 (CodePageTableOf by byte).
+char32_t Cp1252ToCodePoint(unsigned char byte);
+char32_t Cp1251ToCodePoint(unsigned char byte);
+
 }  // namespace common

@@ -1,28 +1,16 @@
 #include "report_ui/compute_command.h"
 
-#include "app/report_request.h"
-#include "app/tkorvane_oik.h"
-
 namespace report_ui {
 
-void InstallReportWindow(app::TkorvaneOIK& mainWindow, ReportWindowServices& services, ReportWindowRunner run) {
-    mainWindow.setReportHandler(0, [&mainWindow, &services, run](const app::ReportRequest& r) {
-        ReportWindowRequest request;
-        request.mainWindow = r.mainWindow;
-        request.printUtilities = r.printUtilities;
-        request.project = r.project;
-        request.projectFileName = r.projectFileName;
-        request.projectTitle = r.projectTitle;
-        request.mainTitle = r.mainTitle;
-        request.renderBaseSize = r.renderBaseSize;
-        request.renderSizeStep = r.renderSizeStep;
+ui_common::ReportHandler ReportWindowHandler(ReportWindowServices& services, ReportWindowRunner run) {
+    return [&services, run](const ui_common::ReportRequest& request) {
         ReportWindowEnvironment environment;
         environment.services = &services;
-        environment.printerFont = StartPrinterFont(mainWindow.PrinterFontName());
-        environment.programFolder = mainWindow.Folder().dir();
-        environment.printer = r.printer;
+        environment.printerFont = StartPrinterFont(request.printerFontName);
+        environment.programFolder = request.programFolder;
+        environment.printer = request.printer;
         ShowReportWindow(request, environment, run);
-    });
+    };
 }
 
 }  // namespace report_ui
