@@ -15,7 +15,10 @@
 #include "common/program_folder.h"
 #include "common/version.h"
 #include "report_ui/compute_command.h"
+#include "report_ui/report_setup_command.h"
 #include "report_ui/report_window_services.h"
+#include "report_ui/sample_output.h"
+#include "report_ui/setup_services.h"
 #include "ui_common/help_system.h"
 #include "ui_common/qt_text.h"
 
@@ -85,6 +88,9 @@ int main(int argc, char** argv) {
     // Compute opens the report window; the page preview and printing of the report
     // (the other report commands) stay disabled until they have a window.
     window->setReportHandler(0, report_ui::ReportWindowHandler(reportServices));
+    report_ui::QtSetupServices setupServices;
+    report_ui::QtSampleOutput sampleOutput;
+    window->setReportSetupHandler(report_ui::ReportSetupHandler(setupServices, &sampleOutput));
     window->show();
     splash.reset();
     // A project named on the command line (a double-click in the file manager).
