@@ -13,6 +13,7 @@
 
 #include "app/building_page.h"
 #include "app/number_fields.h"
+#include "common/cp1253.h"
 #include "common/message_sink.h"
 #include "ui_common/qt_text.h"
 
@@ -57,13 +58,13 @@ void TkorvaneOIK::FormCreate() {
 
 void TkorvaneOIK::rememberProject() {
     WindowToProject();
-    m_savedImage = m_Project->FileBytes();
+    m_savedImage = m_Project->fileBytes();
 }
 
 bool TkorvaneOIK::holdsUnsavedWork() {
     if (!m_DataFileName.isEmpty()) return false;
     WindowToProject();
-    return m_Project->FileBytes() != m_savedImage;
+    return m_Project->fileBytes() != m_savedImage;
 }
 
 bool TkorvaneOIK::offerToSave() {
@@ -185,7 +186,7 @@ bool TkorvaneOIK::SaveProject() {
     WindowToProject();
     if (m_DataFileName.isEmpty()) return false;
     const bool saved = m_Project->SaveToFile(FilePath(m_DataFileName), m_sink);
-    if (saved) m_savedImage = m_Project->FileBytes();
+    if (saved) m_savedImage = m_Project->fileBytes();
     return saved;
 }
 

@@ -36,18 +36,18 @@ void EnsureGuiApplication() {
 QtPageBackend::QtPageBackend() = default;
 QtPageBackend::~QtPageBackend() = default;
 
-report::TextMeasure& QtPageBackend::Measure() {
+report::TextMeasure& QtPageBackend::measure() {
     EnsureGuiApplication();
     if (!m_measure) m_measure = std::make_unique<report::QtTextMeasure>();
     return *m_measure;
 }
 
-report::PaperSize QtPageBackend::DefaultPaper() {
+report::PaperSize QtPageBackend::defaultPaper() {
     EnsureGuiApplication();
     return report::DefaultPrinterPaper();
 }
 
-bool QtPageBackend::Pdf(const report::PageSet& pages, const std::vector<int>& numbers,
+bool QtPageBackend::pdf(const report::PageSet& pages, const std::vector<int>& numbers,
                         const report::PrintDateTime& created, std::string& pdf, std::string& error) {
     EnsureGuiApplication();
     report::PdfDocumentInfo info;

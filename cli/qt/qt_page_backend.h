@@ -17,9 +17,9 @@ public:
     QtPageBackend();
     ~QtPageBackend() override;
 
-    report::TextMeasure& Measure() override;
-    report::PaperSize DefaultPaper() override;
-    bool Pdf(const report::PageSet& pages, const std::vector<int>& numbers, const report::PrintDateTime& created,
+    report::TextMeasure& measure() override;
+    report::PaperSize defaultPaper() override;
+    bool pdf(const report::PageSet& pages, const std::vector<int>& numbers, const report::PrintDateTime& created,
              std::string& pdf, std::string& error) override;
 
 private:

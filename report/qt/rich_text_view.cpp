@@ -12,6 +12,7 @@
 #include "common/files.h"
 #include "report/qt/rtf_reader.h"
 #include "report/render_report_lines.h"
+#include "report/rtf_font_size.h"
 
 namespace report {
 namespace {
