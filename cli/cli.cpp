@@ -32,7 +32,7 @@ int BadArguments(CommandContext& context, const Command& command, const std::str
     return kExitBadArguments;
 }
 
-int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, PageBackend* pageBackend) {
     std::vector<std::string> rest;
     std::optional<std::filesystem::path> dataDir;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -65,7 +65,8 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     }
     for (const Command& c : Commands()) {
         if (first == c.name) {
-            CommandContext context{std::vector<std::string>(rest.begin() + 1, rest.end()), dataDir, out, err};
+            CommandContext context{std::vector<std::string>(rest.begin() + 1, rest.end()), dataDir, out, err,
+                                   pageBackend};
             return c.run(context);
         }
     }

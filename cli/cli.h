@@ -11,7 +11,10 @@ inline constexpr int kExitOk = 0;
 inline constexpr int kExitBadInput = 1;      // unreadable file, bad JSON, a fee that cannot be computed
 inline constexpr int kExitBadArguments = 2;  // unknown command or option, missing value
 
-// args excludes the program name. Output is UTF-8.
-int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+class PageBackend;
+
+// args excludes the program name. Output is UTF-8. pageBackend: fonts and PDF for the
+// report's page formats; without it those formats are refused.
+int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, PageBackend* pageBackend = nullptr);
 
 }  // namespace cli

@@ -1,5 +1,6 @@
 // korvane-report report FILE: the fee report of a project file, composed as the
 // program's Compute command composes it right after opening that file.
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <ostream>
@@ -7,9 +8,10 @@
 #include <string_view>
 #include <system_error>
 
-#include "cli/command.h"
 #include "cli/cli.h"
+#include "cli/command.h"
 #include "cli/program_tables.h"
+#include "cli/report_pages.h"
 #include "common/cp1253.h"
 #include "common/files.h"
 #include "common/json.h"
@@ -24,7 +26,15 @@ namespace cli {
 namespace {
 
 // The forms of the report; each is written from the one composition.
-enum class ReportFormat { Lines, Text, Json, Rtf };
+enum class ReportFormat { Lines, Text, Json, Rtf, Pdf, Pages };
+
+struct FormatName {
+    std::string_view name;
+    ReportFormat format;
+};
+constexpr FormatName kFormats[] = {{"lines", ReportFormat::Lines}, {"text", ReportFormat::Text},
+                                   {"json", ReportFormat::Json},   {"rtf", ReportFormat::Rtf},
+                                   {"pdf", ReportFormat::Pdf},     {"pages", ReportFormat::Pages}};
 
 // The report window renders the report in this font, at size index 8 (9-point text)
 // with an extra indent of 2; the RTF output is the same document.
@@ -44,6 +54,8 @@ struct ReportArguments {
     ReportFormat format = ReportFormat::Lines;
     int euro = 0;
     std::optional<std::filesystem::path> output;
+    std::optional<std::string> pages;  // --pages: a page range of the page formats
+    std::optional<std::string> date;   // --date: the date and time printed in the footer
 };
 
 // Fills the arguments; an error text (UTF-8) when they are not usable.
@@ -64,11 +76,17 @@ std::string ParseArguments(const std::vector<std::string>& args, ReportArguments
         };
         if (name == "--format") {
             if (!takeValue()) return "λείπει η μορφή μετά το --format";
-            if (*value == "lines") parsed.format = ReportFormat::Lines;
-            else if (*value == "text") parsed.format = ReportFormat::Text;
-            else if (*value == "json") parsed.format = ReportFormat::Json;
-            else if (*value == "rtf") parsed.format = ReportFormat::Rtf;
-            else return "άγνωστη μορφή: " + *value + " (lines, text, json ή rtf)";
+            const auto known = std::find_if(std::begin(kFormats), std::end(kFormats),
+                                            [&](const FormatName& f) { return *value == f.name; });
+            if (known == std::end(kFormats))
+                return "άγνωστη μορφή: " + *value + " (lines, text, json, rtf, pdf ή pages)";
+            parsed.format = known->format;
+        } else if (name == "--pages") {
+            if (!takeValue()) return "λείπουν οι σελίδες μετά το --pages";
+            parsed.pages = *value;
+        } else if (name == "--date") {
+            if (!takeValue()) return "λείπει η ημερομηνία μετά το --date";
+            parsed.date = *value;
         } else if (name == "--euro") {
             if (!takeValue()) return "λείπει το νόμισμα μετά το --euro";
             int euro = -1;
@@ -88,6 +106,11 @@ std::string ParseArguments(const std::vector<std::string>& args, ReportArguments
         }
     }
     if (!haveFile) return "λείπει το αρχείο του έργου";
+    const bool pageFormat = parsed.format == ReportFormat::Pdf || parsed.format == ReportFormat::Pages;
+    if (!pageFormat && (parsed.pages || parsed.date))
+        return "τα --pages και --date ισχύουν μόνο για --format pdf ή pages";
+    if (parsed.format == ReportFormat::Pdf && !parsed.output)
+        return "το PDF γράφεται μόνο σε αρχείο: δώστε -o ΑΡΧΕΙΟ.pdf";
     return {};
 }
 
@@ -168,6 +191,16 @@ int RunReport(CommandContext& context) {
     ReportArguments args;
     const std::string error = ParseArguments(context.args, args);
     if (!error.empty()) return BadArguments(context, ThisCommand(), error);
+    PageOutputRequest pageRequest;
+    pageRequest.pdf = args.format == ReportFormat::Pdf;
+    pageRequest.pageRange = args.pages.value_or("");
+    if (args.date) {
+        report::PrintDateTime at;
+        if (!ParsePrintDate(*args.date, at))
+            return BadArguments(context, ThisCommand(),
+                                "η ημερομηνία του --date γράφεται ΕΕΕΕ-ΜΜ-ΗΗ ΩΩ:ΛΛ[:ΔΔ], όχι " + *args.date);
+        pageRequest.printedAt = at;
+    }
     std::error_code ec;
     if (args.output && std::filesystem::equivalent(args.file, *args.output, ec))
         return BadArguments(context, ThisCommand(), "το -o θα έσβηνε το ίδιο το αρχείο του έργου");
@@ -197,12 +230,24 @@ int RunReport(CommandContext& context) {
     // One composition, written in the chosen form.
     std::string output;
     switch (args.format) {
-    case ReportFormat::Lines: output = LinesOutput(project); break;
-    case ReportFormat::Text: output = TextOutput(project); break;
-    case ReportFormat::Json: output = JsonOutput(project); break;
-    case ReportFormat::Rtf:
-        output = report::RenderReportLines(project.ReportLines, kRtfFont, kRtfSizeIndex, kRtfExtraIndent);
-        break;
+        case ReportFormat::Lines:
+            output = LinesOutput(project);
+            break;
+        case ReportFormat::Text:
+            output = TextOutput(project);
+            break;
+        case ReportFormat::Json:
+            output = JsonOutput(project);
+            break;
+        case ReportFormat::Rtf:
+            output = report::RenderReportLines(project.ReportLines, kRtfFont, kRtfSizeIndex, kRtfExtraIndent);
+            break;
+        case ReportFormat::Pdf:
+        case ReportFormat::Pages: {
+            const int code = RenderReportPages(context, project, args.file, pageRequest, output);
+            if (code != kExitOk) return code;
+            break;
+        }
     }
 
     if (!args.output) {

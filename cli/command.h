@@ -10,11 +10,14 @@
 
 namespace cli {
 
+class PageBackend;
+
 struct CommandContext {
     std::vector<std::string> args;  // after the command name, --data-dir removed
     std::optional<std::filesystem::path> dataDir;
     std::ostream& out;
     std::ostream& err;
+    PageBackend* pageBackend = nullptr;  // fonts and PDF, when the tool has them
 
     // The program's folder, honouring --data-dir.
     common::ProgramFolder programFolder() const { return common::ProgramFolder::Resolve({}, dataDir); }

@@ -11,8 +11,13 @@ const std::vector<Command>& Commands() {
     static const std::vector<Command> commands = {
         {"dump", "dump ΑΡΧΕΙΟ", "το αρχείο έργου ως JSON στην τυπική έξοδο", RunDump},
         {"new", "new --from JSON -o ΑΡΧΕΙΟ", "νέο αρχείο έργου από JSON", RunNew},
-        {"report", "report ΑΡΧΕΙΟ [--format lines|text|json|rtf] [--euro 0..3] [-o ΕΞΟΔΟΣ]",
-         "το τεύχος αμοιβών του έργου: γραμμές με κωδικούς, κείμενο, οι αμοιβές σε JSON ή έγγραφο RTF", RunReport},
+        {"report",
+         "report ΑΡΧΕΙΟ [--format lines|text|json|rtf|pdf|pages] [--euro 0..3] [--pages 1,3,5-7]\n"
+         "         [--date \"ΕΕΕΕ-ΜΜ-ΗΗ ΩΩ:ΛΛ\"] [-o ΕΞΟΔΟΣ]",
+         "το τεύχος αμοιβών του έργου: γραμμές με κωδικούς, κείμενο, οι αμοιβές σε JSON, έγγραφο RTF,\n"
+         "      το τυπωμένο τεύχος σε PDF (με -o) ή οι σελίδες του σε JSON· --pages διαλέγει σελίδες,\n"
+         "      --date τη χρονολογία εκτύπωσης του υποσέλιδου (αλλιώς τώρα)",
+         RunReport},
     };
     return commands;
 }

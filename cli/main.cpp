@@ -3,8 +3,16 @@
 #include <vector>
 
 #include "cli/cli.h"
+#ifdef KORVANE_CLI_WITH_QT
+#include "cli/qt/qt_page_backend.h"
+#endif
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
+#ifdef KORVANE_CLI_WITH_QT
+    cli::QtPageBackend pages;
+    return cli::Run(args, std::cout, std::cerr, &pages);
+#else
     return cli::Run(args, std::cout, std::cerr);
+#endif
 }

@@ -29,6 +29,24 @@ TPrintUtilities::TPrintUtilities(common::MessageSink& sink, const common::IniSto
     const ScreenSize preview = DefaultPreviewSize(screen);
     m_previewWidth = preview.width;
     m_previewHeight = preview.height;
+    m_report->SetDefaultPreviewSize(preview.width, preview.height);
+}
+
+bool TPrintUtilities::PreviewReport(std::string_view entryName, int previewCode) {
+    m_report->setPageNumberOffset(0);
+    int width = m_previewWidth;
+    int height = m_previewHeight;
+    const bool done = m_report->RunEntry(entryName, TReport::kPreviewMode, previewCode, width, height);
+    if (done) setPreviewSize(width, height);
+    return done;
+}
+
+bool TPrintUtilities::PrintReport(std::string_view entryName, int waitMessage) {
+    m_report->setPageNumberOffset(0);
+    int width = m_previewWidth;
+    int height = m_previewHeight;
+    return m_report->RunEntry(entryName, waitMessage == 1 ? TReport::kPrintWithWaitMode : TReport::kPrintMode, 0, width,
+                              height);
 }
 
 TPrintUtilities::~TPrintUtilities() {

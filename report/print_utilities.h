@@ -57,6 +57,13 @@ public:
     void ReadPreviewSize();
     void WritePreviewSize() const;
 
+    // The report's outputs. Both start from page number 1. The preview opens at the
+    // remembered preview size and remembers the size it closed at; previewCode 5
+    // offers the PDF and Word exports. Printing shows the wait window when
+    // waitMessage is 1. False when the output failed (the failure has been shown).
+    bool PreviewReport(std::string_view entryName, int previewCode);
+    bool PrintReport(std::string_view entryName, int waitMessage);
+
     // A preview size for a screen: 0.9 of it, at most 1024 by 1200 pixels.
     static ScreenSize DefaultPreviewSize(ScreenSize screen);
 

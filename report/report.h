@@ -8,10 +8,22 @@
 #include <string_view>
 #include <vector>
 
+#include "report/page.h"
 #include "report/report_attr.h"
+#include "report/report_output.h"
 #include "report/report_page.h"
 
 namespace report {
+
+class TReportStandard;
+struct PageFormEnvironment;
+
+// Where a report's outputs go; none of them owned, each must outlive its use.
+struct ReportOutputs {
+    ReportOutputEnvironment* environment = nullptr;
+    PrinterOutput* printer = nullptr;
+    PreviewPresenter* preview = nullptr;
+};
 
 class TReport : public TReportPage {
 public:
@@ -36,9 +48,55 @@ public:
     void SetReportFileName(std::string name);
     const std::string& reportFileName() const { return m_reportFileName; }
 
+    // The outputs: modes of RunEntry.
+    static constexpr int kPrintMode = 0;
+    static constexpr int kPreviewMode = 1;
+    static constexpr int kPrintWithWaitMode = 2;
+    // The preview code that offers the PDF and Word exports in the preview.
+    static constexpr int kExportPreviewCode = 5;
+
+    void SetOutputs(ReportOutputs outputs) { m_outputs = outputs; }
+    const ReportOutputs& outputs() const { return m_outputs; }
+    // The preview size a form gets when the one asked for is 50 pixels or less.
+    void SetDefaultPreviewSize(int width, int height) {
+        m_defaultPreviewWidth = width;
+        m_defaultPreviewHeight = height;
+    }
+
+    // Previews (mode 1) or prints (modes 0 and 2; 2 with the wait window) the entry.
+    // previewWidth and previewHeight: in, the preview size to open at; out, the size the
+    // preview closed at. A failure is shown as the printer-problem warning (a page that
+    // leaves no room for the text, with its own message) and the previous state is kept;
+    // false then.
+    bool RunEntry(std::string_view name, int mode, int previewCode, int& previewWidth, int& previewHeight);
+
+    // Copies the page settings into a created page form.
+    void ApplyPageSettings(TReportStandard& form) const;
+
+    // The laid-out pages of an entry, without preview or printing: the page form is
+    // created with the settings, given the page settings and prepared. False with a
+    // Greek text (UTF-8) when the entry is unknown or the page leaves no room for text.
+    // lastPageCounter: the page counter on the last page.
+    bool PrepareEntry(int index, const PageFormEnvironment& environment, PageSet& pages, std::string& error,
+                      int* lastPageCounter = nullptr);
+
+    // The entry last run.
+    int currentEntry() const { return m_currentEntry; }
+
 private:
+    std::unique_ptr<TReportStandard> CreateEntryForm(int index, const PageFormEnvironment& environment,
+                                                     int previewWidth, int previewHeight);
+
     std::vector<std::unique_ptr<TReportAttr>> m_entries;
     std::string m_reportFileName;  // cp1253
+    ReportOutputs m_outputs;
+    int m_currentEntry = -1;
+    int m_defaultPreviewWidth = 0;  // pixels
+    int m_defaultPreviewHeight = 0;
 };
+
+// The colour that replaces red in report text for a value of RepInt3: above 1000 the
+// value less 1000 is the colour; otherwise none (red stays red).
+Color RedSubstituteFor(std::int32_t repInt3);
 
 }  // namespace report

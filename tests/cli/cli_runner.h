@@ -15,11 +15,13 @@ struct Result {
     std::string err;
 };
 
-// With a folder, as if "--data-dir FOLDER" came first.
-inline Result RunCli(std::vector<std::string> args, const std::filesystem::path& dataDir = {}) {
+// With a folder, as if "--data-dir FOLDER" came first; with a page backend, as the
+// tool that has fonts and PDF.
+inline Result RunCli(std::vector<std::string> args, const std::filesystem::path& dataDir = {},
+                     cli::PageBackend* pageBackend = nullptr) {
     if (!dataDir.empty()) args.insert(args.begin(), {"--data-dir", dataDir.string()});
     std::ostringstream out, err;
-    const int code = cli::Run(args, out, err);
+    const int code = cli::Run(args, out, err, pageBackend);
     return {code, out.str(), err.str()};
 }
 

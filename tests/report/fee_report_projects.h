@@ -9,12 +9,10 @@
 
 namespace report::testing {
 
-// The report of a project of `buildings` buildings, each with the first `uses` uses
-// (all 51 for the largest report) and every study, every study covering every use,
-// with kind, stage, several applications and all four options.
-inline std::vector<std::string> ComposedFeeReport(int buildings, int uses) {
-    fees::RegulationTables tables;
-    fees::TkvrPROJECT project(tables);
+// A project of `buildings` buildings, each with the first `uses` uses (all 51 for the
+// largest report) and every study, every study covering every use, with kind, stage,
+// several applications and all four options.
+inline void FillFeeReportProject(fees::TkvrPROJECT& project, int buildings, int uses) {
     project.Clear();
     for (int b = 0; b < buildings; ++b) {
         project.AddBuilding();
@@ -29,11 +27,20 @@ inline std::vector<std::string> ComposedFeeReport(int buildings, int uses) {
     project.Title.set(common::Cp("Συγκρότημα κατοικιών και γραφείων"));
     project.NameTexts[1].set(common::Cp("Οδός Ερμού 12, Αθήνα"));
     project.NameTexts[3].set(common::Cp("Γραφείο Μελετών"));
+}
+
+// The report of such a project.
+inline std::vector<std::string> ComposedFeeReport(int buildings, int uses) {
+    fees::RegulationTables tables;
+    fees::TkvrPROJECT project(tables);
+    FillFeeReportProject(project, buildings, uses);
     common::SilentSink sink;
     project.ComposeReport(sink);
     return project.ReportLines;
 }
 
-inline std::vector<std::string> LargestFeeReport() { return ComposedFeeReport(10, fees::kUseCount); }
+inline std::vector<std::string> LargestFeeReport() {
+    return ComposedFeeReport(10, fees::kUseCount);
+}
 
 }  // namespace report::testing

@@ -1,0 +1,65 @@
+#include "cli/qt/qt_page_backend.h"
+
+#include <QDate>
+#include <QGuiApplication>
+#include <QTime>
+#include <cstdio>
+
+#include "report/qt/pdf_writer.h"
+#include "report/qt/qt_printer_output.h"
+#include "report/qt/qt_text_measure.h"
+
+namespace cli {
+
+namespace {
+
+// Qt's notes about the environment (no runtime folder, no printer system) are not
+// the tool's business; its own errors are written in Greek. Serious ones still show.
+void QuietMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg) fprintf(stderr, "%s\n", qPrintable(message));
+}
+
+}  // namespace
+
+void EnsureGuiApplication() {
+    if (QCoreApplication::instance()) return;
+    qInstallMessageHandler(QuietMessages);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "korvane-report";
+    static char* argv[] = {name, nullptr};
+    // Lives until the process ends: Qt's GUI layer must not be torn down while static
+    // objects that hold fonts are still being destroyed.
+    new QGuiApplication(argc, argv);
+}
+
+QtPageBackend::QtPageBackend() = default;
+QtPageBackend::~QtPageBackend() = default;
+
+report::TextMeasure& QtPageBackend::Measure() {
+    EnsureGuiApplication();
+    if (!m_measure) m_measure = std::make_unique<report::QtTextMeasure>();
+    return *m_measure;
+}
+
+report::PaperSize QtPageBackend::DefaultPaper() {
+    EnsureGuiApplication();
+    return report::DefaultPrinterPaper();
+}
+
+bool QtPageBackend::Pdf(const report::PageSet& pages, const std::vector<int>& numbers,
+                        const report::PrintDateTime& created, std::string& pdf, std::string& error) {
+    EnsureGuiApplication();
+    report::PdfDocumentInfo info;
+    info.created =
+        QDateTime(QDate(created.year, created.month, created.day), QTime(created.hour, created.minute, created.second));
+    QByteArray bytes;
+    if (!report::RenderPdf(pages, numbers, info, bytes)) {
+        error = "Το τεύχος δεν έχει σελίδες για PDF.";
+        return false;
+    }
+    pdf.assign(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    return true;
+}
+
+}  // namespace cli

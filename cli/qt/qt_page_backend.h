@@ -1,0 +1,32 @@
+#pragma once
+// The fonts and the PDF writer of the report's page formats. Works without a
+// display: the first use starts Qt's GUI layer on the offscreen platform unless the
+// environment names another one.
+#include <memory>
+
+#include "cli/page_backend.h"
+
+namespace report {
+class QtTextMeasure;
+}
+
+namespace cli {
+
+class QtPageBackend : public PageBackend {
+public:
+    QtPageBackend();
+    ~QtPageBackend() override;
+
+    report::TextMeasure& Measure() override;
+    report::PaperSize DefaultPaper() override;
+    bool Pdf(const report::PageSet& pages, const std::vector<int>& numbers, const report::PrintDateTime& created,
+             std::string& pdf, std::string& error) override;
+
+private:
+    std::unique_ptr<report::QtTextMeasure> m_measure;
+};
+
+// Starts a QGuiApplication when the process has none yet.
+void EnsureGuiApplication();
+
+}  // namespace cli

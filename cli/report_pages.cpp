@@ -1,0 +1,113 @@
+#include "cli/report_pages.h"
+
+#include <chrono>
+#include <ctime>
+#include <ostream>
+#include <regex>
+#include <system_error>
+
+#include "cli/cli.h"
+#include "cli/command.h"
+#include "cli/page_backend.h"
+#include "common/cp1253.h"
+#include "common/ini_store.h"
+#include "common/message_sink.h"
+#include "fees/project.h"
+#include "report/fee_report_output.h"
+#include "report/page_forms.h"
+#include "report/page_range.h"
+#include "report/pages_json.h"
+#include "report/program_computation_unit.h"
+#include "report/report.h"
+
+namespace cli {
+namespace {
+
+report::PrintDateTime Now() {
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm local{};
+    localtime_r(&now, &local);
+    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec};
+}
+
+bool LeapYear(int year) {
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
+
+}  // namespace
+
+bool ParsePrintDate(const std::string& text, report::PrintDateTime& at) {
+    static const std::regex form(R"((\d{4})-(\d{2})-(\d{2})[ T](\d{2}):(\d{2})(?::(\d{2}))?)");
+    std::smatch m;
+    if (!std::regex_match(text, m, form)) return false;
+    report::PrintDateTime d{std::stoi(m[1]), std::stoi(m[2]), std::stoi(m[3]),
+                            std::stoi(m[4]), std::stoi(m[5]), m[6].matched ? std::stoi(m[6]) : 0};
+    static constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (d.year < 1 || d.month < 1 || d.month > 12) return false;
+    const int days = kDays[d.month - 1] + (d.month == 2 && LeapYear(d.year) ? 1 : 0);
+    if (d.day < 1 || d.day > days || d.hour > 23 || d.minute > 59 || d.second > 59) return false;
+    at = d;
+    return true;
+}
+
+int RenderReportPages(CommandContext& context, const fees::TkvrPROJECT& project,
+                      const std::filesystem::path& projectFile, const PageOutputRequest& request, std::string& output) {
+    if (!context.pageBackend) {
+        context.err << "korvane-report: αυτή η έκδοση του εργαλείου δεν έχει γραμματοσειρές για σελίδες και PDF\n";
+        return kExitBadInput;
+    }
+    const common::ProgramFolder folder = context.programFolder();
+    const common::IniStore ini(folder);
+    common::CollectingSink sink;
+    report::TReport report(sink, ini);
+    report.LoadSettings(folder.pathWithExtension(".PRN"));
+    for (const common::CollectingSink::Message& message : sink.messages()) {
+        if (message.kind != common::MessageKind::Error) continue;
+        context.err << "korvane-report: " << message.text << "\n";
+        return kExitBadInput;
+    }
+    // The main window sets these three at every start, whatever the file holds.
+    report.PreviewType = report::TPreviewType::rpQR;
+    report.LeftMarginMM = 15;
+    report.RightMarginMM = 10;
+
+    std::error_code ec;
+    const std::filesystem::path fullName = std::filesystem::absolute(projectFile, ec);
+    report::TProgramComputationUnit composer(sink);
+    report::SetUpFeeReport(report, composer, project.ReportLines, report::FeeReportHeaderTitle(project.Title.text()),
+                           common::Utf8ToCp1253((ec ? projectFile : fullName).string()));
+
+    report::PageFormEnvironment environment;
+    environment.measure = &context.pageBackend->Measure();
+    // The printer's font is the report's font of the settings (its size from FontSize123).
+    environment.printerFont = report.Font;
+    environment.printerPaper = context.pageBackend->DefaultPaper();
+    environment.printedAt = request.printedAt ? *request.printedAt : Now();
+
+    report::PageSet pages;
+    std::string error;
+    if (!report.PrepareEntry(report.FindEntry(report::kFeeReportEntry), environment, pages, error)) {
+        context.err << "korvane-report: " << error << "\n";
+        return kExitBadInput;
+    }
+    std::vector<int> numbers;
+    if (!report::ParsePageRange(request.pageRange, static_cast<int>(pages.pages.size()), numbers, error)) {
+        context.err << "korvane-report: " << error << "\n";
+        return kExitBadInput;
+    }
+    if (request.pdf) {
+        if (!context.pageBackend->Pdf(pages, numbers, environment.printedAt, output, error)) {
+            context.err << "korvane-report: " << error << "\n";
+            return kExitBadInput;
+        }
+        return kExitOk;
+    }
+    report::PageSet chosen;
+    chosen.paper = pages.paper;
+    chosen.pictures = pages.pictures;
+    for (const int number : numbers) chosen.pages.push_back(pages.pages[static_cast<std::size_t>(number) - 1]);
+    output = report::PagesJson(chosen);
+    return kExitOk;
+}
+
+}  // namespace cli

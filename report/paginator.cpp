@@ -1,0 +1,249 @@
+#include "report/paginator.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "report/printed_text.h"
+
+namespace report {
+namespace {
+
+// Lengths closer than this count as equal (millimetres), so that a band that fits
+// exactly is not pushed to the next page by rounding.
+constexpr double kSlack = 1e-6;
+
+double NonNegative(double value) {
+    return std::isfinite(value) && value > 0 ? value : 0;
+}
+
+// A label that leaves no mark: blanks without underline or strike-out.
+bool LeavesNoMark(const BandLabel& label) {
+    if (label.font.style & (kUnderline | kStrikeOut)) return false;
+    return label.text.find_first_not_of(' ') == std::string::npos;
+}
+
+// How far down the band's contents reach, from the band's top: at least its height,
+// and the height its lines need where the band's own height was cut.
+double BandExtent(const Band& band) {
+    double extent = std::max(NonNegative(band.height), NonNegative(band.contentHeight));
+    for (const BandLabel& label : band.labels)
+        if (!LeavesNoMark(label)) extent = std::max(extent, label.top + NonNegative(label.height));
+    for (const BandPicture& picture : band.pictures)
+        extent = std::max(extent, picture.top + NonNegative(picture.height));
+    return std::isfinite(extent) ? extent : 0;
+}
+
+PageItem LabelItem(const BandLabel& label, double x, double y) {
+    PageItem item;
+    item.kind = PageItemKind::Text;
+    item.x = x + label.left;
+    item.y = y + label.top;
+    item.w = NonNegative(label.width);
+    item.h = NonNegative(label.height);
+    item.text = PrintedTextUtf8(label.text, label.font);
+    item.font = label.font;
+    item.color = label.color;
+    return item;
+}
+
+PageItem PictureItem(const BandPicture& picture, double x, double y) {
+    PageItem item;
+    item.kind = PageItemKind::Picture;
+    item.x = x + picture.left;
+    item.y = y + picture.top;
+    item.w = NonNegative(picture.width);
+    item.h = NonNegative(picture.height);
+    item.picture = picture.name;
+    return item;
+}
+
+// The pages being filled, with the cursor where the next band goes.
+class PageFlow {
+public:
+    PageFlow(const PaginationInput& input, TextMeasure& measure) : m_input(input), m_measure(measure) { newPage(); }
+
+    double roomLeft() const { return m_input.frame.contentBottom() - m_y; }
+    double pageRoom() const { return m_input.frame.contentBottom() - m_input.frame.contentTop(); }
+    bool hasContent() const { return m_hasContent; }
+
+    void newPage() {
+        Page page;
+        page.number = m_input.pageCounterStart + static_cast<int>(m_pages.size()) + 1;
+        if (m_input.frame.headerOn) addBand(page, m_input.header, m_input.frame.topMargin, page.number);
+        m_pages.push_back(std::move(page));
+        m_y = m_input.frame.contentTop();
+        m_hasContent = false;
+    }
+
+    // The whole band at the cursor.
+    void place(const Band& band, double extent) {
+        const double x = m_input.frame.contentLeft();
+        Page& page = m_pages.back();
+        for (const BandLabel& label : band.labels)
+            if (!LeavesNoMark(label)) page.items.push_back(LabelItem(label, x, m_y));
+        for (const BandPicture& picture : band.pictures) page.items.push_back(PictureItem(picture, x, m_y));
+        m_y += extent;
+        if (extent > 0 || !band.labels.empty() || !band.pictures.empty()) m_hasContent = true;
+    }
+
+    // The band cut between its lines, as much as fits on each page, starting here.
+    void placeSplit(const Band& band, double extent) {
+        // A line's labels and pictures move together.
+        struct Row {
+            int line;
+            double top, bottom;
+            std::vector<const BandLabel*> labels;
+            std::vector<const BandPicture*> pictures;
+        };
+        std::vector<Row> rows;
+        const auto rowOf = [&rows](int line, double top, double bottom) -> Row& {
+            for (Row& row : rows) {
+                if (row.line == line) {
+                    row.top = std::min(row.top, top);
+                    row.bottom = std::max(row.bottom, bottom);
+                    return row;
+                }
+            }
+            rows.push_back({line, top, bottom, {}, {}});
+            return rows.back();
+        };
+        for (const BandLabel& label : band.labels)
+            if (!LeavesNoMark(label))
+                rowOf(label.line, label.top, label.top + NonNegative(label.height)).labels.push_back(&label);
+        for (const BandPicture& picture : band.pictures)
+            rowOf(picture.line, picture.top, picture.top + NonNegative(picture.height)).pictures.push_back(&picture);
+        std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.top < b.top; });
+
+        const double x = m_input.frame.contentLeft();
+        // The band coordinate that lands on the cursor.
+        double start = rows.empty() ? 0 : std::min(0.0, rows.front().top);
+        std::size_t next = 0;
+        while (next < rows.size()) {
+            // Cut where the room ends, but never through a line: one that crosses the
+            // cut goes to the next page with everything below its top.
+            double cut = start + roomLeft();
+            for (bool moved = true; moved;) {
+                moved = false;
+                for (std::size_t j = next; j < rows.size() && rows[j].top < cut; ++j) {
+                    if (rows[j].bottom > cut + kSlack) {
+                        cut = rows[j].top;
+                        moved = true;
+                    }
+                }
+            }
+            std::size_t end = next;
+            while (end < rows.size() && rows[end].top < cut) ++end;
+            if (end == next) {
+                if (m_hasContent) {
+                    newPage();
+                    continue;
+                }
+                // Not even one line fits an empty page: it prints alone, so that the
+                // flow always moves on.
+                end = next + 1;
+            }
+            Page& page = m_pages.back();
+            const double y = m_y - start;
+            for (std::size_t j = next; j < end; ++j) {
+                for (const BandLabel* label : rows[j].labels) page.items.push_back(LabelItem(*label, x, y));
+                for (const BandPicture* picture : rows[j].pictures) page.items.push_back(PictureItem(*picture, x, y));
+            }
+            m_hasContent = true;
+            next = end;
+            if (next < rows.size()) {
+                newPage();
+                start = rows[next].top;
+            }
+        }
+        m_y += std::max(0.0, extent - start);
+        if (extent > 0) m_hasContent = true;
+    }
+
+    std::vector<Page> finish() {
+        if (m_input.frame.footerOn) {
+            for (Page& page : m_pages) addBand(page, m_input.footer, m_input.frame.footerTop(), page.number);
+        }
+        return std::move(m_pages);
+    }
+
+private:
+    void addBand(Page& page, const PageBand& band, double top, int pageCounter) {
+        const double left = m_input.frame.contentLeft();
+        for (const BandElement& element : band.elements) {
+            PageItem item;
+            item.kind = element.kind;
+            item.x = left + element.x;
+            item.y = top + element.y;
+            item.w = element.w;
+            item.h = element.h;
+            item.font = element.font;
+            item.color = element.color;
+            item.pen = element.pen;
+            item.picture = element.picture;
+            if (element.kind == PageItemKind::Text) {
+                const std::string bytes = fieldText(element, pageCounter);
+                if (bytes.find_first_not_of(' ') == std::string::npos) continue;
+                item.text = PrintedTextUtf8(bytes, element.font);
+                item.w = m_measure.textWidth(bytes, element.font);
+                item.h = m_measure.lineHeight(element.font);
+                const double right = m_input.frame.contentWidth();
+                if (element.keepInside && element.x + item.w > right) item.x = left + std::max(0.0, right - item.w);
+            }
+            page.items.push_back(std::move(item));
+        }
+    }
+
+    std::string fieldText(const BandElement& element, int pageCounter) const {
+        switch (element.field) {
+            case PageField::None:
+                return element.text;
+            case PageField::PageNumberWithPrefix:
+                return pageCounter > 0 ? element.text + " " + std::to_string(pageCounter) : std::string();
+            case PageField::PageNumber:
+                return std::to_string(pageCounter);
+            case PageField::PrintDate:
+                return element.text + FormatPrintDateTime(m_input.printedAt);
+        }
+        return element.text;
+    }
+
+    const PaginationInput& m_input;
+    TextMeasure& m_measure;
+    std::vector<Page> m_pages;
+    double m_y = 0;  // millimetres from the paper's top
+    bool m_hasContent = false;
+};
+
+}  // namespace
+
+std::vector<Page> Paginate(const std::vector<Band>& bands, const PaginationInput& input, TextMeasure& measure) {
+    // How much a band needs on one page with the bands linked after it.
+    std::vector<double> extents(bands.size());
+    std::vector<double> chains(bands.size());
+    for (std::size_t k = bands.size(); k-- > 0;) {
+        extents[k] = BandExtent(bands[k]);
+        chains[k] = extents[k] + (bands[k].linkedToNext && k + 1 < bands.size() ? chains[k + 1] : 0);
+    }
+
+    PageFlow flow(input, measure);
+    for (std::size_t k = 0; k < bands.size(); ++k) {
+        const Band& band = bands[k];
+        const double extent = extents[k];
+        if ((band.newPageBefore || band.forceNewPage) && flow.hasContent()) flow.newPage();
+        if (band.linkedToNext && flow.hasContent() && chains[k] > flow.roomLeft() + kSlack &&
+            chains[k] <= flow.pageRoom() + kSlack)
+            flow.newPage();
+        if (extent <= flow.roomLeft() + kSlack) {
+            flow.place(band, extent);
+            continue;
+        }
+        if (flow.hasContent() && !band.mayBreak) flow.newPage();
+        if (extent <= flow.roomLeft() + kSlack)
+            flow.place(band, extent);
+        else
+            flow.placeSplit(band, extent);
+    }
+    return flow.finish();
+}
+
+}  // namespace report

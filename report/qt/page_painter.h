@@ -1,0 +1,51 @@
+#pragma once
+// The only code that draws report pages: on the screen, a printer or a PDF, each
+// through a QPainter. Millimetres of the page become device units from the
+// device's resolution, at the painter's origin (the paper's top-left corner).
+#include <QHash>
+#include <QImage>
+#include <QString>
+#include <vector>
+
+#include "report/page.h"
+#include "report/qt/qt_text_measure.h"
+
+class QPainter;
+class QPagedPaintDevice;
+class QPainterPath;
+class QRectF;
+
+namespace report {
+
+class PagePainter {
+public:
+    // The page set must outlive the painter (its pictures are read from it).
+    explicit PagePainter(const PageSet& pages);
+
+    void paintPage(const Page& page, QPainter& painter);
+
+private:
+    void drawText(const PageItem& item, QPainter& painter, double unitsPerMM, double unitsPerMMy);
+    void drawPicture(const PageItem& item, QPainter& painter, const QRectF& target);
+
+    const PageSet& m_pages;
+    QtTextMeasure m_measure;
+    QHash<QString, QImage> m_images;
+    // The font last set on the painter, so that runs of labels in one font set it once.
+    LabelFont m_lastFont;
+    QFont m_lastQFont;
+    bool m_fontSet = false;
+};
+
+// Draws one page; for a single page. A PagePainter keeps fonts and pictures between pages.
+void paintPage(const PageSet& pages, const Page& page, QPainter& painter);
+
+// The cube-root sign in a box of 1 x 1: the radical with a small 3 in its crook.
+QPainterPath CubeRootPath();
+
+// The pages (1-based numbers; empty: all) on a printer or a PDF writer, each on a new
+// sheet of the pages' paper. The printer's first and last page (when set) are
+// honoured by the caller choosing the numbers. False when painting cannot start.
+bool PrintPageSet(const PageSet& pages, const std::vector<int>& pageNumbers, QPagedPaintDevice& device);
+
+}  // namespace report

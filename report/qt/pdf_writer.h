@@ -1,0 +1,35 @@
+#pragma once
+// The report's pages as a PDF document: fonts embedded, text extractable, and the
+// document information the program's PDF exports always carried.
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "report/page.h"
+
+namespace report {
+
+struct PdfDocumentInfo {
+    QString creator = QStringLiteral("KORVANE");
+    QString author = QStringLiteral("kelta program");
+    QString subject = QStringLiteral("PDF report");
+    QString title;
+    QString keywords = QStringLiteral("KORVANE");
+    QDateTime created;  // invalid: now
+};
+
+// The PDF of the chosen pages (1-based numbers; empty: all). False when the pages
+// cannot be painted (there are none).
+bool RenderPdf(const PageSet& pages, const std::vector<int>& pageNumbers, const PdfDocumentInfo& info, QByteArray& pdf);
+
+// RenderPdf into a file, replaced in one step; false with a Greek message (UTF-8).
+bool WritePdfFile(const PageSet& pages, const std::vector<int>& pageNumbers, const PdfDocumentInfo& info,
+                  const std::filesystem::path& fileName, std::string& error);
+
+// The XMP packet with the document information, for the PDF's metadata stream.
+QByteArray PdfXmpMetadata(const PdfDocumentInfo& info, const QDateTime& created);
+
+}  // namespace report

@@ -1,0 +1,59 @@
+#include "report/qt/qt_printer_output.h"
+
+#include <QPageSize>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <algorithm>
+
+#include "report/page_frame.h"
+#include "report/qt/cp1253_text.h"
+#include "report/qt/page_painter.h"
+
+namespace report {
+
+PaperSize DefaultPrinterPaper() {
+    const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
+    if (printer.isNull()) return kA4Paper;
+    const QSizeF size = printer.defaultPageSize().size(QPageSize::Millimeter);
+    if (size.width() <= 0 || size.height() <= 0) return kA4Paper;
+    return {std::min(size.width(), size.height()), std::max(size.width(), size.height())};
+}
+
+std::vector<int> PrinterPageNumbers(int pageCount, int firstPage, int lastPage) {
+    const int first = std::max(firstPage, 1);
+    const int last = lastPage > 0 ? std::min(lastPage, pageCount) : pageCount;
+    std::vector<int> numbers;
+    for (int p = first; p <= last; ++p) numbers.push_back(p);
+    return numbers;
+}
+
+bool QtPrinterOutput::PrintOn(QPrinter& printer, const PageSet& pages) {
+    if (pages.pages.empty()) return false;
+    const std::vector<int> numbers =
+        PrinterPageNumbers(static_cast<int>(pages.pages.size()), printer.fromPage(), printer.toPage());
+    if (numbers.empty()) return false;
+    // The pages carry their margins; the printer prints from the paper's corner.
+    printer.setFullPage(true);
+    if (!PrintPageSet(pages, numbers, printer)) return false;
+    return printer.printerState() != QPrinter::Error;
+}
+
+bool QtPrinterOutput::PrintPages(const PageSet& pages, const PrintRequest& request) {
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (info.isNull()) return false;
+    QPrinter printer(info, QPrinter::HighResolution);
+    if (!printer.isValid()) return false;
+    printer.setDocName(FromCp(request.title));
+    printer.setCopyCount(std::max(request.copies, 1));
+    if (request.duplex) printer.setDuplex(QPrinter::DuplexAuto);
+    if (request.firstPage > 0 || request.lastPage > 0) {
+        const int count = static_cast<int>(pages.pages.size());
+        const int first = std::clamp(request.firstPage, 1, std::max(count, 1));
+        const int last = request.lastPage > 0 ? std::clamp(request.lastPage, first, std::max(count, 1)) : count;
+        printer.setPrintRange(QPrinter::PageRange);
+        printer.setFromTo(first, std::max(first, last));
+    }
+    return PrintOn(printer, pages);
+}
+
+}  // namespace report

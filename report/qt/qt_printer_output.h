@@ -1,0 +1,37 @@
+#pragma once
+// The report's pages on the system's printer.
+#include <vector>
+
+#include "report/report_output.h"
+
+class QPrinter;
+
+namespace report {
+
+// The default printer's paper in portrait, millimetres; A4 when there is no printer.
+PaperSize DefaultPrinterPaper();
+
+// The page numbers a printer's first and last page choose (0 for either: from the
+// first or to the last page), within the pages there are.
+std::vector<int> PrinterPageNumbers(int pageCount, int firstPage, int lastPage);
+
+class QtPrinterOutput : public PrinterOutput {
+public:
+    explicit QtPrinterOutput(FontRecord currentFont = DefaultPrinterFont()) : m_font(std::move(currentFont)) {}
+
+    void setCurrentFont(const FontRecord& font) { m_font = font; }
+
+    PaperSize DefaultPaper() const override { return DefaultPrinterPaper(); }
+    FontRecord CurrentFont() const override { return m_font; }
+    // On the default printer; false when there is none or it fails.
+    bool PrintPages(const PageSet& pages, const PrintRequest& request) override;
+
+    // On a printer the caller has set up (a print dialog's choice), from its first to
+    // its last page.
+    static bool PrintOn(QPrinter& printer, const PageSet& pages);
+
+private:
+    FontRecord m_font;
+};
+
+}  // namespace report

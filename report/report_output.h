@@ -1,0 +1,69 @@
+#pragma once
+// What the report's outputs need of the program around them: a preview window that
+// shows prepared pages, a printer that prints them, and the rest of the desktop
+// (text measurement, the clock, the wait window, the printer-problem warning). The
+// program gives the Qt implementations; tests give scripted ones.
+#include <string>
+
+#include "report/graphic_values.h"
+#include "report/page.h"
+#include "report/report_page.h"
+
+namespace report {
+
+class TextMeasure;
+
+struct PreviewRequest {
+    std::string entryName;       // cp1253
+    bool exportButtons = false;  // the PDF and Word export commands are offered
+    TPreviewType previewType = TPreviewType::rpQR;
+    bool showThumbnails = true;
+    int width = 0;  // pixels; in: the size to open at, out: the size it closed at
+    int height = 0;
+};
+
+class PreviewPresenter {
+public:
+    virtual ~PreviewPresenter() = default;
+    // Shows the pages until the user closes the preview; false when it cannot.
+    virtual bool ShowPreview(const PageSet& pages, PreviewRequest& request) = 0;
+};
+
+struct PrintRequest {
+    std::string title;  // cp1253: the print job's name
+    int copies = 1;
+    bool duplex = false;
+    int extendedDuplex = 0;
+    int firstPage = 0;  // 0: from the first page
+    int lastPage = 0;   // 0: to the last page
+};
+
+class PrinterOutput {
+public:
+    virtual ~PrinterOutput() = default;
+    // The current printer's default paper, in portrait; A4 when there is no printer.
+    virtual PaperSize DefaultPaper() const = 0;
+    // The printer's current font: the report's text font until a report setup changes it.
+    virtual FontRecord CurrentFont() const = 0;
+    // Prints the pages on the current printer, honouring its first and last page;
+    // false when there is no printer or printing failed.
+    virtual bool PrintPages(const PageSet& pages, const PrintRequest& request) = 0;
+};
+
+class ReportOutputEnvironment {
+public:
+    virtual ~ReportOutputEnvironment() = default;
+    virtual TextMeasure& Measure() = 0;
+    virtual PrintDateTime Now() = 0;
+    // The wait window with its text (UTF-8) and the hourglass cursor, then back.
+    virtual void ShowWait(const std::string& text) = 0;
+    virtual void HideWait() = 0;
+    virtual void SetBusyCursor(bool busy) = 0;
+    // The one printer-problem warning.
+    virtual void ShowPrintProblem() = 0;
+};
+
+// The wait window's text for an entry (UTF-8).
+std::string WaitWindowText(const std::string& entryName);
+
+}  // namespace report

@@ -1,0 +1,259 @@
+// The printed report through the command-line tool: the laid-out pages of the
+// largest project, and the PDF of the two-building report read back by poppler.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <optional>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "bench/largest_project.h"
+#include "cli/qt/qt_page_backend.h"
+#include "common/cp1253.h"
+#include "common/ini_store.h"
+#include "common/json.h"
+#include "common/message_sink.h"
+#include "common/program_folder.h"
+#include "fees/project.h"
+#include "report/report.h"
+#include "tests/cli/cli_runner.h"
+#include "tests/report/fee_report_projects.h"
+#include "tests/temp_folder.h"
+
+namespace {
+
+constexpr const char* kDate = "2026-03-07 09:05";
+
+// The standard output of a command, or nothing when it cannot run.
+std::optional<std::string> Output(const std::string& command) {
+    FILE* pipe = popen((command + " 2>/dev/null").c_str(), "r");
+    if (!pipe) return std::nullopt;
+    std::string out;
+    char buffer[4096];
+    while (const std::size_t n = fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, n);
+    if (pclose(pipe) != 0) return std::nullopt;
+    return out;
+}
+
+bool HavePoppler() {
+    return Output("pdftotext -v").has_value();
+}
+
+std::string WithoutBlanks(const std::string& text) {
+    std::string out;
+    for (const char c : text)
+        if (c != ' ' && c != '\n' && c != '\f' && c != '\t') out += c;
+    return out;
+}
+
+struct ReportPdf : testing::Test {
+    TempFolder folder;
+    cli::QtPageBackend backend;
+
+    clitest::Result Run(const std::vector<std::string>& args) { return clitest::RunCli(args, folder.path(), &backend); }
+
+    std::string SaveProject(void (*fill)(fees::TkvrPROJECT&), const std::string& name) {
+        fees::RegulationTables tables;
+        fees::TkvrPROJECT project(tables);
+        fill(project);
+        project.NameTexts[0].set(common::Cp("Συγκρότημα κατοικιών και γραφείων"));
+        common::SilentSink sink;
+        EXPECT_TRUE(project.SaveToFile(folder / name, sink));
+        return (folder / name).string();
+    }
+    std::string TwoBuildings() {
+        return SaveProject([](fees::TkvrPROJECT& p) { report::testing::FillFeeReportProject(p, 2, 3); },
+                           "two.OIKKvrData");
+    }
+    std::string Largest() {
+        return SaveProject([](fees::TkvrPROJECT& p) { bench::FillLargestProject(p); }, "largest.OIKKvrData");
+    }
+
+    common::JsonValue Pages(const std::vector<std::string>& args) {
+        const clitest::Result r = Run(args);
+        EXPECT_EQ(r.code, 0) << r.err;
+        common::JsonValue pages;
+        std::string error;
+        EXPECT_TRUE(common::ParseJson(r.out, pages, error)) << error;
+        return pages;
+    }
+};
+
+double Number(const common::JsonValue& item, const char* key) {
+    return item.find(key)->asNumber();
+}
+
+}  // namespace
+
+// Every text item of every page lies on the paper, and no two share a place on a line.
+TEST_F(ReportPdf, LargestProjectLaysOutOnThePaperWithoutOverlaps) {
+    const common::JsonValue pages = Pages({"report", Largest(), "--format", "pages", "--date", kDate});
+    const double width = pages.find("paper_mm")->asArray()[0].asNumber();
+    const double height = pages.find("paper_mm")->asArray()[1].asNumber();
+    EXPECT_EQ(width, 210);
+    EXPECT_EQ(height, 297);
+    const auto& list = pages.find("pages")->asArray();
+    ASSERT_GT(list.size(), 100u);
+    int overlaps = 0, outside = 0, texts = 0;
+    for (std::size_t p = 0; p < list.size(); ++p) {
+        EXPECT_EQ(Number(list[p], "number"), static_cast<double>(p + 1));
+        struct Box {
+            double x, y, w, h;
+            std::string text;
+        };
+        std::vector<Box> boxes;
+        bool numbered = false;
+        for (const common::JsonValue& item : list[p].find("items")->asArray()) {
+            if (item.find("kind")->asString() != "text") continue;
+            const Box b{Number(item, "x"), Number(item, "y"), Number(item, "w"), Number(item, "h"),
+                        item.find("text")->asString()};
+            numbered = numbered || b.text == "Σελ. " + std::to_string(p + 1);
+            ++texts;
+            if (b.x < 0 || b.y < 0 || b.x + b.w > width || b.y + b.h > height) {
+                if (++outside <= 5) ADD_FAILURE() << "outside the paper on page " << p + 1 << ": " << b.text;
+            }
+            boxes.push_back(b);
+        }
+        EXPECT_TRUE(numbered) << "page " << p + 1;
+        std::sort(boxes.begin(), boxes.end(), [](const Box& a, const Box& b) { return a.y < b.y; });
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            for (std::size_t j = i + 1; j < boxes.size() && boxes[j].y < boxes[i].y + boxes[i].h; ++j) {
+                const Box& a = boxes[i];
+                const Box& b = boxes[j];
+                // On the same line: they share more than half the smaller height.
+                const double shared = std::min(a.y + a.h, b.y + b.h) - std::max(a.y, b.y);
+                const double across = std::min(a.x + a.w, b.x + b.w) - std::max(a.x, b.x);
+                if (shared > 0.5 * std::min(a.h, b.h) && across > 0.05) {
+                    if (++overlaps <= 5)
+                        ADD_FAILURE() << "page " << p + 1 << ": \"" << a.text << "\" overlaps \"" << b.text << "\"";
+                }
+            }
+        }
+    }
+    EXPECT_GT(texts, 30000);
+    EXPECT_EQ(outside, 0);
+    EXPECT_EQ(overlaps, 0);
+}
+
+// What a reader of the report window sees is on paper, line by line in order, with
+// the amounts exactly as the report has them; the fonts are in the file.
+TEST_F(ReportPdf, TwoBuildingReportReadsBackFromThePdf) {
+    if (!HavePoppler()) GTEST_SKIP() << "poppler-utils (pdftotext, pdffonts) are not installed";
+    const std::string project = TwoBuildings();
+    const std::string pdf = (folder / "two.pdf").string();
+    const clitest::Result made = Run({"report", project, "--format", "pdf", "-o", pdf, "--date", kDate});
+    ASSERT_EQ(made.code, 0) << made.err;
+    EXPECT_TRUE(made.out.empty());
+    const clitest::Result text = Run({"report", project, "--format", "text"});
+    ASSERT_EQ(text.code, 0);
+
+    const auto layout = Output("pdftotext -layout '" + pdf + "' -");
+    ASSERT_TRUE(layout);
+    // Lines are compared without blanks: the layout puts its own blanks between labels.
+    // The cube-root sign stands on paper where the rich text writes "^0.33".
+    const std::string printed = WithoutBlanks(*layout);
+    const std::regex amount("[0-9]{1,3}( [0-9]{3})*\\.[0-9]{2}");
+    std::size_t at = 0, lines = 0;
+    std::istringstream reader(text.out);
+    for (std::string line; std::getline(reader, line);) {
+        std::string seen = line;
+        for (std::size_t cut; (cut = seen.find("^0.33")) != std::string::npos;) seen.erase(cut, 5);
+        const std::string compact = WithoutBlanks(seen);
+        if (compact.empty()) continue;
+        ++lines;
+        const std::size_t found = printed.find(compact, at);
+        ASSERT_NE(found, std::string::npos) << "not printed (in order): " << line;
+        at = found + compact.size();
+        for (auto it = std::sregex_iterator(seen.begin(), seen.end(), amount); it != std::sregex_iterator(); ++it)
+            EXPECT_NE(layout->find(it->str()), std::string::npos) << it->str() << " in " << line;
+    }
+    EXPECT_GT(lines, 500u);
+    EXPECT_NE(layout->find("Σελ. 1"), std::string::npos);
+    EXPECT_NE(layout->find("07/03/2026 09:05:00"), std::string::npos);
+
+    const auto fonts = Output("pdffonts '" + pdf + "'");
+    ASSERT_TRUE(fonts);
+    std::istringstream fontLines(*fonts);
+    std::string fontLine;
+    std::getline(fontLines, fontLine);
+    std::getline(fontLines, fontLine);
+    int count = 0;
+    while (std::getline(fontLines, fontLine)) {
+        ++count;
+        EXPECT_NE(fontLine.find("Liberation"), std::string::npos) << fontLine;
+        // The columns after the encoding: embedded, subset, Unicode map.
+        EXPECT_TRUE(std::regex_search(fontLine, std::regex(" yes +(yes|no) +yes "))) << fontLine;
+    }
+    EXPECT_GE(count, 2);
+
+    const auto info = Output("pdfinfo '" + pdf + "'");
+    ASSERT_TRUE(info);
+    for (const char* entry : {"Creator:         KORVANE", "Author:          kelta program",
+                              "Subject:         PDF report", "Keywords:        KORVANE", "Metadata Stream: yes"})
+        EXPECT_NE(info->find(entry), std::string::npos) << entry << "\n" << *info;
+}
+
+TEST_F(ReportPdf, PageRangeChoosesThePages) {
+    const std::string project = TwoBuildings();
+    const common::JsonValue all = Pages({"report", project, "--format", "pages", "--date", kDate});
+    const std::size_t count = all.find("pages")->asArray().size();
+    ASSERT_GE(count, 8u);
+
+    const common::JsonValue chosen = Pages({"report", project, "--format", "pages", "--pages", "1,3,5-7"});
+    std::vector<double> numbers;
+    for (const common::JsonValue& page : chosen.find("pages")->asArray()) numbers.push_back(Number(page, "number"));
+    EXPECT_EQ(numbers, (std::vector<double>{1, 3, 5, 6, 7}));
+
+    const std::string pdf = (folder / "range.pdf").string();
+    ASSERT_EQ(Run({"report", project, "--format", "pdf", "-o", pdf, "--pages", "2-3"}).code, 0);
+    if (HavePoppler()) {
+        EXPECT_NE(Output("pdfinfo '" + pdf + "'")->find("Pages:           2\n"), std::string::npos);
+    }
+
+    for (const std::string& range : {std::string("0"), std::to_string(count + 1), std::string("1-x")}) {
+        SCOPED_TRACE(range);
+        std::filesystem::remove(pdf);
+        const clitest::Result r = Run({"report", project, "--format", "pdf", "-o", pdf, "--pages", range});
+        EXPECT_EQ(r.code, 1);
+        EXPECT_TRUE(r.err.find("δεν υπάρχει") != std::string::npos || r.err.find("Λάθος περιοχή") != std::string::npos)
+            << r.err;
+        EXPECT_FALSE(std::filesystem::exists(pdf));
+    }
+}
+
+// The page settings of the program's folder: its header text, a damaged file refused.
+TEST_F(ReportPdf, PageSettingsFromTheProgramsFolder) {
+    const std::string project = TwoBuildings();
+    {
+        common::SilentSink sink;
+        const common::IniStore ini(common::ProgramFolder(folder.path()));
+        report::TReport settings(sink, ini);
+        settings.ResetToDefaults();
+        settings.TopPage.text = common::Cp("Σελίδα");
+        settings.LeftMarginMM = 40;  // the program always starts with 15
+        settings.Paper = report::TPaperType::rpLegal;
+        settings.SaveSettings(folder / "korvane.PRN");
+    }
+    const common::JsonValue pages = Pages({"report", project, "--format", "pages", "--pages", "2"});
+    EXPECT_EQ(pages.find("paper_mm")->asArray()[1].asNumber(), 355.6);
+    bool found = false;
+    double left = 1000;
+    for (const common::JsonValue& item : pages.find("pages")->asArray().at(0).find("items")->asArray()) {
+        if (item.find("kind")->asString() != "text") continue;
+        found = found || item.find("text")->asString() == "Σελίδα 2";
+        left = std::min(left, Number(item, "x"));
+    }
+    EXPECT_TRUE(found);
+    EXPECT_GE(left, 15);
+    EXPECT_LT(left, 40);
+
+    const std::string bytes = TempFolder::Read(folder / "korvane.PRN");
+    TempFolder::Write(folder / "korvane.PRN", bytes.substr(0, bytes.size() / 2));
+    const clitest::Result damaged = Run({"report", project, "--format", "pages"});
+    EXPECT_EQ(damaged.code, 1);
+    EXPECT_NE(damaged.err.find("Internal error-KeltaStream-002"), std::string::npos) << damaged.err;
+    EXPECT_TRUE(damaged.out.empty());
+}

@@ -1,0 +1,245 @@
+// Drawing report pages with Qt: the fonts that stand for the settings' fonts, text
+// measured the way it is drawn at any resolution, the painter, the PDF writer and a
+// machine without a printer.
+#include <QBuffer>
+#include <QImage>
+#include <QPainter>
+#include <QPrinterInfo>
+#include <QtTest>
+
+#include "common/cp1253.h"
+#include "common/ini_store.h"
+#include "common/message_sink.h"
+#include "report/fee_report_output.h"
+#include "report/program_computation_unit.h"
+#include "report/qt/page_painter.h"
+#include "report/qt/pdf_writer.h"
+#include "report/qt/qt_printer_output.h"
+#include "report/qt/qt_text_measure.h"
+#include "report/report.h"
+
+using namespace report;
+
+namespace {
+
+// The leftmost and rightmost columns with ink, or {-1, -1} for a blank image.
+std::pair<int, int> InkColumns(const QImage& image, const QRect& area) {
+    int first = -1, last = -1;
+    for (int x = area.left(); x <= area.right(); ++x) {
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            if (qGray(image.pixel(x, y)) < 160) {
+                if (first < 0) first = x;
+                last = x;
+                break;
+            }
+        }
+    }
+    return {first, last};
+}
+
+QImage BlankPage(int dotsPerInch, PaperSize paper = {100, 40}) {
+    const double perMM = dotsPerInch / 25.4;
+    QImage image(qRound(paper.width * perMM), qRound(paper.height * perMM), QImage::Format_RGB32);
+    image.setDotsPerMeterX(qRound(dotsPerInch / 0.0254));
+    image.setDotsPerMeterY(qRound(dotsPerInch / 0.0254));
+    image.fill(Qt::white);
+    return image;
+}
+
+class NoPrinterDesktop : public ReportOutputEnvironment {
+public:
+    TextMeasure& Measure() override { return measure; }
+    PrintDateTime Now() override { return {}; }
+    void ShowWait(const std::string&) override {}
+    void HideWait() override {}
+    void SetBusyCursor(bool) override {}
+    void ShowPrintProblem() override { ++problems; }
+
+    QtTextMeasure measure;
+    int problems = 0;
+};
+
+}  // namespace
+
+class PagePainterTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void settingsFontsBecomeLiberationFonts_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("fixedPitch");
+        QTest::addColumn<QString>("family");
+        QTest::newRow("Courier New") << QStringLiteral("Courier New") << false << QStringLiteral("Liberation Mono");
+        QTest::newRow("letter case") << QStringLiteral("courier new") << false << QStringLiteral("Liberation Mono");
+        QTest::newRow("Arial") << QStringLiteral("Arial") << false << QStringLiteral("Liberation Sans");
+        QTest::newRow("Times") << QStringLiteral("Times New Roman") << false << QStringLiteral("Liberation Serif");
+        QTest::newRow("Symbol") << QStringLiteral("Symbol") << false << QStringLiteral("Liberation Serif");
+        QTest::newRow("unknown, fixed") << QStringLiteral("Κανένα Τέτοιο") << true << QStringLiteral("Liberation Mono");
+        QTest::newRow("unknown") << QStringLiteral("No Such Font") << false << QStringLiteral("Liberation Sans");
+        QTest::newRow("empty") << QString() << false << QStringLiteral("Liberation Sans");
+    }
+    void settingsFontsBecomeLiberationFonts() {
+        QFETCH(QString, name);
+        QFETCH(bool, fixedPitch);
+        QFETCH(QString, family);
+        QCOMPARE(PrintFamily(common::Utf8ToCp1253(name.toStdString()), fixedPitch), family);
+    }
+
+    // Courier New's stand-in has the same metrics: 0.6 em a character, 1.133 em a line.
+    void measuresWithTheFontsDesignMetrics() {
+        QtTextMeasure measure;
+        const LabelFont courier{"Courier New", 10};
+        const double em = 10 * 25.4 / 72;
+        QVERIFY(qAbs(measure.textWidth(common::Cp("Αμοιβή 13 342.64"), courier) - 16 * 0.6 * em) < 0.01);
+        QVERIFY(qAbs(measure.lineHeight(courier) - 1.1328 * em) < 0.01);
+        // Bold, italic and a font that does not exist are measured, never zero.
+        LabelFont bold = courier;
+        bold.style = kBold | kItalic;
+        QVERIFY(measure.textWidth("abc", bold) > 0);
+        const LabelFont missing{"No Such Font", 8};
+        QVERIFY(qAbs(measure.textWidth("Wx", missing) - measure.textWidth("Wx", {"Arial", 8})) < 1e-9);
+        // The Symbol font's radical, infinity and sum have widths of their own.
+        const LabelFont symbol{"Symbol", 10};
+        for (const char* sign : {"\xD6", "\xA5", "\xE5"}) QVERIFY(measure.textWidth(sign, symbol) > 0.5);
+    }
+
+    // Text drawn at a screen's or a printer's resolution ends where it was measured to
+    // end, so that labels placed one after another never run into each other.
+    void drawnTextEndsWhereItWasMeasured_data() {
+        QTest::addColumn<int>("dotsPerInch");
+        QTest::addColumn<QString>("font");
+        QTest::newRow("screen, Courier New") << 96 << QStringLiteral("Courier New");
+        QTest::newRow("printer, Courier New") << 600 << QStringLiteral("Courier New");
+        QTest::newRow("printer, Arial") << 600 << QStringLiteral("Arial");
+        QTest::newRow("high, Times") << 1200 << QStringLiteral("Times New Roman");
+    }
+    void drawnTextEndsWhereItWasMeasured() {
+        QFETCH(int, dotsPerInch);
+        QFETCH(QString, font);
+        QtTextMeasure measure;
+        PageItem item;
+        item.x = 5;
+        item.y = 10;
+        item.font = {font.toStdString(), 9};
+        const std::string bytes = common::Cp("ΣΥΝΟΛΟ ΑΜΟΙΒΩΝ ΚΤΙΡΙΟΥ 1 = 123 456.78 €W");
+        item.text = common::Cp1253ToUtf8(bytes);
+        item.w = measure.textWidth(bytes, item.font);
+        item.h = measure.lineHeight(item.font);
+        PageSet pages;
+        pages.paper = {100, 40};
+        pages.pages.push_back({1, {item}});
+        QImage image = BlankPage(dotsPerInch);
+        {
+            QPainter painter(&image);
+            paintPage(pages, pages.pages[0], painter);
+        }
+        const double perMM = dotsPerInch / 25.4;
+        const auto [first, last] = InkColumns(image, image.rect());
+        QVERIFY(first >= 0);
+        // Within a pixel and a half, or 0.15 mm, of the measured edges.
+        const double slack = std::max(1.5, 0.15 * perMM);
+        QVERIFY2(first >= item.x * perMM - slack, qPrintable(QString::number(first)));
+        QVERIFY2(last <= (item.x + item.w) * perMM + slack,
+                 qPrintable(QStringLiteral("%1 > %2").arg(last).arg((item.x + item.w) * perMM)));
+        QVERIFY2(last >= (item.x + item.w) * perMM - 0.6 * perMM - slack, qPrintable(QString::number(last)));
+    }
+
+    void picturesLinesAndTheCubeRootSign() {
+        PageSet pages;
+        pages.paper = {100, 40};
+        PageItem root;
+        root.kind = PageItemKind::Picture;
+        root.picture = "Kvr3root";
+        root.x = 10;
+        root.y = 10;
+        root.w = 6;
+        root.h = 6;
+        PageItem line;
+        line.kind = PageItemKind::Line;
+        line.x = 30;
+        line.y = 20;
+        line.w = 50;
+        line.pen = 0.5;
+        PageItem header = root;  // a header picture from the settings
+        header.picture = "TopImage";
+        header.x = 85;
+        QImage red(8, 4, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        QByteArray bmp;
+        QBuffer buffer(&bmp);
+        buffer.open(QIODevice::WriteOnly);
+        red.save(&buffer, "BMP");
+        pages.pictures["TopImage"] = PictureRecord::FromImageFile(std::string(bmp.constData(), bmp.size()));
+        PageItem missing = root;  // a picture that is not there draws nothing
+        missing.picture = "Nothing";
+        missing.x = 50;
+        pages.pages.push_back({1, {root, line, header, missing}});
+        QImage image = BlankPage(300);
+        {
+            QPainter painter(&image);
+            paintPage(pages, pages.pages[0], painter);
+        }
+        const double perMM = 300 / 25.4;
+        const auto area = [&](double x, double y, double w, double h) {
+            return QRect(qRound(x * perMM), qRound(y * perMM), qRound(w * perMM), qRound(h * perMM));
+        };
+        const auto [rootFirst, rootLast] = InkColumns(image, area(9, 9, 8, 8));
+        QVERIFY(rootFirst >= 0 && rootLast - rootFirst > 4 * perMM);
+        const auto [lineFirst, lineLast] = InkColumns(image, area(25, 19, 60, 2));
+        QVERIFY(qAbs(lineFirst - 30 * perMM) < 2 && qAbs(lineLast - 80 * perMM) < 2);
+        QCOMPARE(image.pixelColor(qRound(88 * perMM), qRound(13 * perMM)), QColor(Qt::red));
+        QCOMPARE(InkColumns(image, area(49, 9, 8, 8)).first, -1);
+    }
+
+    void pdfCarriesTheDocumentInformation() {
+        PageSet pages;
+        QByteArray pdf;
+        QVERIFY(!RenderPdf(pages, {}, PdfDocumentInfo{}, pdf));  // no pages, no PDF
+
+        PageItem text;
+        text.text = "Αμοιβή";
+        text.font = {"Arial", 10};
+        text.x = 20;
+        text.y = 20;
+        pages.pages = {{1, {text}}, {2, {text}}};
+        PdfDocumentInfo info;
+        info.created = QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5), Qt::UTC);
+        QVERIFY(RenderPdf(pages, {2}, info, pdf));
+        QVERIFY(pdf.startsWith("%PDF-"));
+        QVERIFY(pdf.trimmed().endsWith("%%EOF"));
+        QCOMPARE(pdf.count("/Type /Page") - pdf.count("/Type /Pages"), 1);  // only the page asked for
+        for (const char* entry :
+             {"/Author <FEFF006B0065006C0074006100200070", "/Subject <FEFF005000440046", "/Keywords <FEFF004B004F0052",
+              "/CreationDate (D:20260102030405Z)", "<pdf:Keywords>KORVANE</pdf:Keywords>",
+              "<xmp:CreatorTool>KORVANE</xmp:CreatorTool>", "<rdf:li>kelta program</rdf:li>"})
+            QVERIFY2(pdf.contains(entry), entry);
+    }
+
+    // Without a printer the report is not printed and the printer-problem warning shows.
+    void printingWithoutAPrinter() {
+        if (!QPrinterInfo::defaultPrinter().isNull()) QSKIP("this machine has a printer");
+        QCOMPARE(DefaultPrinterPaper(), (PaperSize{210, 297}));
+        common::SilentSink sink;
+        common::IniStore ini(QDir::temp().filePath(QStringLiteral("korvane-no.INI")).toStdString(), "");
+        TReport report(sink, ini);
+        report.ResetToDefaults();
+        TProgramComputationUnit composer(sink);
+        SetUpFeeReport(report, composer, {common::Cp("*Αμοιβή=1.000,00&€")}, "", "");
+        NoPrinterDesktop desktop;
+        QtPrinterOutput printer;
+        report.SetOutputs({&desktop, &printer, nullptr});
+        int width = 0, height = 0;
+        QVERIFY(!report.RunEntry("REPORT", TReport::kPrintWithWaitMode, 0, width, height));
+        QCOMPARE(desktop.problems, 1);
+    }
+
+    void printerPageNumbers() {
+        QCOMPARE(PrinterPageNumbers(5, 0, 0), (std::vector<int>{1, 2, 3, 4, 5}));
+        QCOMPARE(PrinterPageNumbers(5, 2, 3), (std::vector<int>{2, 3}));
+        QCOMPARE(PrinterPageNumbers(5, 4, 9), (std::vector<int>{4, 5}));
+        QCOMPARE(PrinterPageNumbers(5, 7, 9), std::vector<int>{});
+    }
+};
+
+QTEST_MAIN(PagePainterTest)
+#include "qtest_page_painter.moc"
