@@ -44,8 +44,8 @@ int main(int argc, char** argv) {
     app::QtWindowServices services;
     report_ui::QtReportWindowServices reportServices;
     std::unique_ptr<app::TkorvaneOIK> window = app::TkorvaneOIK::Create(folder, services);
-    // Compute opens the report window; the page preview and printing of the report
-    // (the other report commands) stay disabled until they have a window.
+    // Compute opens the report window; "Τεύχος αμοιβών" previews and "Εκτύπωση
+    // Τεύχους" prints the printed report through it.
     report_ui::InstallReportWindow(*window, reportServices);
     window->show();
     splash.reset();

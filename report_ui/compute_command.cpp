@@ -5,8 +5,9 @@
 
 namespace report_ui {
 
-void InstallReportWindow(app::TkorvaneOIK& mainWindow, ReportWindowServices& services, ReportWindowRunner run) {
-    mainWindow.setReportHandler(0, [&mainWindow, &services, run](const app::ReportRequest& r) {
+void InstallReportWindow(app::TkorvaneOIK& mainWindow, ReportWindowServices& services, ReportWindowRunner run,
+                         PreviewHooks preview) {
+    const auto handler = [&mainWindow, &services, run, preview](const app::ReportRequest& r) {
         ReportWindowRequest request;
         request.mainWindow = r.mainWindow;
         request.printUtilities = r.printUtilities;
@@ -21,8 +22,14 @@ void InstallReportWindow(app::TkorvaneOIK& mainWindow, ReportWindowServices& ser
         environment.printerFont = StartPrinterFont(mainWindow.PrinterFontName());
         environment.programFolder = mainWindow.Folder().dir();
         environment.printer = r.printer;
-        ShowReportWindow(request, environment, run);
-    });
+        environment.previewServices = preview.services;
+        environment.runPreview = preview.run;
+        // Modes 1 and 2 go straight to the pages: the window is filled, never shown.
+        ReportWindowRunner output = run;
+        if (r.mode == 1 || r.mode == 2) output = [kind = r.mode - 1](TFem2DOutputForm02& w) { w.ReportOutput(kind); };
+        ShowReportWindow(request, environment, output);
+    };
+    for (const int mode : {0, 1, 2}) mainWindow.setReportHandler(mode, handler);
 }
 
 }  // namespace report_ui

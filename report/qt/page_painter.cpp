@@ -161,7 +161,8 @@ void paintPage(const PageSet& pages, const Page& page, QPainter& painter) {
     PagePainter(pages).paintPage(page, painter);
 }
 
-bool PrintPageSet(const PageSet& pages, const std::vector<int>& pageNumbers, QPagedPaintDevice& device) {
+bool PrintPageSet(const PageSet& pages, const std::vector<int>& pageNumbers, QPagedPaintDevice& device,
+                  const PageProgress& progress) {
     const bool landscape = pages.paper.width > pages.paper.height;
     const QSizeF portrait(std::min(pages.paper.width, pages.paper.height),
                           std::max(pages.paper.width, pages.paper.height));
@@ -177,11 +178,17 @@ bool PrintPageSet(const PageSet& pages, const std::vector<int>& pageNumbers, QPa
     if (!painter.begin(&device)) return false;
     PagePainter pagePainter(pages);
     bool first = true;
+    int done = 0;
     for (const int number : numbers) {
+        ++done;
         if (number < 1 || number > static_cast<int>(pages.pages.size())) continue;
         if (!first && !device.newPage()) return false;
         first = false;
         pagePainter.paintPage(pages.pages[static_cast<std::size_t>(number) - 1], painter);
+        if (progress && !progress(done, static_cast<int>(numbers.size()))) {
+            painter.end();
+            return false;
+        }
     }
     return painter.end();
 }

@@ -1,5 +1,5 @@
 // The main window's Compute command opens the report window with the project
-// the user sees; the other report commands stay disabled.
+// the user sees.
 #include <QAction>
 #include <QPushButton>
 #include <QtTest>
@@ -42,8 +42,8 @@ void ComputeCommandTest::computeOpensTheReportWindow() {
                         window.parentWidget(), window.ScratchFileName()});
     });
     QVERIFY(f.action("ComputeKvrMenu")->isEnabled());
-    QVERIFY(!f.action("Teuxosmenu")->isEnabled());
-    QVERIFY(!f.action("PrintTeyxosMenu")->isEnabled());
+    QVERIFY(f.action("Teuxosmenu")->isEnabled());
+    QVERIFY(f.action("PrintTeyxosMenu")->isEnabled());
 
     f.find<QLineEdit>(QStringLiteral("EdProject"))->setText(QStringLiteral("ΣΧΟΛΕΙΟ"));
     f.chooseUses(0, {0});
