@@ -13,7 +13,7 @@ namespace report {
 namespace {
 
 constexpr std::string_view kMark("\x89QRP\r\n\x1a\n", 8);
-constexpr std::size_t kHeaderBytes = 8 + 4 + 8 + 4;
+constexpr std::size_t kHeaderBytes = kQrpHeaderBytes;
 
 // Bounds of what a report can hold; anything beyond is a damaged or foreign file.
 constexpr std::uint32_t kMaxPages = 100000;
@@ -211,12 +211,16 @@ std::string QrpBytes(const SavedReport& report) {
         for (const PageItem& item : page.items) WriteItem(body, item);
     }
 
+    return WrapQrpBody(body.data());
+}
+
+std::string WrapQrpBody(std::string_view body, std::uint32_t version) {
     common::ByteWriter file;
     file.bytes(kMark);
-    file.uint32(kQrpVersion);
+    file.uint32(version);
     file.int64(static_cast<std::int64_t>(body.size()));
-    file.uint32(Crc32(body.data()));
-    file.bytes(body.data());
+    file.uint32(Crc32(body));
+    file.bytes(body);
     return file.take();
 }
 

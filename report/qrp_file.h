@@ -28,6 +28,10 @@ inline constexpr std::uintmax_t kMaxQrpFileBytes = 64u << 20;
 
 std::string QrpBytes(const SavedReport& report);
 
+// A body with the file's mark, version, length and checksum before it.
+std::string WrapQrpBody(std::string_view body, std::uint32_t version = kQrpVersion);
+inline constexpr std::size_t kQrpHeaderBytes = 8 + 4 + 8 + 4;
+
 // False, with the reason in Greek (UTF-8), when the bytes are not a whole, undamaged
 // rendered report of a version this program reads; the output is then empty.
 bool ReadQrp(std::string_view bytes, SavedReport& report, std::string& error);
