@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include "bench/largest_project.h"
+#include "bench/qt_benchmark_main.h"
 #include "fees/project.h"
 #include "report/qt/rich_text_view.h"
 #include "report_ui/report_window.h"
@@ -63,11 +64,5 @@ BENCHMARK(BM_OpenReportWindowOnLargestProject)->Unit(benchmark::kMillisecond)->U
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::RunQtBenchmarks<QApplication>(argc, argv);
 }

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QTextDocument>
 
+#include "bench/qt_benchmark_main.h"
 #include "report/qt/rtf_reader.h"
 #include "report/render_report_lines.h"
 #include "tests/report/fee_report_projects.h"
@@ -49,11 +50,5 @@ BENCHMARK(BM_LoadLargestReportRtfIntoDocument)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::RunQtBenchmarks<QGuiApplication>(argc, argv);
 }

@@ -22,6 +22,11 @@ bool LeavesNoMark(const BandLabel& label) {
     return label.text.find_first_not_of(' ') == std::string::npos;
 }
 
+bool PrintsSomething(const Band& band) {
+    return !band.pictures.empty() ||
+           std::any_of(band.labels.begin(), band.labels.end(), [](const BandLabel& l) { return !LeavesNoMark(l); });
+}
+
 // How far down the band's contents reach, from the band's top: at least its height,
 // and the height its lines need where the band's own height was cut.
 double BandExtent(const Band& band) {
@@ -64,7 +69,10 @@ public:
 
     double roomLeft() const { return m_input.frame.contentBottom() - m_y; }
     double pageRoom() const { return m_input.frame.contentBottom() - m_input.frame.contentTop(); }
-    bool hasContent() const { return m_hasContent; }
+    // Something printed on this page: a page break after nothing would leave it blank.
+    bool hasMarks() const { return m_hasMarks; }
+    // Nothing, not even blank space, on this page yet: a new page would give no more room.
+    bool atTop() const { return m_y <= m_input.frame.contentTop() + kSlack; }
 
     void newPage() {
         Page page;
@@ -72,18 +80,19 @@ public:
         if (m_input.frame.headerOn) addBand(page, m_input.header, m_input.frame.topMargin, page.number);
         m_pages.push_back(std::move(page));
         m_y = m_input.frame.contentTop();
-        m_hasContent = false;
+        m_hasMarks = false;
     }
 
     // The whole band at the cursor.
     void place(const Band& band, double extent) {
         const double x = m_input.frame.contentLeft();
         Page& page = m_pages.back();
+        const std::size_t before = page.items.size();
         for (const BandLabel& label : band.labels)
             if (!LeavesNoMark(label)) page.items.push_back(LabelItem(label, x, m_y));
         for (const BandPicture& picture : band.pictures) page.items.push_back(PictureItem(picture, x, m_y));
         m_y += extent;
-        if (extent > 0 || !band.labels.empty() || !band.pictures.empty()) m_hasContent = true;
+        if (page.items.size() > before) m_hasMarks = true;
     }
 
     // The band cut between its lines, as much as fits on each page, starting here.
@@ -134,7 +143,7 @@ public:
             std::size_t end = next;
             while (end < rows.size() && rows[end].top < cut) ++end;
             if (end == next) {
-                if (m_hasContent) {
+                if (!atTop()) {
                     newPage();
                     continue;
                 }
@@ -148,7 +157,7 @@ public:
                 for (const BandLabel* label : rows[j].labels) page.items.push_back(LabelItem(*label, x, y));
                 for (const BandPicture* picture : rows[j].pictures) page.items.push_back(PictureItem(*picture, x, y));
             }
-            m_hasContent = true;
+            m_hasMarks = true;
             next = end;
             if (next < rows.size()) {
                 newPage();
@@ -156,7 +165,6 @@ public:
             }
         }
         m_y += std::max(0.0, extent - start);
-        if (extent > 0) m_hasContent = true;
     }
 
     std::vector<Page> finish() {
@@ -211,7 +219,7 @@ private:
     TextMeasure& m_measure;
     std::vector<Page> m_pages;
     double m_y = 0;  // millimetres from the paper's top
-    bool m_hasContent = false;
+    bool m_hasMarks = false;
 };
 
 }  // namespace
@@ -226,18 +234,26 @@ std::vector<Page> Paginate(const std::vector<Band>& bands, const PaginationInput
     }
 
     PageFlow flow(input, measure);
+    // A page break waits for the next band that prints something, so that a break
+    // before blank bands at the end of the report leaves no blank page.
+    bool breakPending = false;
     for (std::size_t k = 0; k < bands.size(); ++k) {
         const Band& band = bands[k];
         const double extent = extents[k];
-        if ((band.newPageBefore || band.forceNewPage) && flow.hasContent()) flow.newPage();
-        if (band.linkedToNext && flow.hasContent() && chains[k] > flow.roomLeft() + kSlack &&
+        if ((band.newPageBefore || band.forceNewPage) && flow.hasMarks()) breakPending = true;
+        if (breakPending) {
+            if (!PrintsSomething(band)) continue;
+            flow.newPage();
+            breakPending = false;
+        }
+        if (band.linkedToNext && !flow.atTop() && chains[k] > flow.roomLeft() + kSlack &&
             chains[k] <= flow.pageRoom() + kSlack)
             flow.newPage();
         if (extent <= flow.roomLeft() + kSlack) {
             flow.place(band, extent);
             continue;
         }
-        if (flow.hasContent() && !band.mayBreak) flow.newPage();
+        if (!flow.atTop() && !band.mayBreak) flow.newPage();
         if (extent <= flow.roomLeft() + kSlack)
             flow.place(band, extent);
         else

@@ -1,5 +1,6 @@
 #include "report/qt/page_painter.h"
 
+#include <QGlyphRun>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPagedPaintDevice>
@@ -7,6 +8,8 @@
 #include <QPainterPath>
 #include <QPainterPathStroker>
 #include <algorithm>
+
+#include "common/cp1253.h"
 
 namespace report {
 namespace {
@@ -112,18 +115,109 @@ void PagePainter::paintPage(const Page& page, QPainter& painter) {
     painter.restore();
 }
 
+// A font's glyphs by character, with their advances from the design metrics: the
+// widths the layout was measured with. Labels are drawn as glyph runs placed with
+// these advances, so that they end where they were measured to end on every device,
+// and without shaping each label again.
+struct PagePainter::GlyphTable {
+    struct Glyph {
+        quint32 index = 0;   // 0: the font has no glyph for the character
+        double advance = 0;  // ems
+    };
+    QRawFont design;  // at kGlyphDesignPixels
+    QHash<char32_t, Glyph> glyphs;
+    std::map<int, QRawFont> sized;  // by pixel size in hundredths
+
+    const Glyph& glyph(char32_t cp) {
+        auto found = glyphs.constFind(cp);
+        if (found != glyphs.constEnd()) return *found;
+        Glyph g;
+        const QString text = QString::fromUcs4(&cp, 1);
+        QList<quint32> indexes = design.glyphIndexesForString(text);
+        if (indexes.size() == 1 && indexes[0] != 0) {
+            g.index = indexes[0];
+            const QList<QPointF> advances = design.advancesForGlyphIndexes(indexes, QRawFont::UseDesignMetrics);
+            g.advance = advances.value(0).x() / design.pixelSize();
+        }
+        return *glyphs.insert(cp, g);
+    }
+    const QRawFont& at(double pixels) {
+        const int key = qRound(pixels * 100);
+        auto found = sized.find(key);
+        if (found == sized.end()) {
+            QRawFont font = design;
+            font.setPixelSize(key / 100.0);
+            found = sized.emplace(key, font).first;
+        }
+        return found->second;
+    }
+};
+
+namespace {
+constexpr int kGlyphDesignPixels = 2048;
+}
+
+PagePainter::~PagePainter() = default;
+
+PagePainter::GlyphTable& PagePainter::glyphTable(const QFont& font) {
+    auto& table = m_glyphTables[{font.family(), font.bold(), font.italic()}];
+    if (!table) {
+        table = std::make_unique<GlyphTable>();
+        QFont design = font;
+        design.setPixelSize(kGlyphDesignPixels);
+        table->design = QRawFont::fromFont(design);
+    }
+    return *table;
+}
+
+bool PagePainter::drawGlyphs(const PageItem& item, QPainter& painter, const QPointF& baseline, double unitsPerMMy) {
+    if (!m_lastTable || !m_lastTable->design.isValid()) return false;
+    GlyphTable& table = *m_lastTable;
+    const double pixels = item.font.size * 25.4 / 72 * unitsPerMMy;
+    QList<quint32> indexes;
+    QList<QPointF> positions;
+    indexes.reserve(static_cast<qsizetype>(item.text.size()));
+    positions.reserve(static_cast<qsizetype>(item.text.size()));
+    // Blanks leave no ink: they only move the pen, unless a line runs under or through them.
+    const bool keepBlanks = item.font.style & (kUnderline | kStrikeOut);
+    double pen = 0;
+    std::size_t at = 0;
+    while (at < item.text.size()) {
+        char32_t cp = 0;
+        if (!common::NextUtf8CodePoint(item.text, at, cp)) return false;
+        const GlyphTable::Glyph& glyph = table.glyph(cp);
+        // A character the font does not have is left to the painter's own fallback.
+        if (glyph.index == 0) return false;
+        if (cp != U' ' || keepBlanks) {
+            indexes.push_back(glyph.index);
+            positions.push_back(QPointF(pen, 0));
+        }
+        pen += glyph.advance * pixels;
+    }
+    if (indexes.isEmpty()) return true;
+    QGlyphRun run;
+    run.setRawFont(table.at(pixels));
+    run.setGlyphIndexes(indexes);
+    run.setPositions(positions);
+    run.setUnderline(item.font.style & kUnderline);
+    run.setStrikeOut(item.font.style & kStrikeOut);
+    painter.drawGlyphRun(baseline, run);
+    return true;
+}
+
 void PagePainter::drawText(const PageItem& item, QPainter& painter, double unitsPerMM, double unitsPerMMy) {
-    // The font's point size is turned into device units by the device itself.
-    if (!m_fontSet || !(item.font == m_lastFont)) {
+    if (!m_lastTable || !(item.font == m_lastFont)) {
         m_lastFont = item.font;
         m_lastQFont = PrintFont(item.font);
-        m_fontSet = true;
+        m_lastTable = &glyphTable(m_lastQFont);
     }
-    if (painter.font() != m_lastQFont) painter.setFont(m_lastQFont);
     const QColor color = ToQColor(item.color);
     if (painter.pen().color() != color || painter.pen().style() != Qt::SolidLine) painter.setPen(color);
-    const double baseline = item.y + m_measure.ascent(item.font);
-    painter.drawText(QPointF(item.x * unitsPerMM, baseline * unitsPerMMy), QString::fromUtf8(item.text));
+    const QPointF baseline(item.x * unitsPerMM, (item.y + m_measure.ascent(item.font)) * unitsPerMMy);
+    if (drawGlyphs(item, painter, baseline, unitsPerMMy)) return;
+    // The font's point size is turned into device units by the device itself.
+    if (painter.font() != m_lastQFont) painter.setFont(m_lastQFont);
+    painter.drawText(baseline, QString::fromUtf8(item.text));
 }
 
 void PagePainter::drawPicture(const PageItem& item, QPainter& painter, const QRectF& target) {
@@ -135,7 +229,8 @@ void PagePainter::drawPicture(const PageItem& item, QPainter& painter, const QRe
         painter.save();
         painter.setPen(Qt::NoPen);
         painter.setBrush(Qt::black);
-        painter.drawPath(toTarget.map(CubeRootPath()));
+        if (m_cubeRoot.isEmpty()) m_cubeRoot = CubeRootPath();
+        painter.drawPath(toTarget.map(m_cubeRoot));
         painter.restore();
         return;
     }

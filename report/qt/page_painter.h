@@ -4,7 +4,12 @@
 // device's resolution, at the painter's origin (the paper's top-left corner).
 #include <QHash>
 #include <QImage>
+#include <QPainterPath>
+#include <QRawFont>
 #include <QString>
+#include <map>
+#include <memory>
+#include <tuple>
 #include <vector>
 
 #include "report/page.h"
@@ -13,7 +18,6 @@
 
 class QPainter;
 class QPagedPaintDevice;
-class QPainterPath;
 class QRectF;
 
 namespace report {
@@ -22,20 +26,28 @@ class PagePainter {
 public:
     // The page set must outlive the painter (its pictures are read from it).
     explicit PagePainter(const PageSet& pages);
+    ~PagePainter();
 
     void paintPage(const Page& page, QPainter& painter);
 
 private:
+    struct GlyphTable;
+
     void drawText(const PageItem& item, QPainter& painter, double unitsPerMM, double unitsPerMMy);
+    bool drawGlyphs(const PageItem& item, QPainter& painter, const QPointF& baseline, double unitsPerMMy);
+    GlyphTable& glyphTable(const QFont& font);
     void drawPicture(const PageItem& item, QPainter& painter, const QRectF& target);
 
     const PageSet& m_pages;
     QtTextMeasure m_measure;
     QHash<QString, QImage> m_images;
-    // The font last set on the painter, so that runs of labels in one font set it once.
+    QPainterPath m_cubeRoot;  // made once, in a box of 1 x 1
+    // The font of the last label, so that runs of labels in one font look it up once.
     LabelFont m_lastFont;
     QFont m_lastQFont;
-    bool m_fontSet = false;
+    GlyphTable* m_lastTable = nullptr;
+    // By family, bold and italic.
+    std::map<std::tuple<QString, bool, bool>, std::unique_ptr<GlyphTable>> m_glyphTables;
 };
 
 // Draws one page; for a single page. A PagePainter keeps fonts and pictures between pages.

@@ -14,6 +14,7 @@ namespace {
 // PDF writers count in device units; this many per inch keeps positions exact to
 // about 0.02 mm.
 constexpr int kPdfResolution = 1200;
+constexpr qsizetype kBytesPerPage = 8 * 1024;
 
 QString XmlEscaped(const QString& text) {
     return text.toHtmlEscaped();
@@ -96,6 +97,8 @@ bool RenderPdf(const PageSet& pages, const std::vector<int>& pageNumbers, const 
     pdf.clear();
     if (pages.pages.empty()) return false;
     const QDateTime created = info.created.isValid() ? info.created : QDateTime::currentDateTime();
+    // Room for about 8 kB a page up front: the writer appends in small pieces.
+    pdf.reserve(static_cast<qsizetype>(pages.pages.size()) * kBytesPerPage);
     QBuffer buffer(&pdf);
     buffer.open(QIODevice::WriteOnly);
     {

@@ -13,6 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "common/code_pages.h"
 #include "common/cp1253.h"
 
 namespace report {
@@ -20,53 +21,24 @@ namespace {
 
 using CodeTable = std::array<char16_t, 256>;
 
-CodeTable Latin1Table() {
+CodeTable TableOf(char32_t (*codePoint)(unsigned char)) {
     CodeTable t{};
-    for (int b = 0; b < 256; ++b) t[b] = static_cast<char16_t>(b);
+    for (int b = 0; b < 256; ++b) t[b] = static_cast<char16_t>(codePoint(static_cast<unsigned char>(b)));
     return t;
 }
 
 const CodeTable& Cp1252Table() {
-    static const CodeTable table = [] {
-        CodeTable t = Latin1Table();
-        const char16_t high[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                   0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-                                   0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                   0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-        for (int i = 0; i < 32; ++i) t[0x80 + i] = high[i];
-        return t;
-    }();
+    static const CodeTable table = TableOf(common::Cp1252ToCodePoint);
     return table;
 }
 
 const CodeTable& Cp1251Table() {
-    static const CodeTable table = [] {
-        CodeTable t = Latin1Table();
-        const char16_t high[64] = {
-            0x0402, 0x0403, 0x201A, 0x0453, 0x201E, 0x2026, 0x2020, 0x2021,  // 80
-            0x20AC, 0x2030, 0x0409, 0x2039, 0x040A, 0x040C, 0x040B, 0x040F,  // 88
-            0x0452, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // 90
-            0x0098, 0x2122, 0x0459, 0x203A, 0x045A, 0x045C, 0x045B, 0x045F,  // 98
-            0x00A0, 0x040E, 0x045E, 0x0408, 0x00A4, 0x0490, 0x00A6, 0x00A7,  // A0
-            0x0401, 0x00A9, 0x0404, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x0407,  // A8
-            0x00B0, 0x00B1, 0x0406, 0x0456, 0x0491, 0x00B5, 0x00B6, 0x00B7,  // B0
-            0x0451, 0x2116, 0x0454, 0x00BB, 0x0458, 0x0405, 0x0455, 0x0457,  // B8
-        };
-        for (int i = 0; i < 64; ++i) t[0x80 + i] = high[i];
-        for (int i = 0; i < 64; ++i) t[0xC0 + i] = static_cast<char16_t>(0x0410 + i);
-        return t;
-    }();
+    static const CodeTable table = TableOf(common::Cp1251ToCodePoint);
     return table;
 }
 
 const CodeTable& Cp1253Table() {
-    static const CodeTable table = [] {
-        CodeTable t{};
-        for (int b = 0; b < 256; ++b) {
-            t[b] = static_cast<char16_t>(common::Cp1253ToCodePoint(static_cast<unsigned char>(b)));
-        }
-        return t;
-    }();
+    static const CodeTable table = TableOf(common::Cp1253ToCodePoint);
     return table;
 }
 

@@ -214,7 +214,7 @@ TEST_F(ReportCommand, BadInputAndBadArguments) {
         {{"report", zeroTk}, 1, "τκ"},
         {{"report"}, 2, "λείπει το αρχείο"},
         {{"report", house, house}, 2, "ένα μόνο αρχείο"},
-        {{"report", house, "--format", "pdf"}, 2, "άγνωστη μορφή"},
+        {{"report", house, "--format", "postscript"}, 2, "άγνωστη μορφή"},
         {{"report", house, "--format"}, 2, "--format"},
         {{"report", house, "--euro", "4"}, 2, "--euro"},
         {{"report", house, "--euro", "x"}, 2, "--euro"},
@@ -273,4 +273,31 @@ TEST_F(ReportCommand, ReportOfAProjectMadeWithNew) {
     EXPECT_EQ(studies[1].find("base_fee")->asNumber(), 9569.25);
     EXPECT_EQ(building.find("studies_total")->asNumber(), 13342.64 + 9569.25);
     EXPECT_EQ(building.find("safety_plan_fee")->asNumber(), 651.0);
+}
+
+// The arguments of the page formats, refused before anything is laid out.
+TEST_F(ReportCommand, PageFormatArgumentsRefused) {
+    const std::string file = HouseFile("house.OIKKvrData");
+    const std::string pdf = (folder / "out.pdf").string();
+    struct Case {
+        std::vector<std::string> args;
+        int code;
+        const char* says;
+    };
+    for (const Case& c : {Case{{"report", file, "--format", "pdf"}, 2, "δώστε -o"},
+                          {{"report", file, "--format", "text", "--pages", "1"}, 2, "μόνο για --format pdf ή pages"},
+                          {{"report", file, "--date", "2026-01-01 10:00"}, 2, "μόνο για --format pdf ή pages"},
+                          {{"report", file, "--format", "pages", "--date", "2026-02-30 10:00"}, 2, "--date"},
+                          {{"report", file, "--format", "pages", "--date", "13/12/2026"}, 2, "ΕΕΕΕ-ΜΜ-ΗΗ"},
+                          {{"report", file, "--format", "pages", "--pages"}, 2, "λείπουν οι σελίδες"},
+                          {{"report", file, "--format", "postscript"}, 2, "pdf ή pages"},
+                          // A tool built without fonts cannot lay pages out.
+                          {{"report", file, "--format", "pdf", "-o", pdf}, 1, "γραμματοσειρές"}}) {
+        SCOPED_TRACE(c.args.back());
+        const Result r = Run(c.args);
+        EXPECT_EQ(r.code, c.code);
+        EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+        EXPECT_TRUE(r.out.empty());
+        EXPECT_FALSE(std::filesystem::exists(pdf));
+    }
 }

@@ -98,6 +98,9 @@ TEST(Paginator, BandsFlowDownThePageAndStartTheNextWhenTheyDoNotFit) {
     tooTallToKeep.linkedToNext = true;
     Band breakFirst = named(TextBand(20), "a");
     breakFirst.newPageBefore = true;
+    Band blankBreak;  // "$" and the closing bar line: a break before a band that prints nothing
+    blankBreak.height = blankBreak.contentHeight = 8.8;
+    blankBreak.newPageBefore = true;
     const Case cases[] = {
         {"three that fit",
          {named(TextBand(20), "a"), named(TextBand(30), "b"), named(TextBand(10), "c")},
@@ -119,6 +122,11 @@ TEST(Paginator, BandsFlowDownThePageAndStartTheNextWhenTheyDoNotFit) {
          {breakFirst, named(TextBand(20), "b"), named(TextBand(10), "c")},
          {{0, kContentTop + 0.5}, {0, kContentTop + 20.5}, {0, kContentTop + 40.5}},
          1},
+        {"no blank last page after a break before nothing",
+         {named(TextBand(20), "a"), blankBreak, named(TextBand(10), "b")},
+         {{0, kContentTop + 0.5}, {1, kContentTop + 0.5}},
+         2},
+        {"no blank last page at the end", {named(TextBand(20), "a"), blankBreak}, {{0, kContentTop + 0.5}}, 1},
         {"forced new page",
          {named(TextBand(20), "a"), forced, named(TextBand(10), "c")},
          {{0, kContentTop + 0.5}, {1, kContentTop + 0.5}, {1, kContentTop + 20.5}},

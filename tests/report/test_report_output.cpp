@@ -173,6 +173,43 @@ TEST_F(ReportOutput, HeaderLeftOutWhenItsFivePartsAreInvisibleFooterStays) {
     EXPECT_EQ(lines, 1);
 }
 
+// The header picture at its size on the screen, made smaller to fit the header band.
+TEST_F(ReportOutput, HeaderPictureFitsTheHeaderBand) {
+    SetManyLines(3);
+    auto le32 = [](std::uint32_t v) {
+        return std::string{static_cast<char>(v), static_cast<char>(v >> 8), static_cast<char>(v >> 16),
+                           static_cast<char>(v >> 24)};
+    };
+    // The headers of a bitmap of 200 x 60 pixels (16.9 x 5.1 mm at the screen's 96 per inch).
+    const std::string bitmap = "BM" + std::string(12, '\0') + le32(40) + le32(200) + le32(60) + std::string(28, '\0');
+    report.TopImg.visible = true;
+    report.TopImg.Picture = PictureRecord::FromImageFile(bitmap);
+    struct Case {
+        int bandMM, bottomMM;
+        double top, width, height;  // of the picture, from the header's top-left
+    };
+    for (const Case c : {Case{5, 5, 0, 200 * 5.0 / 60, 5},  // 5 mm of room: made smaller
+                         {30, 20, 10, 200 * 25.4 / 96, 60 * 25.4 / 96}}) {
+        SCOPED_TRACE(c.bandMM);
+        report.TopBandMM = c.bandMM;
+        report.TopImg.BottomMM = c.bottomMM;
+        report.TopImg.leftMM = 3;
+        const PageSet pages = Prepare();
+        const PageItem* picture = nullptr;
+        for (const PageItem& item : pages.pages.at(0).items)
+            if (item.kind == PageItemKind::Picture && item.picture == "TopImage") picture = &item;
+        ASSERT_TRUE(picture);
+        EXPECT_DOUBLE_EQ(picture->x, 15 + 3);
+        EXPECT_DOUBLE_EQ(picture->y, 10 + c.top);
+        EXPECT_NEAR(picture->w, c.width, 1e-9);
+        EXPECT_NEAR(picture->h, c.height, 1e-9);
+        EXPECT_EQ(pages.pictures.count("TopImage"), 1u);
+    }
+    // A picture part without a picture draws nothing.
+    report.TopImg.Picture.clear();
+    for (const PageItem& item : Prepare().pages.at(0).items) EXPECT_NE(item.picture, "TopImage");
+}
+
 TEST_F(ReportOutput, PaperOfTheSettings) {
     SetManyLines(3);
     desktop.printerPaper = {215.9, 279.4};  // a printer with Letter paper

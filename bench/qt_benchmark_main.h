@@ -1,0 +1,22 @@
+#pragma once
+// The main function of a benchmark that needs Qt's GUI layer (fonts, painting) or
+// its widgets: the application object on the offscreen platform unless the
+// environment names another, then the registered benchmarks.
+#include <benchmark/benchmark.h>
+
+#include <QtGlobal>
+
+namespace bench {
+
+template <typename Application>
+int RunQtBenchmarks(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    Application app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
+
+}  // namespace bench
