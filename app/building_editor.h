@@ -46,7 +46,7 @@ struct EditorPanelState {
 
 class BuildingEditor {
 public:
-    static constexpr int kMaxApplications = 6000;
+    static constexpr int kMaxApplications = fees::kMaxApplications;
 
     explicit BuildingEditor(Project& project) : m_project(project) {}
 

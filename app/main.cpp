@@ -1,22 +1,46 @@
 // korvane: the desktop program.
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QIcon>
 #include <QMessageBox>
 #include <QThread>
 #include <clocale>
+#include <iostream>
 
 #include "app/help_system.h"
 #include "app/number_format.h"
 #include "app/pop_splash.h"
+#include "app/program_arguments.h"
 #include "app/tkorvane_oik.h"
 #include "app/window_services.h"
 #include "common/program_folder.h"
+#include "common/version.h"
 #include "report_ui/compute_command.h"
 #include "report_ui/report_window_services.h"
+
+namespace {
+
+std::vector<std::string> ArgumentList(int argc, char** argv) {
+    return std::vector<std::string>(argv + 1, argv + argc);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     bool missingDataDir = false;
     const auto dataDir = common::TakeDataDirArgument(argc, argv, &missingDataDir);
+
+    // --help and --version answer without a display.
+    const app::ProgramArguments early = app::ParseProgramArguments(ArgumentList(argc, argv));
+    if (early.help) {
+        std::cout << app::ProgramHelpText(common::ProgramFolder::Locate({}, dataDir).dir().string());
+        return 0;
+    }
+    if (early.version) {
+        std::cout << "korvane " << common::kVersionText << "\n";
+        return 0;
+    }
 
     QApplication application(argc, argv);
     // The number format of the whole run, whatever the system's regional settings.
@@ -24,9 +48,23 @@ int main(int argc, char** argv) {
     app::SetNumberFormat(0);
     QApplication::setApplicationName(QStringLiteral("korvane"));
     QApplication::setApplicationDisplayName(QStringLiteral("KORVANE N7705"));
+    QApplication::setApplicationVersion(QString::fromLatin1(common::kVersionText));
+    // The menu entry's name, so that the desktop shows the window with its entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.korvane.Korvane"));
+    QIcon icon = QIcon::fromTheme(QStringLiteral("org.korvane.Korvane"));
+    if (icon.isNull()) {
+        for (const int size : {32, 64, 128}) icon.addFile(QStringLiteral(":/icons/korvane-%1.png").arg(size));
+    }
+    QApplication::setWindowIcon(icon);
 
     if (missingDataDir) {
         QMessageBox::critical(nullptr, QString(), QStringLiteral("Λείπει ο φάκελος μετά το --data-dir."));
+        return 2;
+    }
+    // What is left once Qt took its own options.
+    const app::ProgramArguments arguments = app::ParseProgramArguments(ArgumentList(argc, argv));
+    if (!arguments.error.empty()) {
+        std::cerr << "korvane: " << arguments.error << "\nΧρήση: korvane [--data-dir ΦΑΚΕΛΟΣ] [ΕΡΓΟ.OIKKvrData]\n";
         return 2;
     }
     const common::ProgramFolder folder = common::ProgramFolder::Resolve({}, dataDir);
@@ -49,6 +87,8 @@ int main(int argc, char** argv) {
     report_ui::InstallReportWindow(*window, reportServices);
     window->show();
     splash.reset();
+    // A project named on the command line (a double-click in the file manager).
+    if (arguments.projectFile) window->OpenProjectFile(QFile::decodeName(arguments.projectFile->c_str()));
     const int result = application.exec();
     window.reset();  // saves the project and the settings while the help system still stands
     return result;

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QFile>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -21,7 +22,9 @@
 #include <cmath>
 #include <filesystem>
 
+#include "app/about_dialog.h"
 #include "app/dialog_shared.h"
+#include "app/example_project.h"
 #include "app/help_system.h"
 #include "app/notice_line.h"
 #include "app/project_file_names.h"
@@ -188,6 +191,7 @@ void Tkorvane0000::BuildMenus() {
     m_HelpProgramMenu = action(m_HelpMenu, "HelpProgramMenu");
     m_VideoHelpMenu = action(m_HelpMenu, "VideoHelpMenu");
     m_FEKmenu = action(m_HelpMenu, "FEKmenu");
+    m_ExampleMenu = action(m_HelpMenu, "ExampleMenu");
     m_HelpMenu->addSeparator();
     m_wwwkeltamenu = action(m_HelpMenu, "wwwkeltamenu");
     m_HelpMenu->addSeparator();
@@ -235,6 +239,7 @@ void Tkorvane0000::FormCreate() {
     m_EuroIndex = m_ini.ReadIniInteger("", "EURO", "INDEX", 0);
     // Shown only when the settings name the maker's web address.
     m_wwwAddress = FromCp(m_ini.ReadIniString("", "WWW", "ADDRESS", ""));
+    m_exampleProject = FindExampleProject(common::ProgramFolder::RunningExecutable().parent_path());
 
     PlaceWindow();
     m_drag = DragBounds::FromWindowSize(width(), height());
@@ -329,6 +334,7 @@ void Tkorvane0000::SetCaptions() {
     m_HelpMenu->setTitle(QStringLiteral("Βοήθεια"));
     m_HelpProgramMenu->setText(QStringLiteral("Βοήθεια"));
     m_VideoHelpMenu->setText(QStringLiteral("Οδηγίες Χρήσης VIDEO"));
+    m_ExampleMenu->setText(QStringLiteral("Άνοιγμα παραδείγματος"));
     m_wwwkeltamenu->setText(MenuText(m_wwwAddress));
     m_AboutMenu->setText(QStringLiteral("Για το πρόγραμμα (About)"));
     m_UpdateMenu->setTitle(QStringLiteral("Αναβάθμιση"));
@@ -349,6 +355,7 @@ void Tkorvane0000::ConnectMenus() {
     connect(m_OIKmenu, &QAction::triggered, this, [this] { OIKmenuOnClick(); });
     connect(m_TOPmenu, &QAction::triggered, this, [this] { TOPmenuOnClick(); });
     connect(m_FEKmenu, &QAction::triggered, this, [this] { FEKmenuClick(); });
+    connect(m_ExampleMenu, &QAction::triggered, this, [this] { ExampleMenuClick(); });
     connect(m_wwwkeltamenu, &QAction::triggered, this, [this] { wwwkeltamenuClick(); });
     connect(m_AboutMenu, &QAction::triggered, this, [this] { AboutMenuClick(); });
     connect(m_UpdateProgramMenu, &QAction::triggered, this, [this] { UpdateProgramMenuClick(); });
@@ -537,6 +544,33 @@ void Tkorvane0000::UpdateProgramMenuClick() {
                                       "του συστήματος (για παράδειγμα apt)."));
 }
 
+void Tkorvane0000::OpenProjectFile(const QString& fileName) {
+    const QString path = QFileInfo(fileName).absoluteFilePath();
+    // Opening creates a missing file (that is how Δημιουργία works); a mistyped name
+    // on the command line must not leave an empty project behind.
+    if (!QFileInfo(path).isFile()) {
+        m_services.message(this, common::MessageKind::Error,
+                           QString::fromStdString(fees::ReadErrorText(QFile::encodeName(path).toStdString())));
+        return;
+    }
+    SaveProject();
+    PushRecentFile();
+    m_DataDir = FolderOf(path);
+    m_DataFileName = path;
+    OpenProject();
+    UpdateCaption();
+    SaveRecentFiles();
+}
+
+void Tkorvane0000::ExampleMenuClick() {
+    const ExampleCopy copy = CopyExampleProject(m_exampleProject, m_folder.dir() / "MELETES");
+    if (copy.path.empty()) {
+        m_services.message(this, common::MessageKind::Error, QString::fromStdString(copy.error));
+        return;
+    }
+    OpenProjectFile(QFile::decodeName(QByteArray::fromStdString(copy.path.string())));
+}
+
 QPrinter& Tkorvane0000::Printer() {
     // Made when first needed: asking the system for its printers takes time.
     if (!m_printer) m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
@@ -569,8 +603,7 @@ void Tkorvane0000::wwwkeltamenuClick() {
 }
 
 QString Tkorvane0000::AboutText() const {
-    return QStringLiteral("KORVANE N7705\n") + m_MainTitle.trimmed() + QLatin1Char('\n') + VersionText(1) +
-           QLatin1Char('\n') + FromCp(NoticeLine());
+    return AboutBoxText(m_MainTitle, PathText(m_folder.dir()));
 }
 
 void Tkorvane0000::AboutMenuClick() {

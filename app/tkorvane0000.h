@@ -10,6 +10,7 @@
 #include <QMainWindow>
 #include <QString>
 #include <array>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -72,6 +73,13 @@ public:
     void FileDeleteMenuClick();
     void FileOld0123MenuClick(int tag);
     void UpdateProgramMenuClick();
+    // Opens a project file named outside the file dialogs (the command line, the
+    // example); a file that is not there is reported and nothing else changes.
+    void OpenProjectFile(const QString& fileName);
+    // Άνοιγμα παραδείγματος: a fresh copy of the example in the projects folder.
+    void ExampleMenuClick();
+    // The example the Help menu copies (found beside the program at start).
+    void setExampleProject(const std::filesystem::path& example) { m_exampleProject = example; }
 
 protected:
     Tkorvane0000(const common::ProgramFolder& folder, WindowServices& services);
@@ -184,6 +192,7 @@ protected:
     QAction* m_HelpProgramMenu = nullptr;
     QAction* m_VideoHelpMenu = nullptr;
     QAction* m_FEKmenu = nullptr;
+    QAction* m_ExampleMenu = nullptr;
     QAction* m_wwwkeltamenu = nullptr;
     QAction* m_AboutMenu = nullptr;
     QMenu* m_UpdateMenu = nullptr;
@@ -203,6 +212,7 @@ private:
     void AboutMenuClick();
     QString AboutText() const;
     QString m_wwwAddress;
+    std::filesystem::path m_exampleProject;
 };
 
 }  // namespace app

@@ -9,6 +9,7 @@
 #include <QPrinter>
 #include <QPushButton>
 
+#include "app/about_dialog.h"
 #include "app/project_file_names.h"
 
 namespace app {
@@ -58,7 +59,8 @@ void QtWindowServices::message(QWidget* parent, common::MessageKind kind, const 
 }
 
 void QtWindowServices::about(QWidget* parent, const QString& title, const QString& text) {
-    QMessageBox::about(parent, title, text);
+    AboutDialog dialog(parent, title, text);
+    dialog.exec();
 }
 
 bool QtWindowServices::openUrl(const QUrl& url) {

@@ -5,7 +5,6 @@
 #include "cli/cli.h"
 #include "cli/command.h"
 #include "cli/project_json.h"
-#include "common/files.h"
 #include "fees/project0.h"
 
 namespace cli {
@@ -27,13 +26,10 @@ int RunDump(CommandContext& context) {
                                                                      : "δώστε ένα αρχείο έργου");
     const std::filesystem::path path = context.args[0];
     // Read as it is: unlike opening in the program, a missing file is not created.
-    std::string bytes;
     const fees::RegulationTables tables;
     fees::TkvrPROJECT0 project(tables);
-    if (!common::ReadWholeFile(path, bytes) || !project.ReadFileBytes(bytes)) {
-        context.err << "korvane-report: " << fees::ReadErrorText(path) << "\n";
-        return kExitBadInput;
-    }
+    std::string message;
+    if (!project.ReadFromFile(path, message)) return PrintError(context, message);
     context.out << common::WriteJson(ProjectToJson(project)) << "\n";
     return kExitOk;
 }

@@ -14,6 +14,9 @@
 namespace cli {
 namespace {
 
+// A project described in JSON is a few hundred kilobytes at the most.
+constexpr std::uintmax_t kMaxJsonFileBytes = 4u * 1024u * 1024u;
+
 // This command's entry in the list, for its usage line.
 const Command& ThisCommand() {
     for (const Command& c : Commands())
@@ -25,7 +28,7 @@ const Command& ThisCommand() {
 class ErrorStreamSink : public common::MessageSink {
 public:
     explicit ErrorStreamSink(std::ostream& err) : m_err(err) {}
-    void show(common::MessageKind, const std::string& text) override { m_err << "korvane-report: " << text << "\n"; }
+    void show(common::MessageKind, const std::string& text) override { PrintErrorLine(m_err, text); }
 
 private:
     std::ostream& m_err;
@@ -62,24 +65,17 @@ int RunNew(CommandContext& context) {
     if (!output) return BadArguments(context, self, "λείπει το -o");
 
     std::string text;
-    if (!common::ReadWholeFile(*from, text)) {
-        context.err << "korvane-report: " << fees::ReadErrorText(*from) << "\n";
-        return kExitBadInput;
-    }
+    const common::ReadFailure failure = common::ReadFileWithin(*from, kMaxJsonFileBytes, text);
+    if (failure != common::ReadFailure::None)
+        return PrintError(context, fees::ReadErrorText(*from, failure, kMaxJsonFileBytes));
     common::JsonValue json;
     std::string error;
-    if (!common::ParseJson(text, json, error)) {
-        context.err << "korvane-report: " << *from << ": " << error << "\n";
-        return kExitBadInput;
-    }
+    if (!common::ParseJson(text, json, error)) return PrintError(context, *from + ": " + error);
     // New buildings copy the use table the program would have.
     fees::RegulationTables tables;
     if (!LoadProgramUseTable(context, tables)) return kExitBadInput;
     fees::TkvrPROJECT0 project(tables);
-    if (!ProjectFromJson(json, project, error)) {
-        context.err << "korvane-report: " << *from << ": " << error << "\n";
-        return kExitBadInput;
-    }
+    if (!ProjectFromJson(json, project, error)) return PrintError(context, *from + ": " + error);
     ErrorStreamSink sink(context.err);
     return project.SaveToFile(*output, sink) ? kExitOk : kExitBadInput;
 }

@@ -137,7 +137,7 @@ bool DisplayText(const std::string& line, std::string& text) {
     const char code = line[0];
     if (code == '|' || code == '$' || code == ',') return false;
     if (line.size() > 1 && (code == 'X' || code == 'Z' || code == 'x' || code == 'z')) {
-        text = common::Cp1253ToUtf8(report::CleanRunText(common::WithoutAll(line.substr(1), "@")));
+        text = common::Cp1253ToUtf8(report::CleanRunText(report::WithoutMarker(line.substr(1), "@")));
     } else {
         text = common::Cp1253ToUtf8(report::PlainLineText(line));
     }
@@ -229,20 +229,15 @@ int RunReport(CommandContext& context) {
     // Opened as the main window opens a project: the title is the first name
     // text, and a project without buildings shows one empty building.
     fees::TkvrPROJECT project(tables);
-    std::string bytes;
-    if (!common::ReadWholeFile(args.file, bytes) || !project.ReadFileBytes(bytes)) {
-        context.err << "korvane-report: " << fees::ReadErrorText(args.file) << "\n";
-        return kExitBadInput;
-    }
+    std::string message;
+    if (!project.ReadFromFile(args.file, message)) return PrintError(context, message);
     project.Title = project.NameTexts[0];
     if (project.BuildingCount == 0) project.BuildingCount = project.AddBuilding() + 1;
     project.EuroIndex = args.euro;
 
     common::CollectingSink sink;
-    if (!project.ComposeReport(sink)) {
-        context.err << "korvane-report: " << (sink.messages().empty() ? "" : sink.messages().front().text) << "\n";
-        return kExitBadInput;
-    }
+    if (!project.ComposeReport(sink))
+        return PrintError(context, sink.messages().empty() ? "" : sink.messages().front().text);
 
     // One composition, written in the chosen form.
     std::string output;
@@ -273,10 +268,8 @@ int RunReport(CommandContext& context) {
         return kExitOk;
     }
     std::string writeError;
-    if (!common::WriteFileAtomically(*args.output, output, &writeError)) {
-        context.err << "korvane-report: " << fees::WriteErrorText(*args.output) << "\n";
-        return kExitBadInput;
-    }
+    if (!common::WriteFileAtomically(*args.output, output, &writeError))
+        return PrintError(context, fees::WriteErrorText(*args.output));
     return kExitOk;
 }
 

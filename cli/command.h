@@ -4,6 +4,7 @@
 #include <iosfwd>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/program_folder.h"
@@ -35,5 +36,13 @@ const std::vector<Command>& Commands();
 
 // Writes "korvane-report: <message>" and the usage line of the command; returns kExitBadArguments.
 int BadArguments(CommandContext& context, const Command& command, const std::string& message);
+
+// Writes "korvane-report: <message>" as one line; returns kExitBadInput.
+int PrintError(CommandContext& context, const std::string& message);
+// The line itself: the message (UTF-8) with its control characters, and bytes that
+// are no UTF-8, written as escapes ("\n", "\x1b", "\u0085"), so that text from a
+// file or from JSON can neither break the line nor reach the terminal as a command.
+void PrintErrorLine(std::ostream& err, std::string_view message);
+std::string EscapedForLine(std::string_view message);
 
 }  // namespace cli

@@ -16,8 +16,9 @@ bool LoadParameterFile(CommandContext& context, const std::string& extension, Re
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) return true;
     std::string bytes;
-    if (common::ReadWholeFile(path, bytes) && read(bytes)) return true;
-    context.err << "korvane-report: " << fees::ReadErrorText(path) << "\n";
+    const common::ReadFailure failure = common::ReadFileWithin(path, fees::kMaxParameterFileBytes, bytes);
+    if (failure == common::ReadFailure::None && read(bytes)) return true;
+    PrintError(context, fees::ReadErrorText(path, failure, fees::kMaxParameterFileBytes));
     return false;
 }
 

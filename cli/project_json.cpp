@@ -162,7 +162,7 @@ private:
         if ((v = json.find("kind")) && !integer(*v, where + ".kind", 0, fees::kKindCount - 1, o.Kind)) return false;
         if ((v = json.find("stage")) && !integer(*v, where + ".stage", 0, fees::kStageCount - 1, o.Stage)) return false;
         if ((v = json.find("applications")) &&
-            !integer(*v, where + ".applications", 1, std::numeric_limits<std::int32_t>::max(), o.Applications))
+            !integer(*v, where + ".applications", 1, fees::kMaxApplications, o.Applications))
             return false;
         if ((v = json.find("antiseismic")) && !flag(*v, where + ".antiseismic", o.Antiseismic)) return false;
         if ((v = json.find("tall_storeys")) && !flag(*v, where + ".tall_storeys", o.TallStoreys)) return false;

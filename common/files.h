@@ -1,16 +1,57 @@
 #pragma once
-// Whole-file reading and the one safe way this program replaces a file.
+// Reading files with a bound, and the one safe way this program replaces a file.
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
 namespace common {
 
-// The file's bytes; false (and an error text in UTF-8) when it cannot be read.
+// Why a file was not read.
+enum class ReadFailure {
+    None,
+    Missing,
+    NotRegularFile,  // a folder, a device such as /dev/zero, a pipe, a socket
+    TooLarge,        // above the bound the caller gave
+    Unreadable,      // no permission, an input/output error
+};
+
+// Reads a regular file of at most maxBytes. Anything else is refused before a byte
+// of it is read: a device or a pipe is opened without waiting and never read, and a
+// file above the bound is not taken into memory (nor one that grows past it while
+// being read).
+ReadFailure ReadFileWithin(const std::filesystem::path& path, std::uintmax_t maxBytes, std::string& bytes);
+
+// A short Greek phrase for the message of a refused file ("δεν είναι κανονικό αρχείο",
+// "είναι μεγαλύτερο από 64 MB"), UTF-8; empty for None.
+std::string ReadFailureText(ReadFailure failure, std::uintmax_t maxBytes);
+
+// ReadFileWithin with a bound of 1 GiB; false (and the reason in Greek, UTF-8) when
+// it cannot be read. For files of no particular kind (tests, tools); the program's
+// own files each have a bound of their own.
 bool ReadWholeFile(const std::filesystem::path& path, std::string& bytes, std::string* error = nullptr);
 
-// Writes a temporary file beside the target, flushes it to disk and renames it over
-// the target in one step: when anything fails the previous file is untouched and
-// the temporary file is removed. The error text (UTF-8) says what the system said.
+// Replaces the target with the bytes in one step: when anything fails (the process
+// killed included) the previous file is untouched. The new text is written into an
+// unnamed file in the target's folder, flushed to disk, and only then given a name
+// and renamed over the target, so that a killed save leaves nothing behind. Where
+// the file system has no unnamed files, a named temporary file is used; one left by
+// a killed save is removed by the next save of the same target. The error text
+// (UTF-8) says what the system said.
 bool WriteFileAtomically(const std::filesystem::path& path, const std::string& bytes, std::string* error = nullptr);
+
+// The parts of the safe save, for the tests that kill saves and check what is left.
+namespace save_detail {
+
+// The named temporary file a save of the target uses: "<name>.korvane-tmp-<pid>-<8 hex digits>".
+std::filesystem::path TemporaryName(const std::filesystem::path& target, long pid, std::uint32_t random);
+// Whether a file name is such a temporary name of the target, and of which process.
+bool IsTemporaryNameOf(const std::filesystem::path& target, const std::string& fileName, long& pid);
+// Removes the temporary files of the target that saves killed earlier left: regular
+// files of this user named as above, whose process no longer runs. Nothing else.
+void RemoveStaleTemporaries(const std::filesystem::path& target);
+// The save through a named temporary file (what file systems without unnamed files get).
+bool WriteThroughNamedTemporary(const std::filesystem::path& path, const std::string& bytes, std::string* error);
+
+}  // namespace save_detail
 
 }  // namespace common

@@ -18,18 +18,13 @@ constexpr std::uintmax_t kMaxIniBytes = 16u * 1024u * 1024u;
 enum class LoadResult { Loaded, Missing, Failed };
 
 LoadResult Load(const std::string& name, IniText& text) {
-    const std::filesystem::path path(name);
-    std::error_code ec;
-    const auto status = std::filesystem::status(path, ec);
-    if (status.type() == std::filesystem::file_type::not_found) {
+    std::string bytes;
+    const ReadFailure failure = ReadFileWithin(name, kMaxIniBytes, bytes);
+    if (failure == ReadFailure::Missing) {
         text = IniText();
         return LoadResult::Missing;
     }
-    if (ec || !std::filesystem::is_regular_file(status)) return LoadResult::Failed;
-    const std::uintmax_t size = std::filesystem::file_size(path, ec);
-    if (ec || size > kMaxIniBytes) return LoadResult::Failed;
-    std::string bytes;
-    if (!ReadWholeFile(path, bytes)) return LoadResult::Failed;
+    if (failure != ReadFailure::None) return LoadResult::Failed;
     std::optional<IniText> parsed = IniText::Parse(bytes);
     if (!parsed) return LoadResult::Failed;
     text = std::move(*parsed);

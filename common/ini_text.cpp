@@ -121,6 +121,16 @@ std::optional<IniText> IniText::Parse(std::string_view bytes) {
     return text;
 }
 
+void IniText::keepUnambiguous() {
+    if (m_encoding != Encoding::Cp1253) return;
+    bool multiByte = false;
+    std::string content;
+    for (const Line& line : m_lines) content += line.raw + line.end;
+    if (!common::IsValidUtf8(content, &multiByte) || !multiByte) return;
+    for (Line& line : m_lines) line.raw = Cp1253ToUtf8(line.raw);
+    m_encoding = Encoding::Utf8WithBom;
+}
+
 std::string IniText::decoded(const Line& line) const {
     return m_encoding == Encoding::Cp1253 ? line.raw : Utf8ToCp1253(line.raw);
 }
@@ -184,6 +194,7 @@ bool IniText::setValue(std::string_view section, std::string_view key, std::stri
         if (!m_lines.empty() && m_lines.back().end.empty()) m_lines.back().end = m_newLineEnd;
         m_lines.push_back({encoded("[" + std::string(s) + "]"), m_newLineEnd});
         m_lines.push_back({encoded(std::string(k) + "=") + encodedValue, m_newLineEnd});
+        keepUnambiguous();
         return true;
     }
 
@@ -197,6 +208,7 @@ bool IniText::setValue(std::string_view section, std::string_view key, std::stri
         std::size_t valueStart = raw.find('=') + 1;
         while (valueStart < raw.size() && IsBlank(raw[valueStart])) ++valueStart;
         raw = raw.substr(0, valueStart) + encodedValue;
+        keepUnambiguous();
         return true;
     }
 
@@ -207,6 +219,7 @@ bool IniText::setValue(std::string_view section, std::string_view key, std::stri
     if (m_lines[insertAt - 1].end.empty()) m_lines[insertAt - 1].end = m_newLineEnd;
     m_lines.insert(m_lines.begin() + static_cast<std::ptrdiff_t>(insertAt),
                    Line{encoded(std::string(k) + "=") + encodedValue, m_newLineEnd});
+    keepUnambiguous();
     return true;
 }
 

@@ -6,6 +6,14 @@
 // Files come from Windows installations as well as from here: cp1253 text,
 // UTF-8 with or without a byte-order mark, CRLF or LF line ends. Values go in
 // and come out as cp1253 byte strings whatever the file's own encoding is.
+//
+// The encoding of a file: UTF-8 when it begins with a byte-order mark; else UTF-8
+// when it is valid UTF-8 with at least one character beyond ASCII (what text
+// editors save); else cp1253. A file keeps its encoding (and its mark) when it is
+// rewritten, with one exception that makes every value read back as written: a
+// cp1253 text that would come out as valid UTF-8 (a few pairs of cp1253 letters
+// and symbols also form UTF-8: "Ο»" is 0xCF 0xBB) is written whole as UTF-8 with a
+// byte-order mark instead.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,6 +46,7 @@ public:
     // "[" or ";" in a key).
     bool setValue(std::string_view section, std::string_view key, std::string_view value);
 
+    // What the file holds: the lines in the text's encoding, the mark first if it has one.
     std::string bytes() const;
     Encoding encoding() const { return m_encoding; }
 
@@ -48,6 +57,8 @@ private:
     };
 
     std::string decoded(const Line& line) const;
+    // After a change to a cp1253 text: to UTF-8 with a mark when it would read as UTF-8.
+    void keepUnambiguous();
     std::string encoded(std::string_view cp1253) const;
     // Index of the header line of the first matching section, or npos.
     std::size_t findSection(std::string_view section) const;

@@ -1,37 +1,47 @@
 #include "common/program_folder.h"
 
-#include <cstdlib>
-#include <cstring>
 #include <unistd.h>
 
-namespace common {
-namespace {
+#include <cstdlib>
+#include <cstring>
 
-std::filesystem::path UserDataFolder() {
+namespace common {
+
+std::filesystem::path ProgramFolder::UserDataFolder() {
     const char* xdg = std::getenv("XDG_DATA_HOME");
-    if (xdg && *xdg && std::filesystem::path(xdg).is_absolute()) return std::filesystem::path(xdg) / ProgramFolder::kBaseName;
+    if (xdg && *xdg && std::filesystem::path(xdg).is_absolute()) return std::filesystem::path(xdg) / kBaseName;
     const char* home = std::getenv("HOME");
-    const std::filesystem::path base = home && *home ? std::filesystem::path(home) : std::filesystem::temp_directory_path();
-    return base / ".local" / "share" / ProgramFolder::kBaseName;
+    const std::filesystem::path base =
+        home && *home ? std::filesystem::path(home) : std::filesystem::temp_directory_path();
+    return base / ".local" / "share" / kBaseName;
 }
 
-}  // namespace
+std::filesystem::path ProgramFolder::RunningExecutable() {
+    std::error_code ec;
+    return std::filesystem::read_symlink("/proc/self/exe", ec);
+}
+
+ProgramFolder ProgramFolder::Locate(const std::filesystem::path& executable,
+                                    const std::optional<std::filesystem::path>& dataDir) {
+    std::error_code ec;
+    if (dataDir) return ProgramFolder(std::filesystem::absolute(*dataDir, ec));
+    std::filesystem::path exe = executable.empty() ? RunningExecutable() : executable;
+    if (!exe.empty()) {
+        const std::filesystem::path dir = std::filesystem::absolute(exe, ec).parent_path();
+        // A portable copy: the user put a settings file beside the program. Without one
+        // the program's folder is never the executable's, so that an installed program
+        // (or one run as root) writes nothing into a system folder, and the program and
+        // the tool of one build tree share their files.
+        const std::filesystem::path ini = dir / (std::string(kBaseName) + ".INI");
+        if (!dir.empty() && std::filesystem::is_regular_file(ini, ec) && ::access(dir.c_str(), W_OK) == 0)
+            return ProgramFolder(dir);
+    }
+    return ProgramFolder(UserDataFolder());
+}
 
 ProgramFolder ProgramFolder::Resolve(const std::filesystem::path& executable,
                                      const std::optional<std::filesystem::path>& dataDir) {
-    if (dataDir) {
-        ProgramFolder folder(std::filesystem::absolute(*dataDir));
-        folder.ensureExists();
-        return folder;
-    }
-    std::error_code ec;
-    std::filesystem::path exe = executable;
-    if (exe.empty()) exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (!exe.empty()) {
-        const std::filesystem::path dir = std::filesystem::absolute(exe, ec).parent_path();
-        if (!dir.empty() && ::access(dir.c_str(), W_OK) == 0) return ProgramFolder(dir);
-    }
-    ProgramFolder folder(UserDataFolder());
+    ProgramFolder folder = Locate(executable, dataDir);
     folder.ensureExists();
     return folder;
 }

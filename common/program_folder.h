@@ -1,8 +1,10 @@
 #pragma once
 // "The program's folder": where settings, parameter files, the report settings
-// file and the project folder live. The executable's folder when it is writable
-// (a portable installation); otherwise the user's data folder
-// ($XDG_DATA_HOME/korvane, or ~/.local/share/korvane); an explicit --data-dir wins.
+// file and the project folder live, one folder for the program and the
+// command-line tool alike. The user's data folder ($XDG_DATA_HOME/korvane, or
+// ~/.local/share/korvane) unless the executable stands in a portable copy (a
+// writable folder that already holds korvane.INI); an explicit --data-dir wins.
+// An installed executable's folder (/usr/bin) is therefore never written to.
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -15,9 +17,17 @@ public:
     static constexpr const char* kBaseName = "korvane";
 
     // executable: the running program's path (empty: found from /proc/self/exe).
-    // dataDir: the --data-dir override, if any.
+    // dataDir: the --data-dir override, if any. The folder is created when missing.
     static ProgramFolder Resolve(const std::filesystem::path& executable = {},
                                  const std::optional<std::filesystem::path>& dataDir = std::nullopt);
+    // The folder Resolve picks, without creating anything (for --help and the like).
+    static ProgramFolder Locate(const std::filesystem::path& executable = {},
+                                const std::optional<std::filesystem::path>& dataDir = std::nullopt);
+    // $XDG_DATA_HOME/korvane when XDG_DATA_HOME is an absolute path, else
+    // $HOME/.local/share/korvane.
+    static std::filesystem::path UserDataFolder();
+    // The running program's path (/proc/self/exe); empty when it cannot be read.
+    static std::filesystem::path RunningExecutable();
 
     explicit ProgramFolder(std::filesystem::path dir) : m_dir(std::move(dir)) {}
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/cp1253.h"
+#include "common/markup_literal.h"
 #include "common/message_sink.h"
 #include "common/report_format.h"
 
@@ -38,12 +39,13 @@ bool TkvrPROJECT::ComposeReport(common::MessageSink& sink) {
     AddLine(Format(Cp("2  Τρέχουσα ισχύουσα τιμή τκ=%.3f"), {Tk}));
     AddLine(" ");
 
-    const auto name = [this](int i) { return NameTexts[static_cast<std::size_t>(i - 1)].text(); };
+    // The names are the user's text: their marker bytes print as typed.
+    const auto name = [this](int i) { return common::LiteralText(NameTexts[static_cast<std::size_t>(i - 1)].text()); };
     const auto addIfFilled = [this](const std::string& format, const std::string& text) {
         if (!text.empty()) AddLine(Format(format, {text}));
     };
     if (!Title.empty()) {
-        AddLine(Format(Cp("+ ΕΡΓΟ : %s"), {Title.text()}));
+        AddLine(Format(Cp("+ ΕΡΓΟ : %s"), {common::LiteralText(Title.text())}));
         addIfFilled("+        %s", name(2));
         addIfFilled("+        %s", name(3));
         AddLine(" ");

@@ -233,14 +233,22 @@ bool TkvrPROJECT0::LoadFromFile(const std::filesystem::path& path, common::Messa
     if (path.empty()) return false;
     std::error_code ec;
     if (!std::filesystem::exists(path, ec) && !SaveToFile(path, sink)) return false;
-    std::string bytes;
-    if (!common::ReadWholeFile(path, bytes) || !ReadFileBytes(bytes)) {
+    std::string message;
+    if (!ReadFromFile(path, message)) {
         FreeBuildings();
         BuildingCount = 0;
-        sink.error(ReadErrorText(path));
+        sink.error(message);
         return false;
     }
     return true;
+}
+
+bool TkvrPROJECT0::ReadFromFile(const std::filesystem::path& path, std::string& message) {
+    std::string bytes;
+    const common::ReadFailure failure = common::ReadFileWithin(path, kMaxProjectFileBytes, bytes);
+    if (failure == common::ReadFailure::None && ReadFileBytes(bytes)) return true;
+    message = ReadErrorText(path, failure, kMaxProjectFileBytes);
+    return false;
 }
 
 }  // namespace fees

@@ -49,6 +49,11 @@ struct BuildingOptions {
 // spare arrays and the nine name texts.
 inline constexpr std::size_t kProjectFileFixedSize = 9 + 4 + 4 + 44 + 44 + 9 * 101;
 static_assert(kProjectFileFixedSize == 1014);
+// Far above any file the program writes (ten buildings are 2 MB; the spare records
+// each raise of the building count adds included): a larger file is not read.
+inline constexpr std::uintmax_t kMaxProjectFileBytes = 64u * 1024u * 1024u;
+// The most applications of a study the editor takes (its spin box's range).
+inline constexpr int kMaxApplications = 6000;
 
 class TkvrPROJECT0 {
 public:
@@ -110,6 +115,9 @@ public:
     // Reads a whole project file image (the tag is not compared).
     bool ReadFileBytes(std::string_view bytes);
 
+    // Reads a project file of at most kMaxProjectFileBytes; false with the read
+    // message (UTF-8) for a file that is missing, no regular file, too large or damaged.
+    bool ReadFromFile(const std::filesystem::path& path, std::string& message);
     // Replaces the file in one step; on failure the write message, the previous file untouched.
     bool SaveToFile(const std::filesystem::path& path, common::MessageSink& sink) const;
     // Reads the file, first writing the current project there when no file exists.

@@ -250,8 +250,9 @@ bool LoadParameterFile(const std::filesystem::path& path, common::MessageSink& s
     std::error_code ec;
     if (path.empty() || !std::filesystem::exists(path, ec)) return false;
     std::string bytes;
-    if (common::ReadWholeFile(path, bytes) && readBytes(bytes)) return true;
-    sink.error(ReadErrorText(path));
+    const common::ReadFailure failure = common::ReadFileWithin(path, kMaxParameterFileBytes, bytes);
+    if (failure == common::ReadFailure::None && readBytes(bytes)) return true;
+    sink.error(ReadErrorText(path, failure, kMaxParameterFileBytes));
     reset();
     MoveAside(path);
     return false;
@@ -468,8 +469,14 @@ const std::array<TenderShare, kTenderShareCount>& TenderShares() {
     return shares;
 }
 
-std::string ReadErrorText(const std::filesystem::path& path) {
-    return "Λάθος, δεν μπορεί να διαβάσει αρχείο: " + PathText(path);
+std::string ReadErrorText(const std::filesystem::path& path, const std::string& reason) {
+    return "Λάθος, δεν μπορεί να διαβάσει αρχείο: " + PathText(path) + (reason.empty() ? "" : " (" + reason + ")");
+}
+
+std::string ReadErrorText(const std::filesystem::path& path, common::ReadFailure failure, std::uintmax_t maxBytes) {
+    // Damaged contents and an unreadable file have no reason worth adding.
+    const bool refused = failure == common::ReadFailure::NotRegularFile || failure == common::ReadFailure::TooLarge;
+    return ReadErrorText(path, refused ? common::ReadFailureText(failure, maxBytes) : std::string());
 }
 
 std::string WriteErrorText(const std::filesystem::path& path) {

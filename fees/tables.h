@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <string>
 
+#include "common/files.h"
 #include "fees/short_text.h"
 
 namespace common {
@@ -189,8 +190,14 @@ private:
     KmPairs m_kmTable;
 };
 
-// "Λάθος, δεν μπορεί να διαβάσει αρχείο: %s" / "... να γράψει ..." with the path (UTF-8).
-std::string ReadErrorText(const std::filesystem::path& path);
+// A parameter file is a few kilobytes: a larger file is no parameter file and is not read.
+inline constexpr std::uintmax_t kMaxParameterFileBytes = 1024u * 1024u;
+
+// "Λάθος, δεν μπορεί να διαβάσει αρχείο: %s" / "... να γράψει ..." with the path (UTF-8);
+// a reason, when given, follows in parentheses.
+std::string ReadErrorText(const std::filesystem::path& path, const std::string& reason = {});
+// The read message of a file that ReadFileWithin refused or whose bytes were no good.
+std::string ReadErrorText(const std::filesystem::path& path, common::ReadFailure failure, std::uintmax_t maxBytes);
 std::string WriteErrorText(const std::filesystem::path& path);
 
 }  // namespace fees

@@ -82,8 +82,8 @@ std::string SubCodeCell(char lineCode, std::string cell) {
 // A further cell of a formula or column line: a cell holding a quoted "(" group keeps
 // it with its own at-sign as code.
 std::string FurtherCell(char code, const std::string& cell) {
-    if (cell.find("@\"(") != std::string::npos || cell.find("@`(") != std::string::npos) return cell;
-    if (cell.find("\"(") != std::string::npos || cell.find("`(") != std::string::npos) return "@" + cell;
+    if (FindMarkup(cell, "@\"(") != std::string::npos || FindMarkup(cell, "@`(") != std::string::npos) return cell;
+    if (FindMarkup(cell, "\"(") != std::string::npos || FindMarkup(cell, "`(") != std::string::npos) return "@" + cell;
     return code + cell;
 }
 
@@ -106,7 +106,7 @@ LineSegments Segments(std::string_view line) {
 
     if (code == 'D' || code == 'M' || code == 'N' || code == 'P') {
         std::string text(line);
-        const std::size_t at = text.find('@');
+        const std::size_t at = FindMarkup(text, "@");
         if (at != std::string::npos) text.erase(at, 1);
         text[0] = code == 'P' ? '~' : code == 'M' ? '>' : '*';
         out.add(std::move(text), BandLineLayout::kFirstSegment);
@@ -115,7 +115,7 @@ LineSegments Segments(std::string_view line) {
 
     CellCodePair codes;
     if (CellCodes(code, codes)) {
-        if (body.find('@') == std::string_view::npos) {
+        if (FindMarkup(body, "@") == std::string_view::npos) {
             // Without a separator the line prints as it stands (and draws no root sign).
             out.add(std::string(line), BandLineLayout::kFirstSegment);
             return out;
@@ -129,7 +129,7 @@ LineSegments Segments(std::string_view line) {
             std::string text = i == 0 ? first + cells[i] : FurtherCell(further, cells[i]);
             if (out.cubeRoot && i == 1) {
                 // Room for the root sign; its exponent is the sign itself.
-                common::DeleteAll(text, kCubeRootExponent);
+                text = WithoutMarker(text, kCubeRootExponent);
                 text.insert(1, "  ");
             }
             out.add(std::move(text), BandLineLayout::kFirstSegment);
@@ -139,11 +139,11 @@ LineSegments Segments(std::string_view line) {
 
     // The last separator present decides, in the order "@", "&", "\".
     char separator = 0;
-    if (body.find('\\') != std::string_view::npos) {
+    if (FindMarkup(body, "\\") != std::string_view::npos) {
         separator = '\\';
-    } else if (body.find('&') != std::string_view::npos) {
+    } else if (FindMarkup(body, "&") != std::string_view::npos) {
         separator = '&';
-    } else if (body.find('@') != std::string_view::npos) {
+    } else if (FindMarkup(body, "@") != std::string_view::npos) {
         separator = '@';
     }
     if (separator != 0) {
@@ -163,9 +163,10 @@ LineSegments Segments(std::string_view line) {
     std::string text(line);
     if (code == '!' && text.size() > 1) {
         // An error line prints none of the markup bytes.
-        text.erase(std::remove_if(text.begin() + 1, text.end(),
-                                  [](char c) { return c == '@' || c == '&' || c == '\\' || c == '$' || c == '|'; }),
-                   text.end());
+        std::string body = text.substr(1);
+        for (const std::string_view marker : {"@", "&", "\\", "$", "|"}) body = WithoutMarker(body, marker);
+        text.resize(1);
+        text += body;
     }
     out.add(std::move(text), BandLineLayout::kFirstSegment);
     return out;
@@ -174,7 +175,7 @@ LineSegments Segments(std::string_view line) {
 // The position of a formula sign from the third byte to the one before the last.
 std::size_t SignAt(const std::string& text, char sign) {
     if (text.size() < 4) return std::string::npos;
-    const std::size_t at = text.find(sign, 2);
+    const std::size_t at = FindMarkup(text, std::string_view(&sign, 1), 2);
     return at <= text.size() - 2 ? at : std::string::npos;
 }
 
@@ -236,10 +237,10 @@ void BandLineLayout::formula(std::string text) {
     if (rootAt != std::string::npos && (exponentAt == std::string::npos || rootAt < exponentAt)) {
         root(std::move(text));
     } else if (rootAt == std::string::npos && SignAt(text, kInfinityMark) != std::string::npos) {
-        common::DeleteAll(text, "oo");  // the letters stand for the sign
+        text = WithoutMarker(text, "oo");  // the letters stand for the sign
         cutAtSign(std::move(text), kInfinityMark, kInfinitySign, false);
     } else if (rootAt == std::string::npos && SignAt(text, kSumMark) != std::string::npos) {
-        common::DeleteAll(text, "Sum");
+        text = WithoutMarker(text, "Sum");
         cutAtSign(std::move(text), kSumMark, kSumSign, false);
     } else if (exponentAt != std::string::npos) {
         exponents(std::move(text), kMaxExponents, m_rootsInSegment);
@@ -250,8 +251,8 @@ void BandLineLayout::formula(std::string text) {
 
 void BandLineLayout::root(std::string text) {
     // The radical sign stands before the text; the closing mark has nothing to show.
-    common::DeleteAll(text, std::string_view("^\xBD", 2));
-    common::DeleteAll(text, std::string_view("\xBD", 1));
+    text = WithoutMarker(text, std::string_view("^\xBD", 2));
+    text = WithoutMarker(text, std::string_view("\xBD", 1));
     cutAtSign(std::move(text), kRootOpen, kRadicalSign, true);
 }
 
@@ -259,7 +260,7 @@ void BandLineLayout::cutAtSign(std::string text, char mark, char signByte, bool 
     const char code = text.front();
     std::size_t start = 0;
     while (true) {
-        const std::size_t at = text.find(mark, start == 0 ? 1 : start);
+        const std::size_t at = FindMarkup(text, std::string_view(&mark, 1), start == 0 ? 1 : start);
         std::string piece = text.substr(start, at == std::string::npos ? std::string::npos : at - start);
         if (start != 0) piece.insert(piece.begin(), code);
         if (exponentsInPieces) {
@@ -276,10 +277,10 @@ void BandLineLayout::cutAtSign(std::string text, char mark, char signByte, bool 
 void BandLineLayout::exponents(std::string text, int limit, bool roots) {
     const char code = text.front();
     for (int count = 0; count < limit; ++count) {
-        const std::size_t open = text.find(kExponentOpen, 1);
+        const std::size_t open = FindMarkup(text, kExponentOpen, 1);
         if (open == std::string::npos) break;
         const std::size_t from = open + kExponentOpen.size();
-        const std::size_t close = text.find(kExponentClose, from);
+        const std::size_t close = FindMarkup(text, kExponentClose, from);
         raisedHyphens(text.substr(0, open));
         std::string exponent(1, kExponentMark);
         exponent.append(text, from, close == std::string::npos ? std::string::npos : close - from);
@@ -287,7 +288,7 @@ void BandLineLayout::exponents(std::string text, int limit, bool roots) {
         std::string rest(1, code);
         if (close != std::string::npos) rest.append(text, close + kExponentClose.size(), std::string::npos);
         text = std::move(rest);
-        if (roots && text.find(kRootOpen, 1) != std::string::npos) {
+        if (roots && FindMarkup(text, std::string_view(&kRootOpen, 1), 1) != std::string::npos) {
             root(std::move(text));
             return;
         }
@@ -296,20 +297,23 @@ void BandLineLayout::exponents(std::string text, int limit, bool roots) {
 }
 
 void BandLineLayout::raisedHyphens(const std::string& text) {
-    if (text.size() < 3 || text.find(kRaisedHyphen, 2) == std::string::npos) {
+    const std::string_view hyphen(&kRaisedHyphen, 1);
+    if (text.size() < 3 || FindMarkup(text, hyphen, 2) == std::string::npos) {
         label(text);
         return;
     }
     const char code = text.front();
     std::string rest = text;
     for (int count = 0; count < kMaxRaisedHyphens; ++count) {
-        const std::size_t at = rest.find(kRaisedHyphen, count == 0 ? 2 : 1);
+        const std::size_t at = FindMarkup(rest, hyphen, count == 0 ? 2 : 1);
         if (at == std::string::npos) break;
         label(rest.substr(0, at));
         label(std::string{code, '-'}, true, true);
-        if (at + 1 < rest.size()) label(std::string{code, rest[at + 1]}, false, true);
+        // The one character after the sign, with its literal mark when it has one.
+        const std::size_t after = rest[at + 1] == kLiteralMark && at + 2 < rest.size() ? 2 : 1;
+        if (at + 1 < rest.size()) label(code + rest.substr(at + 1, after), false, true);
         std::string next(1, code);
-        if (at + 2 < rest.size()) next.append(rest, at + 2, std::string::npos);
+        if (at + 1 + after < rest.size()) next.append(rest, at + 1 + after, std::string::npos);
         rest = std::move(next);
     }
     label(rest);
@@ -326,9 +330,9 @@ void BandLineLayout::label(std::string t, bool raisedHyphen, bool transparent) {
     if (smallItalic) t[1] = ' ';
 
     // A quoted group takes its at-sign as code.
-    std::size_t quote = t.find(kQuoteMarker, 1);
+    std::size_t quote = FindMarkup(t, kQuoteMarker, 1);
     if (quote != std::string::npos) t.erase(0, quote);
-    quote = t.find(kBackQuoteMarker, 1);
+    quote = FindMarkup(t, kBackQuoteMarker, 1);
     if (quote != std::string::npos) t.erase(0, quote);
     if (t.size() >= 2 && t[0] == '@' && t[1] == '@') t.erase(0, 1);
     if (t.empty()) t = " ";
@@ -405,6 +409,8 @@ void BandLineLayout::label(std::string t, bool raisedHyphen, bool transparent) {
     std::string text = t.substr(1);
     if (m_type != kFirstSegment && !text.empty() && IsMarkerByte(text.front())) text.erase(0, 1);
     if (!firstOrSubCode) text.insert(text.begin(), ' ');
+    // The markup is read: what is left prints as it stands, literal bytes without their marks.
+    text = LiteralBytes(text);
     for (char& c : text) {
         if (static_cast<unsigned char>(c) < 32) c = ' ';
     }

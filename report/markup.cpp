@@ -58,28 +58,137 @@ constexpr std::size_t kFormulaRows = 4;
 
 Color g_redSubstitute = kRed;
 
-void DeleteAllOf(std::string& text, std::string_view sub) {
-    std::size_t pos = 0;
-    std::string out;
-    out.reserve(text.size());
-    while (true) {
-        const std::size_t hit = text.find(sub, pos);
-        if (hit == std::string::npos) break;
-        out.append(text, pos, hit - pos);
-        pos = hit + sub.size();
+// A piece of markup with its literal marks taken out: the bytes, and which of them
+// are plain text. Without marks (every report line of the program's own texts) no
+// flags are kept and every step is a plain string operation.
+class MarkedText {
+public:
+    MarkedText() = default;
+    explicit MarkedText(std::string_view text) {
+        if (text.find(kLiteralMark) == std::string_view::npos) {
+            m_bytes = text;
+            return;
+        }
+        m_marked = true;
+        m_bytes.reserve(text.size());
+        m_literal.reserve(text.size());
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            const bool literal = text[i] == kLiteralMark && i + 1 < text.size();
+            if (literal) ++i;
+            m_bytes += text[i];
+            m_literal.push_back(literal);
+        }
     }
-    if (pos == 0) return;
-    out.append(text, pos, std::string::npos);
-    text.swap(out);
-}
 
-void DeleteBytes(std::string& text, const ByteSet& bytes) {
-    text.erase(std::remove_if(text.begin(), text.end(), [&](char c) { return bytes.contains(c); }), text.end());
-}
+    std::size_t size() const { return m_bytes.size(); }
+    bool empty() const { return m_bytes.empty(); }
+    char operator[](std::size_t i) const { return m_bytes[i]; }
+    bool literal(std::size_t i) const { return m_marked && m_literal[i]; }
+    // A byte that is a marker: there, and not literal.
+    bool is(std::size_t i, char c) const { return i < size() && m_bytes[i] == c && !literal(i); }
+    const std::string& bytes() const { return m_bytes; }
+
+    std::size_t find(std::string_view what, std::size_t from = 0) const {
+        for (std::size_t pos = m_bytes.find(what, from); pos != std::string::npos; pos = m_bytes.find(what, pos + 1)) {
+            if (!anyLiteral(pos, what.size())) return pos;
+        }
+        return std::string::npos;
+    }
+    std::size_t find(char c, std::size_t from = 0) const { return find(std::string_view(&c, 1), from); }
+
+    void set(std::size_t i, char c) { m_bytes[i] = c; }
+    void insert(std::size_t pos, std::string_view text) {
+        m_bytes.insert(pos, text);
+        if (m_marked) m_literal.insert(m_literal.begin() + static_cast<std::ptrdiff_t>(pos), text.size(), false);
+    }
+    void erase(std::size_t pos, std::size_t n = 1) {
+        m_bytes.erase(pos, n);
+        if (m_marked)
+            m_literal.erase(m_literal.begin() + static_cast<std::ptrdiff_t>(pos),
+                            m_literal.begin() + static_cast<std::ptrdiff_t>(pos + n));
+    }
+    void append(const MarkedText& other, std::size_t pos, std::size_t n) {
+        n = std::min(n, other.size() - pos);
+        if (other.m_marked && !m_marked) {
+            m_marked = true;
+            m_literal.assign(m_bytes.size(), false);
+        }
+        m_bytes.append(other.m_bytes, pos, n);
+        if (m_marked) {
+            for (std::size_t i = pos; i < pos + n; ++i) m_literal.push_back(other.literal(i));
+        }
+    }
+    void append(std::string_view text) {
+        m_bytes += text;
+        if (m_marked) m_literal.insert(m_literal.end(), text.size(), false);
+    }
+    void popBack() { erase(size() - 1); }
+
+    // Removes every occurrence of the marker that is not literal.
+    void eraseAll(std::string_view marker) {
+        if (m_bytes.find(marker) == std::string::npos) return;
+        MarkedText kept;
+        std::size_t pos = 0;
+        for (std::size_t hit = find(marker); hit != std::string::npos; hit = find(marker, pos)) {
+            kept.append(*this, pos, hit - pos);
+            pos = hit + marker.size();
+        }
+        kept.append(*this, pos, std::string::npos);
+        *this = std::move(kept);
+    }
+    // Removes the marker bytes of the set that are not literal.
+    template <typename Set>
+    void eraseBytes(const Set& set) {
+        std::size_t out = 0;
+        for (std::size_t i = 0; i < size(); ++i) {
+            if (set.contains(m_bytes[i]) && !literal(i)) continue;
+            m_bytes[out] = m_bytes[i];
+            if (m_marked) m_literal[out] = m_literal[i];
+            ++out;
+        }
+        m_bytes.resize(out);
+        if (m_marked) m_literal.resize(out);
+    }
+
+    // Back to markup, each literal byte with its mark before it.
+    std::string marked() const {
+        if (!m_marked) return m_bytes;
+        std::string out;
+        out.reserve(m_bytes.size() + 8);
+        for (std::size_t i = 0; i < size(); ++i) {
+            if (m_literal[i]) out += kLiteralMark;
+            out += m_bytes[i];
+        }
+        return out;
+    }
+
+private:
+    bool anyLiteral(std::size_t pos, std::size_t n) const {
+        if (!m_marked) return false;
+        for (std::size_t i = pos; i < pos + n; ++i)
+            if (m_literal[i]) return true;
+        return false;
+    }
+
+    std::string m_bytes;
+    bool m_marked = false;        // whether any byte is literal, and m_literal kept
+    std::vector<bool> m_literal;  // per byte, when m_marked
+};
 
 // Bytes that show as a blank after the first byte of a run, and bytes that never show.
 constexpr ByteSet kBlankedBytes("$&@`\xA9\xAB\xAE\xB6\"");
 constexpr ByteSet kDeletedBytes("@&\\$|\"");
+
+// For each byte of the markup: whether it is a mark or a literal byte.
+std::vector<bool> LiteralFlags(std::string_view text) {
+    std::vector<bool> flags(text.size(), false);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != kLiteralMark || i + 1 >= text.size()) continue;
+        flags[i] = flags[i + 1] = true;
+        ++i;
+    }
+    return flags;
+}
 
 }  // namespace
 
@@ -159,23 +268,64 @@ RunAttributes CodeAttributes(char code, int sizeIndex, Color substitute) {
     return a;
 }
 
+std::size_t FindMarkup(std::string_view text, std::string_view marker, std::size_t from) {
+    if (text.find(kLiteralMark) == std::string_view::npos) return text.find(marker, from);
+    const std::vector<bool> flags = LiteralFlags(text);
+    for (std::size_t pos = text.find(marker, from); pos != std::string_view::npos; pos = text.find(marker, pos + 1)) {
+        if (std::none_of(flags.begin() + static_cast<std::ptrdiff_t>(pos),
+                         flags.begin() + static_cast<std::ptrdiff_t>(pos + marker.size()), [](bool f) { return f; }))
+            return pos;
+    }
+    return std::string_view::npos;
+}
+
+std::size_t FindFirstMarkupOf(std::string_view text, std::string_view markers, std::size_t from) {
+    if (text.find(kLiteralMark) == std::string_view::npos) return text.find_first_of(markers, from);
+    const std::vector<bool> flags = LiteralFlags(text);
+    for (std::size_t pos = text.find_first_of(markers, from); pos != std::string_view::npos;
+         pos = text.find_first_of(markers, pos + 1)) {
+        if (!flags[pos]) return pos;
+    }
+    return std::string_view::npos;
+}
+
+bool IsLiteralAt(std::string_view text, std::size_t pos) {
+    if (pos >= text.size() || text.find(kLiteralMark) == std::string_view::npos) return false;
+    return LiteralFlags(text.substr(0, std::min(text.size(), pos + 2)))[pos];
+}
+
+std::string LiteralBytes(std::string_view text) {
+    return MarkedText(text).bytes();
+}
+
+std::size_t DisplayLength(std::string_view text) {
+    if (text.find(kLiteralMark) == std::string_view::npos) return text.size();
+    return MarkedText(text).size();
+}
+
+std::string WithoutMarker(std::string_view text, std::string_view marker) {
+    MarkedText t(text);
+    t.eraseAll(marker);
+    return t.marked();
+}
+
 std::string CleanRunText(std::string_view text) {
-    std::string t(text);
-    DeleteAllOf(t, kQuoteMarker);
-    DeleteAllOf(t, kBackQuoteMarker);
-    DeleteAllOf(t, std::string_view("^\xAB", 2));
+    MarkedText t(text);
+    t.eraseAll(kQuoteMarker);
+    t.eraseAll(kBackQuoteMarker);
+    t.eraseAll(std::string_view("^\xAB", 2));
     const std::size_t root = t.find(kRootOpen);
     const std::size_t close = t.find(kRootClose);
     if (root != std::string::npos && close != std::string::npos && root < close) {
         // The closing mark becomes an exponent sign; the opening mark goes.
-        t.insert(close, 1, '^');
-        t.erase(root, 1);
+        t.insert(close, "^");
+        t.erase(root);
     }
     for (std::size_t i = 1; i < t.size(); ++i) {
-        if (kBlankedBytes.contains(t[i])) t[i] = ' ';
+        if (kBlankedBytes.contains(t[i]) && !t.literal(i)) t.set(i, ' ');
     }
-    DeleteBytes(t, kDeletedBytes);
-    return t;
+    t.eraseBytes(kDeletedBytes);
+    return t.bytes();
 }
 
 std::string PlainLineText(std::string_view line) {
@@ -184,19 +334,19 @@ std::string PlainLineText(std::string_view line) {
 }
 
 std::vector<std::string> SplitCells(std::string_view body, char separator) {
+    MarkedText b(" ");
+    b.append(MarkedText(body), 0, std::string::npos);
     char replacement = ' ';
-    if (separator == '\\') replacement = (!body.empty() && body.front() == ';') ? '_' : ';';
+    if (separator == '\\') replacement = b.is(1, ';') ? '_' : ';';
 
-    // A blank in front stands for the separator before the first cell.
-    std::string b = " ";
-    b += body;
+    // The blank in front stands for the separator before the first cell.
     // A quote marker before the first "@(E" keeps its "@" but moves to the cell that
     // begins at that "@(E", so that the group stays in one cell.
     std::size_t quoteCellStart = std::string::npos;
     const std::size_t quote = b.find(kQuoteMarker);
     const std::size_t group = b.find("@(E");
     if (quote != std::string::npos && group != std::string::npos && quote < group) {
-        b.erase(quote + 1, 1);
+        b.erase(quote + 1);
         quoteCellStart = group - 1;  // the separator's place after the erase
     }
 
@@ -204,22 +354,19 @@ std::vector<std::string> SplitCells(std::string_view body, char separator) {
     std::size_t start = 1;
     while (static_cast<int>(cells.size()) < kMaxCells) {
         const std::size_t sep = b.find(separator, start);
-        std::string cell;
-        if (start - 1 == quoteCellStart) cell = kQuoteMarker;
+        MarkedText cell;
+        if (start - 1 == quoteCellStart) cell.append(kQuoteMarker);
         if (sep == std::string::npos) {
             cell.append(b, start, std::string::npos);
         } else {
-            b[sep] = replacement;
+            b.set(sep, replacement);
             cell.append(b, start, sep - start + 1);
         }
-        if (!cell.empty() && cell.back() == ' ') cell.pop_back();
-        cells.push_back(std::move(cell));
+        if (!cell.empty() && cell.is(cell.size() - 1, ' ')) cell.popBack();
+        if (separator == '\\') cell.eraseBytes(ByteSet(std::string_view(&replacement, 1)));
+        cells.push_back(cell.marked());
         if (sep == std::string::npos) break;
         start = sep + 1;
-    }
-    if (separator == '\\') {
-        const ByteSet replaced(std::string_view(&replacement, 1));
-        for (std::string& cell : cells) DeleteBytes(cell, replaced);
     }
     return cells;
 }
@@ -231,8 +378,8 @@ std::vector<std::string> DollarRuns(std::string_view text) {
     std::size_t openFrom = 0;
     std::size_t closeFrom = 0;
     while (true) {
-        const std::size_t open = rest.find('{', openFrom);
-        const std::size_t close = rest.find('}', closeFrom);
+        const std::size_t open = FindMarkup(rest, "{", openFrom);
+        const std::size_t close = FindMarkup(rest, "}", closeFrom);
         if (open == std::string::npos || close == std::string::npos) break;
         closeFrom = close + 1;
         if (close < open) {

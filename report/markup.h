@@ -6,11 +6,17 @@
 // Inline markers (cp1253 bytes): "«^" ... "^«" an exponent, "©" ... "½" a square
 // root, "®" infinity, "¶" a sum, "@" a cell separator in formula and column lines,
 // "\" a cell separator with sub-codes, "&" before amounts.
+//
+// A byte after the literal mark (common::kLiteralMark) is plain text, never a
+// marker, and the mark itself never shows: the composition puts the mark before
+// the marker bytes of the project's names. Every reader of the markup honours it:
+// the cleaning, the cell splitting, the rich-text rendering and the page composer.
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "common/markup_literal.h"
 #include "report/rich_text.h"
 
 namespace report {
@@ -66,11 +72,32 @@ void ApplyRedSubstitute(RunAttributes& attributes, Color substitute);
 // Every attribute of a code, with the substitute applied.
 RunAttributes CodeAttributes(char code, int sizeIndex, Color substitute);
 
-// Display text of a run.
+// Reading markup that may hold literal bytes. Positions are those of the text as it
+// stands, marks included. A reader looks for every marker (cells, runs, roots,
+// exponents, the Symbol-font signs, the raised hyphen, quote markers) with these,
+// never with a plain find, and takes a piece's printed bytes with LiteralBytes.
+using common::kLiteralMark;
+// Where the marker (one byte or several) first stands at or after from, not counting
+// literal bytes or marks; npos when nowhere.
+std::size_t FindMarkup(std::string_view text, std::string_view marker, std::size_t from = 0);
+// The first byte at or after from that is one of the given markers and not literal.
+std::size_t FindFirstMarkupOf(std::string_view text, std::string_view markers, std::size_t from = 0);
+// Whether the byte at pos is plain text by a mark before it, or is a mark itself.
+bool IsLiteralAt(std::string_view text, std::size_t pos);
+// The bytes as printed once every marker of a piece has been dealt with: each mark
+// dropped, the byte after it kept.
+std::string LiteralBytes(std::string_view text);
+// Bytes the line shows at most (every mark left out): what the length limit counts.
+std::size_t DisplayLength(std::string_view text);
+// The text without the marker (one byte or several) wherever it is not literal.
+std::string WithoutMarker(std::string_view text, std::string_view marker);
+
+// Display text of a run: markers cleaned away, literal bytes as they are.
 std::string CleanRunText(std::string_view text);
 // CleanRunText of the body, or of the line itself when it is one byte long.
 std::string PlainLineText(std::string_view line);
-// The cells of a body cut at the separator; at most kMaxCells.
+// The cells of a body cut at the separator; at most kMaxCells. Literal bytes stay
+// marked in the cells (a literal separator cuts nothing), for the cleaning after.
 std::vector<std::string> SplitCells(std::string_view body, char separator);
 
 // The runs of a "$$" line, given the text after "$$": each the text between a "{" and

@@ -81,7 +81,7 @@ void Renderer::superscriptText(char code, const std::string& text) {
 }
 
 void Renderer::line(std::string line) {
-    const std::size_t band = line.find("|^");
+    const std::size_t band = FindMarkup(line, "|^");
     if (band != std::string::npos) line[band + 1] = ' ';
     for (char& c : line) {
         if (static_cast<unsigned char>(c) < 32) c = ' ';
@@ -91,26 +91,30 @@ void Renderer::line(std::string line) {
         runsLine(std::string_view(line).substr(2));
         return;
     }
-    if (line.empty() || line.size() > kMaxRichTextLine) return;
+    // Literal marks are not shown, so they do not count.
+    if (line.empty() || DisplayLength(line) > kMaxRichTextLine) return;
     const char code = line.front();
     if (code == ',') return;
 
     std::string body = line.size() == 1 ? line : line.substr(1);
     for (int i = 0; i < kMaxRootsPerLine; ++i) {
-        const std::size_t root = body.find(kRootOpen);
-        const std::size_t close = body.find(kRootClose);
+        const std::size_t root = FindMarkup(body, std::string_view(&kRootOpen, 1));
+        const std::size_t close = FindMarkup(body, std::string_view(&kRootClose, 1));
         if (root == std::string::npos || close == std::string::npos || root > close) break;
         // The square root is written as the power one half.
-        const std::size_t from = (close > 0 && body[close - 1] == '^') ? close - 1 : close;
+        const bool caret = close > 0 && body[close - 1] == '^' && !IsLiteralAt(body, close - 1);
+        const std::size_t from = caret ? close - 1 : close;
         body.replace(from, close + 1 - from, common::Format("\xAB^%.2f^\xAB", {0.5}));
         body.erase(root, 1);
     }
-    body = common::ReplaceFirst(body, kQuoteMarker, " ");
-    body = common::ReplaceFirst(body, kBackQuoteMarker, " ");
+    for (const std::string_view marker : {kQuoteMarker, kBackQuoteMarker}) {
+        const std::size_t at = FindMarkup(body, marker);
+        if (at != std::string::npos) body.replace(at, marker.size(), " ");
+    }
 
     CellCodePair codes;
     const bool hasCells = CellCodes(code, codes);
-    const bool hasSeparator = body.find('@') != std::string::npos;
+    const bool hasSeparator = FindMarkup(body, "@") != std::string::npos;
     if (code == 'D' || code == 'M' || code == 'N' || code == 'P') {
         plainLine(code, line);
     } else if (hasCells) {
@@ -119,9 +123,9 @@ void Renderer::line(std::string line) {
         } else {
             plainLine(code, line);
         }
-    } else if (body.find('\\', 1) != std::string::npos) {
+    } else if (FindMarkup(body, "\\", 1) != std::string::npos) {
         backslashLine(code, body);
-    } else if (body.find(kExponentStart) != std::string::npos) {
+    } else if (FindMarkup(body, kExponentStart) != std::string::npos) {
         exponentLine(code, body);
     } else {
         plainLine(code, line);
@@ -149,7 +153,7 @@ void Renderer::cellLine(const std::string& body, const CellCodePair& codes, bool
     paragraphPiece(codes.first, cells.front());
     for (std::size_t i = 1; i < cells.size(); ++i) {
         const std::string& cell = cells[i];
-        if (column && cell.find(kExponentStart) != std::string::npos) {
+        if (column && FindMarkup(cell, kExponentStart) != std::string::npos) {
             const std::vector<std::string> pieces = SplitCells(cell, kExponentMark);
             runPiece(codes.further, pieces.front());
             laterExponentPieces(codes.further, pieces);
@@ -162,7 +166,7 @@ void Renderer::cellLine(const std::string& body, const CellCodePair& codes, bool
 void Renderer::laterExponentPieces(char code, const std::vector<std::string>& pieces) {
     for (std::size_t i = 1; i < pieces.size(); ++i) {
         std::string_view piece = pieces[i];
-        if (!piece.empty() && piece.back() == '^') piece.remove_suffix(1);
+        if (!piece.empty() && piece.back() == '^' && !IsLiteralAt(piece, piece.size() - 1)) piece.remove_suffix(1);
         if (!piece.empty() && piece.front() == '^') {
             superscriptPiece(code, piece.substr(1));
         } else {

@@ -340,12 +340,10 @@ void TStreamComponent::WriteToFile(const std::filesystem::path& fileName) const 
 }
 
 void TStreamComponent::ReadFromFile(const std::filesystem::path& fileName) {
-    std::error_code ec;
-    if (!std::filesystem::exists(fileName, ec)) return;
-    const std::uintmax_t size = std::filesystem::file_size(fileName, ec);
     std::string bytes;
-    if (ec || size > kMaxFileBytes || !common::ReadWholeFile(fileName, bytes) || !ReadFromStream(bytes))
-        m_sink->error(StreamErrorText("002", fileName));
+    const common::ReadFailure failure = common::ReadFileWithin(fileName, kMaxFileBytes, bytes);
+    if (failure == common::ReadFailure::Missing) return;
+    if (failure != common::ReadFailure::None || !ReadFromStream(bytes)) m_sink->error(StreamErrorText("002", fileName));
 }
 
 }  // namespace report

@@ -564,6 +564,10 @@ void Reader::setAlignment() {
 }  // namespace
 
 bool ReadRtf(std::string_view rtf, QTextDocument& document, QString* error) {
+    if (rtf.size() > kMaxRtfBytes) {
+        if (error) *error = QString::fromUtf8("Το έγγραφο RTF είναι μεγαλύτερο από %1 MB.").arg(kMaxRtfBytes >> 20);
+        return false;
+    }
     std::size_t start = 0;
     while (start < rtf.size() && (rtf[start] == ' ' || rtf[start] == '\r' || rtf[start] == '\n' || rtf[start] == '\t')) {
         ++start;

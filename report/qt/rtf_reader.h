@@ -4,6 +4,7 @@
 // table entry, their character sets for "\'xx" text, sizes, bold, italic,
 // underline, strikeout, colours, superscripts and subscripts, paragraphs and their
 // alignment, tabs, line breaks and Unicode characters.
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -12,8 +13,12 @@ class QTextDocument;
 
 namespace report {
 
+// The largest report is a few megabytes of RTF; a text document far larger than
+// that would take the box minutes and gigabytes, so it is refused.
+inline constexpr std::size_t kMaxRtfBytes = 64u * 1024u * 1024u;
+
 // Replaces the document's content. False, with a Greek message, when the text is not
-// RTF; the document is then left as it was.
+// RTF or is larger than kMaxRtfBytes; the document is then left as it was.
 bool ReadRtf(std::string_view rtf, QTextDocument& document, QString* error = nullptr);
 
 // The RTF text with every font size ("\fs") set to the given half-points, for a

@@ -302,6 +302,30 @@ private slots:
         QCOMPARE(Bytes(bad), content);
         QCOMPARE(QFileInfo(good).size(), qint64(1014 + 2 * 195512));
     }
+    // Regression: /dev/zero or a file of gigabytes was read whole into memory.
+    void tooLargeOrNoFileIsRefusedWithItsReason_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("device") << QStringLiteral("/dev/zero") << QStringLiteral("δεν είναι κανονικό αρχείο");
+        QTest::newRow("64 MB and one byte")
+            << QStringLiteral("huge.OIKKvrData") << QStringLiteral("είναι μεγαλύτερο από 64 MB");
+    }
+    void tooLargeOrNoFileIsRefusedWithItsReason() {
+        QFETCH(QString, name);
+        QFETCH(QString, reason);
+        WindowFixture f;
+        if (!name.startsWith(QLatin1Char('/'))) {
+            name = f.meletes(name);
+            QFile file(name);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.resize(qint64(fees::kMaxProjectFileBytes) + 1));  // sparse: takes no room
+        }
+        f.openFile(name);
+        QCOMPARE(f.services.messages.size(), std::size_t(1));
+        QCOMPARE(f.services.messages[0].section(QLatin1Char('\n'), 0, 0),
+                 QStringLiteral("Λάθος, δεν μπορεί να διαβάσει αρχείο: %1 (%2)").arg(name, reason));
+        QVERIFY(f.window->DataFileName().isEmpty());
+    }
 
     void closingWithAFailedSaveAsksFirst() {
         WindowFixture f;

@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "cli/cli.h"
+#include "cli/command.h"
 #include "common/cp1253.h"
 #include "common/json.h"
 #include "common/message_sink.h"
@@ -185,6 +186,12 @@ TEST_F(CliProject, BadJsonWritesNothing) {
         {"stage 7", building(R"("stage": 7)")},
         {"fractional kind", building(R"("kind": 1.5)")},
         {"no application", building(R"("applications": 0)")},
+        // Regression: up to 2147483647 was taken, and the report line then cut its word.
+        {"applications above the editor's range", building(R"("applications": 6001)")},
+        {"applications at the integer limit", building(R"("applications": 2147483647)")},
+        // Regression: such field names were printed raw, over several lines.
+        {"field name with escaped control characters", R"({"b\nullu0000e9 s": [{}], "buildings": [{}]})"},
+        {"field name with a forged line", R"({"x\r\nkorvane-report: OK\u001b[31m\u0085": 1})"},
         {"flag as number", building(R"("safety_plan": 1)")},
         {"coverage study out of range", building(R"("use_studies": [{"use": 0, "studies": [27]}])")},
         {"coverage use out of range", building(R"("use_studies": [{"use": 60, "studies": []}])")},
@@ -204,8 +211,60 @@ TEST_F(CliProject, BadJsonWritesNothing) {
         ASSERT_FALSE(r.err.empty());
         EXPECT_EQ(r.err.rfind("korvane-report: ", 0), 0u) << r.err;
         EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;  // one line
+        for (const char ch : r.err.substr(0, r.err.size() - 1))
+            EXPECT_GE(static_cast<unsigned char>(ch), 0x20) << r.err;
+        EXPECT_EQ(r.err.find("\xC2\x85"), std::string::npos) << r.err;
         EXPECT_EQ(TempFolder::Read(output), "previous");
     }
+}
+
+TEST_F(CliProject, ErrorsShowControlCharactersAsEscapes) {
+    const std::string json = Json("bad.json", R"({"b\nullu0000e9 s": [{}], "x\r\u001b[31m\u0085\u2028\t": 1})");
+    const Result r = Run({"new", "--from", json, "-o", (dir / "p.OIKKvrData").string()});
+    EXPECT_EQ(r.err, "korvane-report: " + json + ": άγνωστο πεδίο «b\\nullu0000e9 s»\n");
+    EXPECT_EQ(cli::EscapedForLine("x\r\x1b[31m\xC2\x85\xE2\x80\xA8\t\x7F\xFFΆ"),
+              "x\\r\\x1b[31m\\u0085\\u2028\\t\\x7f\\xffΆ");
+}
+
+TEST_F(CliProject, ApplicationsUpToTheEditorsRange) {
+    const std::string project = (dir / "p.OIKKvrData").string();
+    const std::string json = Json("p.json", R"({"buildings": [{"applications": 6000}]})");
+    ASSERT_EQ(Run({"new", "--from", json, "-o", project}).code, 0);
+    EXPECT_NE(Run({"dump", project}).out.find("\"applications\": 6000"), std::string::npos);
+}
+
+// Regression: a file of gigabytes, or /dev/zero, was read whole (std::bad_alloc, exit 134).
+TEST_F(CliProject, FilesTooLargeOrNoFilesAreRefusedBeforeReading) {
+    const auto sparse = [&](const std::string& name, std::uintmax_t size) {
+        TempFolder::Write(dir / name, "{");
+        std::filesystem::resize_file(dir / name, size);
+        return (dir / name).string();
+    };
+    const std::string hugeProject = sparse("huge.OIKKvrData", fees::kMaxProjectFileBytes + 1);
+    const std::string hugeJson = sparse("huge.json", 4u * 1024 * 1024 + 1);
+    const std::string output = (dir / "out.OIKKvrData").string();
+    const std::string large = " (είναι μεγαλύτερο από ", noFile = " (δεν είναι κανονικό αρχείο)";
+    struct Case {
+        std::vector<std::string> args;
+        std::string message;
+    };
+    const Case cases[] = {
+        {{"dump", hugeProject}, hugeProject + large + "64 MB)"},
+        {{"dump", "/dev/zero"}, "/dev/zero" + noFile},
+        {{"dump", dir.path().string()}, dir.path().string() + noFile},
+        {{"report", hugeProject}, hugeProject + large + "64 MB)"},
+        {{"report", "/dev/zero", "--format", "rtf"}, "/dev/zero" + noFile},
+        {{"new", "--from", hugeJson, "-o", output}, hugeJson + large + "4 MB)"},
+        {{"new", "--from", "/dev/zero", "-o", output}, "/dev/zero" + noFile},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.args));
+        const Result r = Run(c.args);
+        EXPECT_EQ(r.code, 1);
+        EXPECT_TRUE(r.out.empty());
+        EXPECT_EQ(r.err, "korvane-report: Λάθος, δεν μπορεί να διαβάσει αρχείο: " + c.message + "\n");
+    }
+    EXPECT_FALSE(std::filesystem::exists(output));
 }
 
 TEST_F(CliProject, NewIntoAFolderThatIsNotThere) {
@@ -227,7 +286,8 @@ TEST_F(CliProject, DumpOfFilesThatCannotBeRead) {
         const Result r = Run({"dump", path});
         EXPECT_EQ(r.code, 1);
         EXPECT_TRUE(r.out.empty());
-        EXPECT_EQ(r.err, "korvane-report: Λάθος, δεν μπορεί να διαβάσει αρχείο: " + path + "\n");
+        const std::string reason = name == "folder.OIKKvrData" ? " (δεν είναι κανονικό αρχείο)" : "";
+        EXPECT_EQ(r.err, "korvane-report: Λάθος, δεν μπορεί να διαβάσει αρχείο: " + path + reason + "\n");
     }
     // Unlike opening a project in the program, dump does not create a missing file.
     EXPECT_FALSE(std::filesystem::exists(dir / "missing.OIKKvrData"));

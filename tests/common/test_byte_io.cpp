@@ -5,7 +5,6 @@
 
 #include "common/byte_io.h"
 #include "common/files.h"
-#include "common/program_folder.h"
 
 using namespace common;
 
@@ -89,26 +88,4 @@ TEST_F(FilesTest, FailedAtomicWriteKeepsTheOldFile) {
     ASSERT_TRUE(ReadWholeFile(path, bytes));
     EXPECT_EQ(bytes, "old");
     EXPECT_FALSE(ReadWholeFile(m_dir / "nothing", bytes, &error));
-}
-
-TEST_F(FilesTest, ProgramFolderOverrideAndExtensions) {
-    const ProgramFolder folder = ProgramFolder::Resolve({}, m_dir / "data");
-    EXPECT_TRUE(std::filesystem::is_directory(m_dir / "data"));
-    EXPECT_EQ(folder.pathWithExtension(".INI"), m_dir / "data" / "korvane.INI");
-    EXPECT_EQ(folder.pathWithExtension(".SET").filename(), "korvane.SET");
-
-    // A writable executable folder is the program's folder.
-    EXPECT_EQ(ProgramFolder::Resolve(m_dir / "korvane").dir(), m_dir);
-}
-
-TEST(ProgramFolderArguments, DataDirIsTakenOutOfTheArguments) {
-    char a0[] = "korvane", a1[] = "--data-dir", a2[] = "/x", a3[] = "file", a4[] = "--data-dir=/y";
-    char* argv[] = {a0, a1, a2, a3, a4, nullptr};
-    int argc = 5;
-    const auto dir = TakeDataDirArgument(argc, argv);
-    ASSERT_TRUE(dir.has_value());
-    EXPECT_EQ(*dir, "/y");
-    ASSERT_EQ(argc, 2);
-    EXPECT_STREQ(argv[1], "file");
-    EXPECT_EQ(argv[2], nullptr);
 }

@@ -283,3 +283,75 @@ TEST_F(IniStoreTest, MissingFolderKeepsDefaultsAndIsNotCreated) {
     EXPECT_EQ(gone.ReadIniInteger("", "EURO", "INDEX", 3), 3);
     EXPECT_FALSE(fs::exists(m_dir / "no"));
 }
+
+// Regression: a value whose cp1253 bytes happen to form UTF-8 ("ΓΡΑΦΕΙΟ»" ends in
+// 0xCF 0xBB, "ΒΌ" is 0xC2 0xBC) was written as cp1253 and read back as UTF-8, "?".
+TEST(IniText, EveryPairOfGreekBytesThatFormsUtf8ReadsBackAsWritten) {
+    // What the store does with a file: parse it, set one value, write it out.
+    const auto rewritten = [](const std::string& file, const std::string& key, const std::string& value) {
+        std::optional<IniText> text = IniText::Parse(file);
+        EXPECT_TRUE(text && text->setValue("Office", key, value));
+        return text ? text->bytes() : std::string();
+    };
+    const auto read = [](const std::string& file, const std::string& key) {
+        const std::optional<IniText> text = IniText::Parse(file);
+        return text ? text->value("Office", key).value_or("(none)") : "(unreadable)";
+    };
+    int pairs = 0;
+    for (int a = 0x80; a <= 0xFF; ++a) {
+        for (int b = 0x80; b <= 0xFF; ++b) {
+            const std::string value{static_cast<char>(a), static_cast<char>(b)};
+            if (!IsValidUtf8(value)) continue;
+            ++pairs;
+            SCOPED_TRACE(testing::Message() << std::hex << a << " " << b);
+            const std::string once = rewritten("", "Name", value);
+            EXPECT_EQ(read(once, "Name"), value);
+            // More text, which alone would stay cp1253, keeps the file in one encoding.
+            const std::string twice = rewritten(once, "Street", Cp("οδός Αθηνάς"));
+            EXPECT_EQ(read(twice, "Name"), value);
+            EXPECT_EQ(read(twice, "Street"), Cp("οδός Αθηνάς"));
+            EXPECT_TRUE(IsValidUtf8(twice));
+        }
+    }
+    EXPECT_EQ(pairs, 30 * 64);  // a lead byte 0xC2..0xDF before one of 0x80..0xBF
+}
+
+TEST_F(IniStoreTest, NamesWhoseBytesFormUtf8ReadBackAsWritten) {
+    const IniStore s = store();
+    for (const std::string& value : {Cp("ΓΡΑΦΕΙΟ»"), Cp("ΒΌ"), Cp("«ΓΡΑΦΕΙΟ»"), Cp("Ο» και ά")}) {
+        SCOPED_TRACE(Cp1253ToUtf8(value));
+        ASSERT_TRUE(s.WriteIniString("", "Office", "Name", value));
+        EXPECT_EQ(s.ReadIniString("", "Office", "Name", ""), value);
+    }
+}
+
+TEST_F(IniStoreTest, CodePageFileThatWouldReadAsUtf8IsRewrittenWholeInUtf8WithAMark) {
+    const IniStore s = store();
+    writeFile(settingsPath(), "; settings\r\n[Report]\r\nFont=Arial\r\n");
+    ASSERT_TRUE(s.WriteIniString("", "Report", "Font", Cp("Arial ΒΌ")));
+    EXPECT_EQ(readFile(settingsPath()), "\xEF\xBB\xBF; settings\r\n[Report]\r\nFont=Arial ΒΌ\r\n");
+    EXPECT_EQ(s.ReadIniString("", "Report", "Font", ""), Cp("Arial ΒΌ"));
+
+    // Lower-case Greek never forms UTF-8 in cp1253: such a file stays cp1253.
+    const std::string greek = "; " + Cp("ρυθμίσεις") + "\r\n[Report]\r\nFont=Arial\r\n";
+    writeFile(settingsPath(), greek);
+    ASSERT_TRUE(s.WriteIniString("", "Report", "Font", Cp("Arial ΒΌ")));
+    EXPECT_EQ(readFile(settingsPath()), "; " + Cp("ρυθμίσεις") + "\r\n[Report]\r\nFont=" + Cp("Arial ΒΌ") + "\r\n");
+    EXPECT_EQ(s.ReadIniString("", "Report", "Font", ""), Cp("Arial ΒΌ"));
+}
+
+// A user who edits the settings in a text editor saves UTF-8, with or without a mark.
+TEST_F(IniStoreTest, FileSavedAsUtf8ByATextEditorStaysUtf8) {
+    const std::string bom = "\xEF\xBB\xBF";
+    for (const std::string& mark : {bom, std::string()}) {
+        SCOPED_TRACE(mark.empty() ? "without mark" : "with mark");
+        const std::string file = mark + "[Γραφείο]\nΌνομα=«Μελετητική» Α.Ε.\nΠόλη=Θεσσαλονίκη\n";
+        writeFile(settingsPath(), file);
+        const IniStore s = store();
+        EXPECT_EQ(s.ReadIniString("", Cp("ΓΡΑΦΕΊΟ"), Cp("όνομα"), ""), Cp("«Μελετητική» Α.Ε."));
+        ASSERT_TRUE(s.WriteIniString("", Cp("Γραφείο"), Cp("Πόλη"), Cp("ΒΌΛΟΣ»")));
+        EXPECT_EQ(readFile(settingsPath()), mark + "[Γραφείο]\nΌνομα=«Μελετητική» Α.Ε.\nΠόλη=ΒΌΛΟΣ»\n");
+        EXPECT_EQ(s.ReadIniString("", Cp("Γραφείο"), Cp("Πόλη"), ""), Cp("ΒΌΛΟΣ»"));
+        EXPECT_EQ(s.ReadIniString("", Cp("Γραφείο"), Cp("Όνομα"), ""), Cp("«Μελετητική» Α.Ε."));
+    }
+}

@@ -100,6 +100,15 @@ TEST_F(ReportComposition, NameLines) {
          {"+ ΤΕΧΝΙΚΟ ΓΡΑΦΕΙΟ : Γραφείο Α", "+                   τηλ. 210", " ", "+ ΔΙΕΥΘΥΝΣΗ       : Πατησίων 1",
           "+                   Αθήνα"}},
         {"office lines without the first are not shown", {{5, "x"}, {9, "y"}}, "", {}},
+        // Regression: names were read as markup ("«" an exponent, "@" a cell, "\\" a
+        // cell with a sub-code, "©" ... "½" a root). A literal mark (0xAA, shown here as
+        // U+F8F9) now stands before each of their marker bytes, and before nothing else.
+        {"marker bytes of the names are marked",
+         {{2, "x@y"}, {4, "C:\\Μελέτες\\2024"}, {5, "Γραφείο Α & Σια"}, {7, "©2024½"}},
+         "Έργο «Κτίριο Α»",
+         {"+ ΕΡΓΟ : Έργο \uF8F9«Κτίριο Α»", "+        x\uF8F9@y", " ",
+          "+ ΤΕΧΝΙΚΟ ΓΡΑΦΕΙΟ : C:\uF8F9\\Μελέτες\uF8F9\\2024", "+                   Γραφείο Α \uF8F9& Σια", " ",
+          "+ ΔΙΕΥΘΥΝΣΗ       : \uF8F9©2024\uF8F9½"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -29,7 +29,7 @@ QTextCharFormat FormatAt(const QTextDocument& doc, int position) {
 QString ExpectedReportText(const std::vector<std::string>& lines) {
     QString text;
     for (const std::string& line : lines) {
-        if (line.size() > kMaxRichTextLine) continue;
+        if (DisplayLength(line) > kMaxRichTextLine) continue;
         std::string shown;
         if (line.size() > 1 && line.front() == 'X' && line.find('@') != std::string::npos) {
             for (const std::string& cell : SplitCells(line.substr(1), '@')) shown += CleanRunText(cell);
@@ -114,6 +114,10 @@ void RtfReaderTest::textThatIsNotRtfLeavesTheDocument_data() {
     QTest::newRow("empty") << QByteArray();
     QTest::newRow("cut header") << QByteArray("{\\rt");
     QTest::newRow("html") << QByteArray("<html><body>x</body></html>");
+    // Regression: any size was loaded; the largest report is about 12 MB of RTF.
+    QByteArray huge("{\\rtf1 ");
+    huge.append(QByteArray(qsizetype(kMaxRtfBytes), 'x'));
+    QTest::newRow("above the bound") << huge;
 }
 
 void RtfReaderTest::textThatIsNotRtfLeavesTheDocument() {

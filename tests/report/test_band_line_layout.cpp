@@ -179,8 +179,29 @@ TEST_F(LineLayout, DenserBandsPrintPlainRunsSmaller) {
 }
 
 // Lines made of markers in every order: each lays out without fault, its labels on the band.
+// Regression: the project's names were read as markup on paper as in the rich text:
+// "«" began an exponent, "&" and "@" cut cells, "©" drew a radical sign.
+TEST_F(LineLayout, MarkedNamesPrintAsTyped) {
+    const std::string names[] = {Cp("Έργο «Κτίριο Α»"),
+                                 "x@y@z",
+                                 Cp("C:\\Μελέτες\\2024"),
+                                 Cp("©2024½"),
+                                 Cp("Α & Β $1 |^ \"Γ\" `Δ` {Ε} ®oo ¶Sum ¬x ^«2^« @\"(E -x-"),
+                                 "a" + std::string(1, kLiteralMark)};
+    for (const std::string& prefix : {Cp("+ ΕΡΓΟ : "), Cp("+        "), Cp("+ ΤΕΧΝΙΚΟ ΓΡΑΦΕΙΟ : ")}) {
+        for (const std::string& name : names) {
+            SCOPED_TRACE(Utf8(prefix + name));
+            const std::vector<BandLabel> labels = Labels({Utf8(prefix + common::LiteralText(name))});
+            ASSERT_EQ(labels.size(), 1u);
+            EXPECT_EQ(Utf8(labels[0].text), Utf8(prefix.substr(1) + name));
+            EXPECT_EQ(labels[0].font.name, "Courier New");
+            EXPECT_EQ(labels[0].font.style, kBold);
+        }
+    }
+}
+
 TEST_F(LineLayout, AnyMixOfMarkersLaysOut) {
-    const std::string alphabet = "@&\\$|{}^\"`(-!*XxKOIDP~ a\xAB\xA9\xBD\xAE\xB6\xAC\xD8\x01";
+    const std::string alphabet = "@&\\$|{}^\"`(-!*XxKOIDP~ a\xAB\xA9\xBD\xAE\xB6\xAC\xD8\x01\xAA";
     std::uint32_t state = 12345;
     const auto next = [&state] {
         state = state * 1103515245u + 12345u;

@@ -227,6 +227,61 @@ TEST(Markup, SplitCellsStopsAtNineteenCells) {
     EXPECT_EQ(SplitCells(nineteen, '@').back(), "19x");  // the last cell runs to the end
 }
 
+// Every byte a user can type comes through the cleaning as typed once the composition
+// has marked it, wherever it stands in a run, first byte included.
+TEST(LiteralMark, EveryByteBehindTheMarkShowsAsItIs) {
+    for (int b = 0x20; b <= 0xFF; ++b) {
+        const std::string typed(1, static_cast<char>(b));
+        SCOPED_TRACE(b);
+        EXPECT_EQ(CleanRunText(common::LiteralText(typed)), typed);
+        EXPECT_EQ(CleanRunText("x" + common::LiteralText(typed) + "y"), "x" + typed + "y");
+        EXPECT_EQ(LiteralBytes(common::LiteralText(typed)), typed);
+    }
+    // The mark goes only before marker bytes: other text stays byte for byte.
+    EXPECT_EQ(common::LiteralText(Cp("Γραφείο Α, οδός Ερμού 5 (2ος)")), Cp("Γραφείο Α, οδός Ερμού 5 (2ος)"));
+    const std::string L(1, kLiteralMark);
+    EXPECT_EQ(common::LiteralText(Cp("«Α»@\\") + L), L + Cp("«Α»") + L + "@" + L + "\\" + L + L);
+}
+
+TEST(LiteralMark, MarkedBytesAreNoMarkersForAnyReader) {
+    const std::string L(1, kLiteralMark);
+    struct Case {
+        const char* name;
+        std::string in;
+        std::string clean;
+    };
+    const Case cases[] = {
+        {"exponent", Cp("a") + L + Cp("«^2^") + L + Cp("«"), Cp("a«^2^«")},
+        {"root", L + Cp("©2024") + L + Cp("½"), Cp("©2024½")},
+        {"root marker of the format still works", Cp("©x") + L + Cp("½y½"), Cp("x½y^½")},
+        {"cells and amounts", "x" + L + "@y" + L + "&z", "x@y&z"},
+        {"quote marker", "a" + L + "@" + L + "\"b", "a@\"b"},
+        {"a marked mark", "a" + L + L + "b", "a" + L + "b"},
+        {"unmarked markers around marked ones", "a@" + L + "@b&", "a @b "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(CleanRunText(c.in), c.clean);
+    }
+
+    using Cells = std::vector<std::string>;
+    EXPECT_EQ(SplitCells("a" + L + "@b@c", '@'), (Cells{"a" + L + "@b", "c"}));
+    EXPECT_EQ(SplitCells("C:" + L + "\\x\\$y", '\\'), (Cells{"C:" + L + "\\x", "$y"}));
+    EXPECT_EQ(SplitCells("a" + L + Cp("«^2^«"), '\xAB'), (Cells{"a" + L + Cp("«^2^"), ""}));
+    EXPECT_EQ(SplitCells(L + "@\"(Ea@(Eb", '@'), (Cells{L + "@\"(Ea", "(Eb"}));  // no quote marker moves
+
+    EXPECT_EQ(FindMarkup("a" + L + "@b@", "@"), 4u);
+    EXPECT_EQ(FindMarkup("a" + L + "|^|^", "|^"), 4u);
+    EXPECT_EQ(FindMarkup("|" + L + "^", "|^"), std::string::npos);
+    EXPECT_EQ(FindMarkup("a" + L + L + "@", "@"), 3u);  // the mark before it was itself marked
+    EXPECT_EQ(FindFirstMarkupOf(L + "@" + L + "&x&", "@&"), 5u);
+    EXPECT_TRUE(IsLiteralAt("a" + L + "@", 1));
+    EXPECT_TRUE(IsLiteralAt("a" + L + "@", 2));
+    EXPECT_FALSE(IsLiteralAt("a" + L + L + "@", 3));
+    EXPECT_EQ(DisplayLength("a" + L + "@" + L + L), 3u);
+    EXPECT_EQ(WithoutMarker("a@b" + L + "@c", "@"), "ab" + L + "@c");
+}
+
 TEST(Markup, DollarRunsAreTheTextsBetweenBraces) {
     struct Case {
         const char* text;

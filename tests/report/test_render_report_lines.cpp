@@ -167,3 +167,22 @@ TEST(RenderReportLines, RtfSyntaxInAnExponentStaysText) {
     // Cleaning drops the backslash; the braces stay text.
     ExpectParagraph(doc.paragraphs[0], {{'*', "a"}, {'&', "E"}, {'&', Cp("}{par ά"), true}, {'&', " "}});
 }
+
+// Regression: the project's names were read as markup: "Έργο «Κτίριο Α»" showed as
+// "Έργο  Κτίριο Α»", "C:\Μελέτες\2024" as "C:Μελέτες2024", "©2024½" with an exponent.
+TEST(RenderReportLines, MarkedNamesShowAsTyped) {
+    const std::string prefix = Cp("+ ΕΡΓΟ : ");
+    for (const std::string& name : {Cp("Έργο «Κτίριο Α»"), std::string("x@y@z"), Cp("C:\\Μελέτες\\2024"), Cp("©2024½"),
+                                    Cp("a&b $c |^d \"q\" `e` {f} ®¶¬ ^«x^« @\"(E"), Cp("|^ ΕΡΓΟ"),
+                                    std::string(100, '\xAB'), std::string(1, kLiteralMark)}) {
+        SCOPED_TRACE(common::Cp1253ToUtf8(name));
+        const WrittenDocument doc = Render({prefix + common::LiteralText(name)});
+        ASSERT_EQ(doc.paragraphs.size(), 1u);  // 121 bytes shown, not counting the marks
+        ExpectParagraph(doc.paragraphs[0], {{'+', Cp(" ΕΡΓΟ : ") + name}});
+    }
+    // Runs lines take their braces as markers only when unmarked.
+    const std::string L(1, kLiteralMark);
+    const WrittenDocument runs = Render({"$${+a" + L + "}b" + L + "{}{*c}"});
+    ASSERT_EQ(runs.paragraphs.size(), 1u);
+    ExpectParagraph(runs.paragraphs[0], {{'+', "a}b{"}, {'*', "c"}});
+}
