@@ -149,6 +149,11 @@ QToolButton* TQRStandardPreview::button(const QString& name) const {
     return found == m_buttons.end() ? nullptr : found->second;
 }
 
+bool TQRStandardPreview::offers(const QString& name) const {
+    const auto found = m_buttonActions.find(name);
+    return found != m_buttonActions.end() && found->second->isVisible();
+}
+
 void TQRStandardPreview::setButtonShown(const char* name, bool shown) {
     const auto found = m_buttonActions.find(QString::fromLatin1(name));
     if (found != m_buttonActions.end()) found->second->setVisible(shown);

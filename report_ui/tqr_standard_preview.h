@@ -92,6 +92,8 @@ public:
 
     QToolBar* ToolBar1() const { return m_ToolBar1; }
     QToolButton* button(const QString& name) const;
+    // Whether the tool bar offers the button (whether or not the window is shown).
+    bool offers(const QString& name) const;
     PreviewPageView* QRPreview() const { return m_QRPreview; }
     QTabWidget* Tabs() const { return m_Tabs; }
     QWidget* TabThumbs() const { return m_TabThumbs; }

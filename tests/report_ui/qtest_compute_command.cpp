@@ -6,7 +6,9 @@
 
 #include "report/qt/rich_text_view.h"
 #include "report_ui/compute_command.h"
+#include "report_ui/tqr_standard_preview.h"
 #include "tests/app/window_fixture.h"
+#include "tests/report_ui/preview_fixture.h"
 #include "tests/report_ui/report_window_fixture.h"
 
 using namespace report_ui;
@@ -17,6 +19,7 @@ class ComputeCommandTest : public QObject {
 private slots:
     void computeOpensTheReportWindow_data();
     void computeOpensTheReportWindow();
+    void previewAndPrintCommandsNeverShowTheWindow();
 };
 
 void ComputeCommandTest::computeOpensTheReportWindow_data() {
@@ -66,6 +69,73 @@ void ComputeCommandTest::computeOpensTheReportWindow() {
     QCOMPARE(seen[0].scratch, std::filesystem::path(f.folder.path().toStdString()) / "scratch.rtf");
     QVERIFY(services.messages.empty());
     // The window is gone when the command ends.
+    QVERIFY(f.window->findChildren<TFem2DOutputForm02*>().isEmpty());
+}
+
+namespace {
+
+int PdfPages(const QString& file) {
+    QFile pdf(file);
+    if (!pdf.open(QIODevice::ReadOnly)) return -1;
+    const QByteArray bytes = pdf.readAll();
+    int pages = 0;
+    for (qsizetype at = bytes.indexOf("/Type /Page"); at >= 0; at = bytes.indexOf("/Type /Page", at + 1))
+        if (bytes.mid(at + 11, 1) != "s") ++pages;
+    return pages;
+}
+
+}  // namespace
+
+// "Τεύχος αμοιβών" previews the printed report and "Εκτύπωση Τεύχους" prints it
+// after the printer choice; the report window is filled for them but never shown.
+void ComputeCommandTest::previewAndPrintCommandsNeverShowTheWindow() {
+    test::WindowFixture f;
+    report_ui_test::ScriptedServices services;
+    preview_test::ScriptedPreviewServices previewServices;
+    struct Previewed {
+        int pages = 0;
+        bool exportButtons = false;
+        bool reportWindowShown = true;
+    };
+    std::vector<Previewed> previews;
+    int reportWindowsRun = 0;
+    PreviewHooks hooks;
+    hooks.services = &previewServices;
+    hooks.run = [&](TQRStandardPreview& preview) {
+        const auto windows = f.window->findChildren<TFem2DOutputForm02*>();
+        previews.push_back({preview.pageCount(), preview.offers(QStringLiteral("PDFBtn")),
+                            windows.size() != 1 || windows.front()->isVisible()});
+    };
+    InstallReportWindow(
+        *f.window, services, [&](TFem2DOutputForm02&) { ++reportWindowsRun; }, hooks);
+    f.chooseUses(0, {0, 1});
+    f.chooseStudies(0, {0, 1});
+
+    f.trigger("Teuxosmenu");
+    QCOMPARE(previews.size(), std::size_t{1});
+    QVERIFY(previews[0].pages >= 1);
+    QVERIFY(previews[0].exportButtons);
+    QVERIFY(!previews[0].reportWindowShown);
+    QCOMPARE(services.printDialogs, 0);
+
+    // Cancelling the printer choice prints nothing.
+    f.trigger("PrintTeyxosMenu");
+    QCOMPARE(services.printDialogs, 1);
+    QCOMPARE(previews.size(), std::size_t{1});
+    QCOMPARE(services.printProblems, 0);
+
+    // Confirmed, the pages go to the chosen printer (here a PDF file), as many as the preview showed.
+    const QString printed = f.path(QStringLiteral("printed.pdf"));
+    services.printDialog = [&](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(printed);
+        return true;
+    };
+    f.trigger("PrintTeyxosMenu");
+    QCOMPARE(services.printDialogs, 2);
+    QCOMPARE(PdfPages(printed), previews[0].pages);
+    QCOMPARE(services.printProblems, 0);
+    QCOMPARE(reportWindowsRun, 0);
     QVERIFY(f.window->findChildren<TFem2DOutputForm02*>().isEmpty());
 }
 
