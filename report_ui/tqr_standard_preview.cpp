@@ -408,6 +408,7 @@ void TQRStandardPreview::keyPressEvent(QKeyEvent* event) {
 }
 
 bool TQRStandardPreview::FindText(const QString& text) {
+    if (m_SearchEdit->text() != text) m_SearchEdit->setText(text);
     m_hits = m_search->find(text);
     m_SearchResultBox->clear();
     for (const SearchHit& hit : m_hits) {

@@ -139,6 +139,7 @@ inline report::PageSet FeeReportPages(int buildings, int uses) {
     report::QtTextMeasure measure;
     report::PageFormEnvironment environment;
     environment.measure = &measure;
+    environment.printerFont = report.Font;
     environment.printedAt = {2026, 3, 7, 9, 5, 0};
     report::PageSet pages;
     std::string error;
