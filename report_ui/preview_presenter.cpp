@@ -28,6 +28,23 @@ bool OnSomeScreen(const QPoint& place) {
     return false;
 }
 
+// The hourglass of whoever asked for the preview is not the preview's: put aside while
+// it is shown, back afterwards.
+class HourglassesAside {
+public:
+    HourglassesAside() {
+        for (; QApplication::overrideCursor(); ++m_count) QApplication::restoreOverrideCursor();
+    }
+    ~HourglassesAside() {
+        for (int i = 0; i < m_count; ++i) QApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+    HourglassesAside(const HourglassesAside&) = delete;
+    HourglassesAside& operator=(const HourglassesAside&) = delete;
+
+private:
+    int m_count = 0;
+};
+
 }  // namespace
 
 PreviewWindowPresenter::PreviewWindowPresenter(QWidget* parent, PreviewServices& services,
@@ -57,10 +74,13 @@ bool PreviewWindowPresenter::ShowPreview(const report::PageSet& pages, report::P
         const QRect around = m_parent->window()->frameGeometry();
         window.move(around.center() - QPoint(window.width() / 2, window.height() / 2));
     }
-    if (m_run) {
-        m_run(window);
-    } else {
-        window.exec();
+    {
+        const HourglassesAside normalCursor;
+        if (m_run) {
+            m_run(window);
+        } else {
+            window.exec();
+        }
     }
     request.width = window.width();
     request.height = window.height();
@@ -107,8 +127,8 @@ void QtReportOutputEnvironment::ShowPrintProblem() {
     if (m_printProblem) m_printProblem();
 }
 
-PrinterDeviceOutput::PrinterDeviceOutput(QPrinter& printer, report::FontRecord currentFont)
-    : m_printer(printer), m_font(std::move(currentFont)) {}
+PrinterDeviceOutput::PrinterDeviceOutput(QWidget* parent, QPrinter& printer, report::FontRecord currentFont)
+    : m_parent(parent), m_printer(printer), m_font(std::move(currentFont)) {}
 
 report::PaperSize PrinterDeviceOutput::DefaultPaper() const {
     const QSizeF size = m_printer.pageLayout().pageSize().size(QPageSize::Millimeter);
@@ -121,7 +141,12 @@ bool PrinterDeviceOutput::PrintPages(const report::PageSet& pages, const report:
     if (m_printer.docName().isEmpty()) m_printer.setDocName(report::FromCp(request.title));
     m_printer.setCopyCount(std::max(request.copies, 1));
     if (request.duplex) m_printer.setDuplex(QPrinter::DuplexAuto);
-    return report::QtPrinterOutput::PrintOn(m_printer, pages);
+    TInfoForm wait(m_parent.data());
+    wait.start(QStringLiteral("Εκτύπωση τεύχους"), true, true);
+    const bool printed = report::QtPrinterOutput::PrintOn(
+        m_printer, pages, [&wait](int done, int total) { return wait.progress(done, total); });
+    wait.finish();
+    return printed || wait.cancelled();
 }
 
 }  // namespace report_ui

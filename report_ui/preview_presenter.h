@@ -67,16 +67,18 @@ private:
 };
 
 // Prints on a printer the caller has set up (the print dialog's choice), from its
-// first to its last page.
+// first to its last page, with the wait window's progress; the user may stop it,
+// which drops the job and is no failure.
 class PrinterDeviceOutput : public report::PrinterOutput {
 public:
-    PrinterDeviceOutput(QPrinter& printer, report::FontRecord currentFont);
+    PrinterDeviceOutput(QWidget* parent, QPrinter& printer, report::FontRecord currentFont);
 
     report::PaperSize DefaultPaper() const override;
     report::FontRecord CurrentFont() const override { return m_font; }
     bool PrintPages(const report::PageSet& pages, const report::PrintRequest& request) override;
 
 private:
+    QPointer<QWidget> m_parent;
     QPrinter& m_printer;
     report::FontRecord m_font;
 };

@@ -96,7 +96,7 @@ void TFem2DOutputForm02::MakeReport(bool preview) {
             programPrinter.setDocName(windowTitle());
             PreparePrinter(programPrinter);
         }
-        PrinterDeviceOutput printer(m_chosenPrinter ? *m_chosenPrinter : programPrinter, printerFont);
+        PrinterDeviceOutput printer(this, m_chosenPrinter ? *m_chosenPrinter : programPrinter, printerFont);
         report::QtPrinterOutput previewPrinter(printerFont);
         report::PrinterOutput* pagePrinter = preview ? static_cast<report::PrinterOutput*>(&previewPrinter) : &printer;
 

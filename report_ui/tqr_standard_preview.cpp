@@ -517,9 +517,11 @@ void TQRStandardPreview::exportPages(report::ExportKind kind) {
         const QPoint place = dialogPlace(pdf ? "PDFBtn" : "WordBtn");
         app::FormPtr<TRepAskPages> dialog = app::TSaveIniForm::CreateAt<TRepAskPages>(
             this, place.x(), place.y(), pdf ? report::PageChoiceKind::Pdf : report::PageChoiceKind::Word);
-        dialog->Fill(false, 0, m_resolution, QString(), 1, pageCount());
+        dialog->Fill(m_exportPagesChosen, m_exportLayout, m_resolution, QString(), 1, pageCount());
         if (m_services.runDialog(*dialog) != QDialog::Accepted) return;
         layout = dialog->layoutIndex();
+        m_exportLayout = layout;
+        m_exportPagesChosen = dialog->pagesChosen();
         if (dialog->pagesChosen()) {
             std::string error;
             if (!report::ParsePageRange(dialog->rangeText().toStdString(), pageCount(), numbers, error)) {

@@ -138,6 +138,9 @@ private:
     PreviewOptions m_options;
     int m_resolution = 0;
     std::filesystem::path m_lastTemporaryFile;
+    // The page choice of the last export, offered again by the next one.
+    bool m_exportPagesChosen = false;
+    int m_exportLayout = 0;
     std::unique_ptr<PageSearch> m_search;
     std::vector<SearchHit> m_hits;
 

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPainterPathStroker>
+#include <QPrinter>
 #include <algorithm>
 
 #include "common/cp1253.h"
@@ -281,6 +282,8 @@ bool PrintPageSet(const PageSet& pages, const std::vector<int>& pageNumbers, QPa
         first = false;
         pagePainter.paintPage(pages.pages[static_cast<std::size_t>(number) - 1], painter);
         if (progress && !progress(done, static_cast<int>(numbers.size()))) {
+            // A printer drops the job instead of printing the pages done so far.
+            if (auto* printer = dynamic_cast<QPrinter*>(&device)) printer->abort();
             painter.end();
             return false;
         }
