@@ -93,9 +93,12 @@ void ShowOnScreen(QWidget& window) {
         QApplication::processEvents(QEventLoop::AllEvents, 10);
 }
 
+// Made once for all the benchmarks, freed before the application object goes.
+std::unique_ptr<LargestWindow> largestWindow;
+
 LargestWindow& Largest() {
-    static LargestWindow largest;
-    return largest;
+    if (!largestWindow) largestWindow = std::make_unique<LargestWindow>();
+    return *largestWindow;
 }
 
 // "Τεύχος" to the first page on screen: the lines laid out on pages, the preview made
@@ -166,5 +169,5 @@ BENCHMARK(BM_AllThumbnailsScrolledThrough)->Unit(benchmark::kMillisecond)->UseRe
 }  // namespace
 
 int main(int argc, char** argv) {
-    return bench::RunQtBenchmarks<QApplication>(argc, argv);
+    return bench::RunQtBenchmarks<QApplication>(argc, argv, [] { largestWindow.reset(); });
 }
