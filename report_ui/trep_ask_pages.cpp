@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 
 #include "report_ui/preview_services.h"
 
@@ -120,9 +121,12 @@ void TRepAskPages::SetCaptions() {
 void TRepAskPages::arrange() {
     const bool print = m_kind == report::PageChoiceKind::Print;
     const bool word = m_kind == report::PageChoiceKind::Word;
-    m_Lb0->setGeometry(12, 8, kWidth - 24, 20);
+    // The resolution line is read, not scrolled: the dialog widens to show it whole.
+    const int width =
+        print ? std::max(kWidth, m_Edit6->fontMetrics().horizontalAdvance(m_Edit6->text()) + 56) : kWidth;
+    m_Lb0->setGeometry(12, 8, width - 24, 20);
     const int groupHeight = print ? kPrintGroupHeight : kGroupHeight;
-    m_Gb1->setGeometry(8, kGroupTop, kWidth - 16, groupHeight);
+    m_Gb1->setGeometry(8, kGroupTop, width - 16, groupHeight);
     m_Rb1->setGeometry(12, 22, 180, 22);
     m_RB2->setGeometry(12, 50, 84, 22);
     m_Edit1->setGeometry(100, 50, 200, 22);
@@ -134,21 +138,29 @@ void TRepAskPages::arrange() {
     m_Label4->setGeometry(12, 86, 70, 18);
     m_Edit4->setGeometry(84, 84, 256, 22);
     m_GetPrnterBtn->setGeometry(346, 83, 44, 24);
-    m_Edit6->setGeometry(12, 114, kWidth - 40, 22);
+    m_Edit6->setGeometry(12, 114, width - 40, 22);
     for (QWidget* w : {static_cast<QWidget*>(m_Edit1), static_cast<QWidget*>(m_Label1)}) w->setVisible(!print);
     for (QWidget* w : {static_cast<QWidget*>(m_Label2), static_cast<QWidget*>(m_Edit2), static_cast<QWidget*>(m_Label3),
                        static_cast<QWidget*>(m_Edit3), static_cast<QWidget*>(m_Label4), static_cast<QWidget*>(m_Edit4),
                        static_cast<QWidget*>(m_GetPrnterBtn), static_cast<QWidget*>(m_Edit6)})
         w->setVisible(print);
     const int regionTop = kGroupTop + groupHeight + kGap;
-    m_RDG1->setGeometry(8, regionTop, kWidth - 16, kRegionHeight);
+    m_RDG1->setGeometry(8, regionTop, width - 16, kRegionHeight);
     m_RDG1->setVisible(word);
-    m_Edit5->setGeometry(12, regionTop + 8, kWidth - 24, 24);
+    m_Edit5->setGeometry(12, regionTop + 8, width - 24, 24);
     m_Edit5->setVisible(print && !m_Edit5->text().isEmpty());
     // Without the layout choice and the red line the dialog is shorter by their room.
     const bool region = m_RDG1->isVisibleTo(this) || m_Edit5->isVisibleTo(this);
     const int panelHeight = regionTop + (region ? kRegionHeight + kGap : 0);
-    resize(kWidth, panelHeight + kBottomBarHeight);
+    const QSize size(width, panelHeight + kBottomBarHeight);
+    // Once placed the dialog has a fixed size, which a plain resize would not change.
+    if (minimumSize() == maximumSize()) {
+        setFixedSize(size);
+    } else {
+        resize(size);
+    }
+    // A hidden dialog hears of its new size only when shown; its panels follow now.
+    layoutPanels();
 }
 
 void TRepAskPages::Fill(bool pagesChosen, int layoutIndex, int reportResolution, const QString& printerName,

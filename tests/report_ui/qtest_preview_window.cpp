@@ -446,14 +446,16 @@ void PreviewWindowTest::printDialogResolutionLines() {
     QCOMPARE(window->reportResolution(), 600);
     m_services.printerScript.dpi = printerDpi;
     QStringList seen;
-    bool rangeShown = true, layoutShown = true, warningShown = false;
+    bool rangeShown = true, layoutShown = true, warningShown = false, infoWhole = false;
     m_services.dialog = [&](QDialog& d) -> int {
         auto& ask = dynamic_cast<TRepAskPages&>(d);
         seen = QStringList{ask.Lb0()->text(),   ask.Edit4()->text(), ask.Edit2()->text(),
                            ask.Edit3()->text(), ask.Edit6()->text(), ask.Edit5()->text()};
         rangeShown = ask.Edit1()->isVisibleTo(&ask);
         layoutShown = ask.RDG1()->isVisibleTo(&ask);
-        warningShown = ask.Edit5()->isVisibleTo(&ask);
+        // Shown means inside the dialog's panel, not cut off by it.
+        warningShown = ask.Edit5()->isVisibleTo(&ask) && ask.Panel1()->rect().contains(ask.Edit5()->geometry());
+        infoWhole = ask.Edit6()->fontMetrics().horizontalAdvance(ask.Edit6()->text()) < ask.Edit6()->width();
         return QDialog::Rejected;
     };
     window->PrintClick();
@@ -463,6 +465,7 @@ void PreviewWindowTest::printDialogResolutionLines() {
     QVERIFY(!rangeShown);
     QVERIFY(!layoutShown);
     QCOMPARE(warningShown, !warning.isEmpty());
+    QVERIFY(infoWhole);
     // The printer now has the report's resolution.
     QCOMPARE(m_services.printerScript.dpi, 600);
     QVERIFY(m_services.printerScript.printed.empty());
