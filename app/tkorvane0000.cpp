@@ -27,6 +27,7 @@
 #include "app/example_project.h"
 #include "app/help_system.h"
 #include "app/notice_line.h"
+#include "app/parameter_commands.h"
 #include "app/project_file_names.h"
 #include "app/version_text.h"
 #include "common/cp1253.h"
@@ -360,10 +361,11 @@ void Tkorvane0000::ConnectMenus() {
     connect(m_AboutMenu, &QAction::triggered, this, [this] { AboutMenuClick(); });
     connect(m_UpdateProgramMenu, &QAction::triggered, this, [this] { UpdateProgramMenuClick(); });
     connect(m_EdProject, &QLineEdit::textChanged, this, [this] { EdProjectChange(); });
+    connect(m_ProjeckDataMenu, &QAction::triggered, this, [this] { ProjeckDataMenuClick(); });
 
     // Windows that come with later parts of the program stay unavailable until then.
     connect(m_PriterMenu, &QAction::triggered, this, [this] { PriterMenuClick(); });
-    for (QAction* later : {m_ProjeckDataMenu, m_ReportSetupMenu, m_ComputeKvrMenu, m_Teuxosmenu, m_PrintTeyxosMenu})
+    for (QAction* later : {m_ReportSetupMenu, m_ComputeKvrMenu, m_Teuxosmenu, m_PrintTeyxosMenu})
         later->setEnabled(false);
     connect(m_HelpProgramMenu, &QAction::triggered, this, [this] { HTMLHelpUseMenuClick(); });
     connect(m_HlpUseBtn, &QToolButton::clicked, this, [this] { HelpUseMenuClick(); });
@@ -469,6 +471,10 @@ void Tkorvane0000::FileOpenMenuClick(bool create) {
         UpdateCaption();
     }
     SaveRecentFiles();
+}
+
+void Tkorvane0000::ProjeckDataMenuClick() {
+    SetProjectNames(EditProjectNames(this, m_services, m_ini, m_IniFileName, GetProjectNames()));
 }
 
 void Tkorvane0000::FileSaveMenuClick() {

@@ -73,6 +73,8 @@ public:
     void FileDeleteMenuClick();
     void FileOld0123MenuClick(int tag);
     void UpdateProgramMenuClick();
+    // The project names dialog; the names it returns go into the project.
+    void ProjeckDataMenuClick();
     // Opens a project file named outside the file dialogs (the command line, the
     // example); a file that is not there is reported and nothing else changes.
     void OpenProjectFile(const QString& fileName);

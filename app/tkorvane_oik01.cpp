@@ -19,6 +19,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "app/parameter_commands.h"
 #include "common/cp1253.h"
 #include "report/qt/cp1253_text.h"
 
@@ -201,9 +202,17 @@ void TkorvaneOIK01::FormCreate() {
     connect(Panel(EditorPanel::Uses).closeButton, &QPushButton::clicked, this, [this] { CloseXriseisBtnClick(); });
     connect(Panel(EditorPanel::Uses).okButton, &QPushButton::clicked, this, [this] { CloseXriseisBtnClick(); });
 
-    // The parameter dialogs come with a later part of the program.
-    for (QAction* later : {m_ParametersArxmenu, m_ParametersEgkmenu, m_Parameterskm, m_EuroSymbolmenu})
-        later->setEnabled(false);
+    connect(m_ParametersArxmenu, &QAction::triggered, this,
+            [this] { EditArchitecturalParameters(this, m_services, m_tables, m_sink, m_SetFileName); });
+    connect(m_ParametersEgkmenu, &QAction::triggered, this,
+            [this] { EditInstallationParameters(this, m_services, m_tables, m_sink, m_SetFileName); });
+    connect(m_Parameterskm, &QAction::triggered, this,
+            [this] { EditKmParameters(this, m_services, m_tables, m_sink, m_KmdFileName); });
+    connect(m_EuroSymbolmenu, &QAction::triggered, this, [this] {
+        m_EuroIndex = ChooseEuroIndex(this, m_services, m_EuroIndex);
+        // Kept at once, not only when the program ends.
+        m_ini.WriteIniInteger("", "EURO", "INDEX", m_EuroIndex);
+    });
 }
 
 void TkorvaneOIK01::PlacePanels() {

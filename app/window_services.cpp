@@ -1,6 +1,7 @@
 #include "app/window_services.h"
 
 #include <QDesktopServices>
+#include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
@@ -74,6 +75,10 @@ void QtWindowServices::printerSetup(QWidget* parent, QPrinter& printer) {
     // The dialog only chooses the printer: its confirming button must not promise a print.
     if (auto* buttons = dialog.findChild<QDialogButtonBox*>())
         if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok)) ok->setText(QStringLiteral("OK"));
+    dialog.exec();
+}
+
+void WindowServices::runDialog(QDialog& dialog) {
     dialog.exec();
 }
 

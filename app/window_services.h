@@ -9,6 +9,7 @@
 
 #include "common/message_sink.h"
 
+class QDialog;
 class QPrinter;
 class QWidget;
 
@@ -42,6 +43,8 @@ public:
     virtual bool openUrl(const QUrl& url) = 0;
     // The system's choice of printer and its settings, kept in printer.
     virtual void printerSetup(QWidget* parent, QPrinter& printer) = 0;
+    // Shows one of the program's own dialogs modally until the user closes it.
+    virtual void runDialog(QDialog& dialog);
 };
 
 // The real dialogs.

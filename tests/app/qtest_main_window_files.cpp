@@ -419,8 +419,7 @@ private slots:
 
     void laterWindowsAreDisabledUntilTheyExist() {
         WindowFixture f;
-        for (const char* name : {"ProjeckDataMenu", "ReportSetupMenu", "ParametersArxmenu", "ParametersEgkmenu",
-                                 "Parameterskm", "EuroSymbolmenu", "ComputeKvrMenu", "Teuxosmenu", "PrintTeyxosMenu"})
+        for (const char* name : {"ReportSetupMenu", "ComputeKvrMenu", "Teuxosmenu", "PrintTeyxosMenu"})
             QVERIFY2(!f.action(name)->isEnabled(), name);
         QVERIFY(!f.pageButton(0, QStringLiteral("Υπολογισμός"))->isEnabled());
         QVERIFY(!f.find<QMenu>("MeletesMenu")->menuAction()->isVisible());

@@ -3,6 +3,7 @@
 // record what the window showed, and a window in a program folder of its own.
 #include <QAction>
 #include <QComboBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -11,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <deque>
+#include <functional>
 #include <memory>
 
 #include "app/tkorvane_oik.h"
@@ -53,6 +55,18 @@ public:
     }
     int printerSetups = 0;
     void printerSetup(QWidget*, QPrinter&) override { ++printerSetups; }
+
+    // What the user does in the next dialogs while they are shown; a dialog without
+    // a script is closed as it is. The dialogs run are listed by object name.
+    std::deque<std::function<void(QDialog&)>> dialogScripts;
+    std::vector<QString> dialogs;
+    void runDialog(QDialog& dialog) override {
+        dialogs.push_back(dialog.objectName());
+        if (dialogScripts.empty()) return;
+        const auto script = std::move(dialogScripts.front());
+        dialogScripts.pop_front();
+        script(dialog);
+    }
 };
 
 // A window in a fresh program folder. The folder outlives the window.

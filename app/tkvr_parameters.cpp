@@ -1,0 +1,68 @@
+#include "app/tkvr_parameters.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include "app/help_system.h"
+
+namespace app {
+namespace {
+
+// The designed size of the window, in pixels.
+constexpr int kDesignWidth = 759;
+constexpr int kDesignHeight = 783;
+
+}  // namespace
+
+TkvrParameters::TkvrParameters(QWidget* owner, fees::RegulationTables& tables, common::MessageSink& sink,
+                               ParameterEditor editor)
+    : TFormCloseHelpLove(owner),
+      ParameterEditing(std::move(editor),
+                       [&tables, &sink](const std::filesystem::path& file) { tables.SaveUseTable(file, sink); }) {
+    setObjectName(QStringLiteral("kvrParameters"));
+    m_grid = std::make_unique<ParameterGridView>(m_editor.sheet(0), Panel1());
+    m_grid->setObjectName(QStringLiteral("mGrid"));
+    makeControls(Panel2(), Panel1());
+    followStatus(m_grid.get());
+    connect(ResetBtn(), &QPushButton::clicked, this, [this] { ResetBtnClick(); });
+    resize(FittedDialogSize(QSize(kDesignWidth, kDesignHeight)));
+    layoutPanels();
+}
+
+void TkvrParameters::layoutPanels() {
+    TFormCloseHelpLove::layoutPanels();
+    if (!m_grid) return;
+    // The grid fills the upper panel above one line of status text.
+    const int statusHeight = StatusLine()->fontMetrics().height() + 8;
+    const QRect area = Panel1()->contentsRect();
+    m_grid->setGeometry(area.x(), area.y(), area.width(), area.height() - statusHeight);
+    StatusLine()->setGeometry(area.x() + 6, area.y() + area.height() - statusHeight, area.width() - 12, statusHeight);
+}
+
+void TkvrParameters::CreateHook() {
+    TFormCloseHelpLove::CreateHook();
+    SwitchHelpFile(QStringLiteral("KELTA717"));
+    setResetCaption();
+    FillGrid();
+}
+
+void TkvrParameters::DestroyHook() {
+    StoreGrid();
+    TFormCloseHelpLove::DestroyHook();
+}
+
+void TkvrParameters::FillGrid() {
+    m_grid->Fill();
+    StatusLine()->clear();
+}
+
+void TkvrParameters::StoreGrid() {
+    m_grid->CommitEdit();
+    storeGrids({m_grid->Texts()});
+}
+
+void TkvrParameters::ResetBtnClick() {
+    if (confirmReset(this)) FillGrid();
+}
+
+}  // namespace app

@@ -1,0 +1,45 @@
+#pragma once
+// TkvrParameters: the grid editor of the use table, base of the editors of the
+// architectural and structural coefficients (TkvrParametersA) and of the
+// installation percentages (TkvrParametersE).
+//
+// The grid is filled when the dialog is created; the use table takes the grid's
+// values, and the uses parameter file is written when something changed, when
+// the dialog is destroyed. There is no Cancel: closing keeps every edit. The reset
+// button puts the built-in values into the table at once.
+#include <memory>
+
+#include "app/form_close_help_love.h"
+#include "app/parameter_editing.h"
+
+namespace common {
+class MessageSink;
+}
+
+namespace app {
+
+class TkvrParameters : public TFormCloseHelpLove, public ParameterEditing {
+    Q_OBJECT
+public:
+    // The table and the sink must outlive the dialog; the sink shows a failed save.
+    TkvrParameters(QWidget* owner, fees::RegulationTables& tables, common::MessageSink& sink, ParameterEditor editor);
+
+    ParameterGridView* mGrid() const { return m_grid.get(); }
+    void ResetBtnClick();
+
+protected:
+    // Fills the grid from the table; the editors size its columns.
+    virtual void FillGrid();
+    // Reads the grid into the table and writes the parameter file when something changed.
+    virtual void StoreGrid();
+
+    void CreateHook() override;
+    void DestroyHook() override;
+    void layoutPanels() override;
+
+private:
+    // Made after the editor, whose sheet it shows.
+    std::unique_ptr<ParameterGridView> m_grid;
+};
+
+}  // namespace app
