@@ -13,6 +13,7 @@
 #include <string>
 
 #include "bench/largest_project.h"
+#include "bench/no_desktop.h"
 #include "bench/qt_benchmark_main.h"
 #include "common/ini_store.h"
 #include "common/message_sink.h"
@@ -28,15 +29,6 @@
 #include "report_ui/tqr_standard_preview.h"
 
 namespace {
-
-// The preview's desktop is never asked anything here.
-class NoDesktop : public report_ui::ReportWindowServices {
-public:
-    bool choosePrinter(QWidget*, QPrinter&) override { return false; }
-    bool openDocument(const QUrl&) override { return false; }
-    void message(QWidget*, common::MessageKind, const QString&) override {}
-    void printProblem(QWidget*) override {}
-};
 
 // Resident and peak memory of the process, megabytes.
 double ProcessMegabytes(const char* key) {
@@ -56,7 +48,7 @@ struct LargestWindow {
     common::SilentSink sink;
     report::TPrintUtilities utilities{sink, ini, report::ScreenSize{1280, 1024}};
     QWidget main;
-    NoDesktop desktop;
+    bench::NoDesktop desktop;
     report_ui::QtPreviewServices previewServices;
     report_ui::PreviewRunner run;
     app::FormPtr<report_ui::TFem2DOutputForm02> window;
