@@ -10,16 +10,16 @@
 #include "app/notice_line.h"
 #include "app/version_text.h"
 #include "fees/tables.h"
-#include "report/qt/cp1253_text.h"
+#include "ui_common/qt_text.h"
 
 namespace app {
 
 QString AboutBoxText(const QString& mainTitle, const QString& programFolder) {
-    const QString latestTk = report::FromCp(fees::TkTable()[fees::kLatestTkEntry].Label.text());
+    const QString latestTk = ui_common::FromCp(fees::TkTable()[fees::kLatestTkEntry].Label.text());
     QStringList lines = {
         mainTitle.trimmed(),
         VersionText(1),
-        report::FromCp(NoticeLine()),
+        ui_common::FromCp(NoticeLine()),
         QString(),
         QStringLiteral("Άδεια χρήσης: όλα τα δικαιώματα διατηρούνται από τον δικαιούχο. Το πρόγραμμα "
                        "διατίθεται όπως είναι, χωρίς καμία εγγύηση· τις αμοιβές τις ελέγχει και τις "

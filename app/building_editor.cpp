@@ -2,16 +2,15 @@
 
 #include <algorithm>
 
-#include "common/cp1253.h"
-#include "report/qt/cp1253_text.h"
 #include "common/numeric_text.h"
 #include "common/report_format.h"
+#include "ui_common/qt_text.h"
 
 namespace app {
 namespace {
 
-using report::FromCp;
-using report::ToCp;
+using ui_common::FromCp;
+using ui_common::ToCp;
 
 int MaxCategory(int study) {
     return study == fees::kArchitecturalStudy ? 5 : 4;

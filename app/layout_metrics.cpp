@@ -10,7 +10,7 @@ int RoundHalfEven(double x) {
     return static_cast<int>(std::nearbyint(x));
 }
 
-LayoutMetrics LayoutMetrics::FromTextSize(int w, int h) {
+LayoutMetrics LayoutMetrics::fromTextSize(int w, int h) {
     LayoutMetrics m;
     m.LayoutW = w;
     m.LayoutW2 = 2 * w;
@@ -24,7 +24,7 @@ LayoutMetrics LayoutMetrics::FromTextSize(int w, int h) {
     return m;
 }
 
-DragBounds DragBounds::FromWindowSize(int width, int height) {
+DragBounds DragBounds::fromWindowSize(int width, int height) {
     DragBounds b;
     b.DragMinX = RoundHalfEven(0.001 * width);
     b.DragMaxX = RoundHalfEven(0.9 * width);

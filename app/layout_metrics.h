@@ -21,7 +21,7 @@ struct LayoutMetrics {
     int LayoutH112 = 0;
 
     // w: the width of "OOOO" in the window's font; h: the height of "|".
-    static LayoutMetrics FromTextSize(int w, int h);
+    static LayoutMetrics fromTextSize(int w, int h);
 };
 
 struct DragBounds {
@@ -30,7 +30,7 @@ struct DragBounds {
     int DragMinY = 0;
     int DragMaxY = 0;
 
-    static DragBounds FromWindowSize(int width, int height);
+    static DragBounds fromWindowSize(int width, int height);
 };
 
 // The top-left corner of a floating panel after a drag step of (dx, dy), the mouse

@@ -1,14 +1,12 @@
 // korvane: the desktop program.
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QIcon>
 #include <QMessageBox>
 #include <QThread>
 #include <clocale>
 #include <iostream>
 
-#include "app/help_system.h"
 #include "app/number_format.h"
 #include "app/pop_splash.h"
 #include "app/program_arguments.h"
@@ -18,6 +16,8 @@
 #include "common/version.h"
 #include "report_ui/compute_command.h"
 #include "report_ui/report_window_services.h"
+#include "ui_common/help_system.h"
+#include "ui_common/qt_text.h"
 
 namespace {
 
@@ -68,7 +68,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const common::ProgramFolder folder = common::ProgramFolder::Resolve({}, dataDir);
-    app::HelpSystem help(folder.dir());
+    ui_common::HelpSystem help(folder.dir());
 
     auto splash = std::make_unique<app::TPopSplash>();
     splash->show();
@@ -84,11 +84,12 @@ int main(int argc, char** argv) {
     std::unique_ptr<app::TkorvaneOIK> window = app::TkorvaneOIK::Create(folder, services);
     // Compute opens the report window; "Τεύχος αμοιβών" previews and "Εκτύπωση
     // Τεύχους" prints the printed report through it.
-    report_ui::InstallReportWindow(*window, reportServices);
+    const ui_common::ReportHandler reportHandler = report_ui::ReportWindowHandler(reportServices);
+    for (const int mode : {0, 1, 2}) window->setReportHandler(mode, reportHandler);
     window->show();
     splash.reset();
     // A project named on the command line (a double-click in the file manager).
-    if (arguments.projectFile) window->OpenProjectFile(QFile::decodeName(arguments.projectFile->c_str()));
+    if (arguments.projectFile) window->openProjectFile(ui_common::PathText(*arguments.projectFile));
     const int result = application.exec();
     window.reset();  // saves the project and the settings while the help system still stands
     return result;

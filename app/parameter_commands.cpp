@@ -14,7 +14,7 @@ namespace {
 template <class Dialog>
 void EditParameters(QWidget* owner, WindowServices& services, fees::RegulationTables& tables, common::MessageSink& sink,
                     const QString& file) {
-    FormPtr<Dialog> dialog = TSaveIniForm::CreateAt<Dialog>(owner, 0, 0, tables, sink);
+    ui_common::FormPtr<Dialog> dialog = ui_common::TSaveIniForm::CreateAt<Dialog>(owner, 0, 0, tables, sink);
     dialog->setParamFileName(file);
     services.runDialog(*dialog);
 }
@@ -37,7 +37,7 @@ void EditKmParameters(QWidget* owner, WindowServices& services, fees::Regulation
 }
 
 int ChooseEuroIndex(QWidget* owner, WindowServices& services, int euroIndex) {
-    FormPtr<TEoroSet> dialog = TSaveIniForm::CreateAt<TEoroSet>(owner, 0, 0);
+    ui_common::FormPtr<TEoroSet> dialog = ui_common::TSaveIniForm::CreateAt<TEoroSet>(owner, 0, 0);
     dialog->SetIndex(euroIndex);
     services.runDialog(*dialog);
     return dialog->GetIndex();
@@ -45,7 +45,7 @@ int ChooseEuroIndex(QWidget* owner, WindowServices& services, int euroIndex) {
 
 std::array<std::string, 9> EditProjectNames(QWidget* owner, WindowServices& services, const common::IniStore& ini,
                                             const QString& iniFile, const std::array<std::string, 9>& names) {
-    FormPtr<TkvrPrjData> dialog = TSaveIniForm::CreateAt<TkvrPrjData>(owner, 0, 0, ini);
+    ui_common::FormPtr<TkvrPrjData> dialog = ui_common::TSaveIniForm::CreateAt<TkvrPrjData>(owner, 0, 0, ini);
     dialog->setSettingsFile(iniFile);
     dialog->SetTexts(names);
     services.runDialog(*dialog);

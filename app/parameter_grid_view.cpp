@@ -11,13 +11,13 @@
 #include <QStyledItemDelegate>
 #include <algorithm>
 
-#include "report/qt/cp1253_text.h"
+#include "ui_common/qt_text.h"
 
 namespace app {
 namespace {
 
-using report::FromCp;
-using report::ToCp;
+using ui_common::FromCp;
+using ui_common::ToCp;
 
 constexpr int kMarkRole = Qt::UserRole + 1;
 // The background of a cell whose text is no number.

@@ -9,7 +9,7 @@
 
 namespace app {
 
-TPopSplash::TPopSplash() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint), m_picture(Picture()) {
+TPopSplash::TPopSplash() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint), m_picture(picture()) {
     setObjectName(QStringLiteral("PopSplash"));
     setFixedSize(m_picture.size());
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -23,7 +23,7 @@ void TPopSplash::paintEvent(QPaintEvent*) {
     painter.drawPixmap(0, 0, m_picture);
 }
 
-QPixmap TPopSplash::Picture() {
+QPixmap TPopSplash::picture() {
     QPixmap picture(753, 451);
     QPainter p(&picture);
     p.setRenderHint(QPainter::Antialiasing);

@@ -12,7 +12,7 @@ public:
     TPopSplash();
 
     // The picture: 753 × 451 pixels.
-    static QPixmap Picture();
+    static QPixmap picture();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -5,9 +5,9 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "app/help_system.h"
+#include "ui_common/help_system.h"
 #include "fees/tables.h"
-#include "report/qt/cp1253_text.h"
+#include "ui_common/qt_text.h"
 
 namespace app {
 namespace {
@@ -19,7 +19,7 @@ constexpr int kBorder = 5;
 
 }  // namespace
 
-TEoroSet::TEoroSet(QWidget* owner) : TFormCloseHelp(owner) {
+TEoroSet::TEoroSet(QWidget* owner) : ui_common::TFormCloseHelp(owner) {
     setObjectName(QStringLiteral("EoroSet"));
     m_rdG = new QGroupBox(Panel1());
     m_rdG->setObjectName(QStringLiteral("RdG"));
@@ -37,16 +37,16 @@ TEoroSet::TEoroSet(QWidget* owner) : TFormCloseHelp(owner) {
 }
 
 void TEoroSet::layoutPanels() {
-    TFormCloseHelp::layoutPanels();
+    ui_common::TFormCloseHelp::layoutPanels();
     if (m_rdG) m_rdG->setGeometry(Panel1()->rect().adjusted(kBorder, kBorder, -kBorder, -kBorder));
 }
 
 void TEoroSet::CreateHook() {
-    TFormCloseHelp::CreateHook();
-    SwitchHelpFile(QStringLiteral("KELTA717"));
+    ui_common::TFormCloseHelp::CreateHook();
+    ui_common::SwitchHelpFile(QStringLiteral("KELTA717"));
     setHelpTopic(QStringLiteral("EuroSymbol"));
     for (int i = 0; i < fees::kCurrencyCount; ++i) {
-        const QString text = report::FromCp(fees::CurrencyTexts()[i].text());
+        const QString text = ui_common::FromCp(fees::CurrencyTexts()[i].text());
         Item(i)->setText(text);
         Item(i)->setAccessibleName(text);
     }

@@ -1,7 +1,7 @@
 #pragma once
 // TEoroSet: the choice of the currency text of the report ("Σύμβολο Ευρώ"): a
 // radio group with the four currency texts, "€", "E", "Euro" and "Ευρώ".
-#include "app/form_close_help.h"
+#include "ui_common/form_close_help.h"
 
 class QButtonGroup;
 class QGroupBox;
@@ -9,7 +9,7 @@ class QRadioButton;
 
 namespace app {
 
-class TEoroSet : public TFormCloseHelp {
+class TEoroSet : public ui_common::TFormCloseHelp {
     Q_OBJECT
 public:
     explicit TEoroSet(QWidget* owner);

@@ -23,26 +23,24 @@
 #include <filesystem>
 
 #include "app/about_dialog.h"
-#include "app/dialog_shared.h"
 #include "app/example_project.h"
-#include "app/help_system.h"
 #include "app/notice_line.h"
 #include "app/parameter_commands.h"
 #include "app/project_file_names.h"
 #include "app/version_text.h"
-#include "common/cp1253.h"
-#include "report/qt/cp1253_text.h"
 #include "common/report_format.h"
 #include "report/report.h"
+#include "ui_common/dialog_shared.h"
+#include "ui_common/help_system.h"
+#include "ui_common/qt_text.h"
 
 namespace app {
 namespace {
 
-using report::FromCp;
-using report::ToCp;
-QString PathText(const std::filesystem::path& path) {
-    return QString::fromStdString(path.string());
-}
+using ui_common::FilePath;
+using ui_common::FromCp;
+using ui_common::PathText;
+using ui_common::ToCp;
 
 // A menu caption shows "&" as it stands.
 QString MenuText(const QString& text) {
@@ -68,8 +66,8 @@ const char* const kFekAddress = "https://www.et.gr/api/DownloadFeksApi/?fek_pdf=
 Tkorvane0000::Tkorvane0000(const common::ProgramFolder& folder, WindowServices& services)
     : m_services(services), m_folder(folder), m_ini(folder), m_sink(services, this) {
     setObjectName(QStringLiteral("korvane0000"));
-    BuildMenus();
-    BuildTopBar();
+    buildMenus();
+    buildTopBar();
     m_Panel1 = new QWidget;
     m_Panel1->setObjectName(QStringLiteral("Panel1"));
     auto* central = new QWidget;
@@ -79,12 +77,12 @@ Tkorvane0000::Tkorvane0000(const common::ProgramFolder& folder, WindowServices& 
     column->addWidget(m_PnlTop);
     column->addWidget(m_Panel1, 1);
     setCentralWidget(central);
-    BuildStatusBar();
+    buildStatusBar();
 }
 
 Tkorvane0000::~Tkorvane0000() = default;
 
-void Tkorvane0000::BuildTopBar() {
+void Tkorvane0000::buildTopBar() {
     m_PnlTop = new QWidget;
     m_PnlTop->setObjectName(QStringLiteral("PnlTop"));
     auto* bar = new QHBoxLayout(m_PnlTop);
@@ -143,7 +141,7 @@ void Tkorvane0000::BuildTopBar() {
     bar->addWidget(m_PnlHlp);
 }
 
-void Tkorvane0000::BuildMenus() {
+void Tkorvane0000::buildMenus() {
     auto action = [this](QMenu* menu, const char* name) {
         auto* a = menu->addAction(QString());
         a->setObjectName(QString::fromLatin1(name));
@@ -202,7 +200,7 @@ void Tkorvane0000::BuildMenus() {
     m_UpdateProgramMenu = action(m_UpdateMenu, "UpdateProgramMenu");
 }
 
-void Tkorvane0000::BuildStatusBar() {
+void Tkorvane0000::buildStatusBar() {
     m_StatusPanel0 = new QLabel;
     m_StatusPanel0->setObjectName(QStringLiteral("StatusPanel0"));
     m_StatusPanel1 = new QLabel;
@@ -214,9 +212,9 @@ void Tkorvane0000::BuildStatusBar() {
 
 void Tkorvane0000::FormCreate() {
     // Every dialog takes its font and its settings file from the program's folder.
-    InitDialogShared(m_ini);
+    ui_common::InitDialogShared(m_ini);
     m_EventsOn = false;
-    SetApplicationHelpFile(LocateHelpFile(QStringLiteral("KELTA717")));
+    ui_common::SetApplicationHelpFile(ui_common::LocateHelpFile(QStringLiteral("KELTA717")));
     m_IniFileName = PathText(m_folder.pathWithExtension(".INI"));
 
     report::ScreenSize screen{kDesignWidth, kDesignHeight};
@@ -242,8 +240,8 @@ void Tkorvane0000::FormCreate() {
     m_wwwAddress = FromCp(m_ini.ReadIniString("", "WWW", "ADDRESS", ""));
     m_exampleProject = FindExampleProject(common::ProgramFolder::RunningExecutable().parent_path());
 
-    PlaceWindow();
-    m_drag = DragBounds::FromWindowSize(width(), height());
+    placeWindow();
+    m_drag = DragBounds::fromWindowSize(width(), height());
 
     m_MainTitle.clear();
     m_DataExt = QStringLiteral("KorvaneData");
@@ -262,9 +260,9 @@ void Tkorvane0000::FormCreate() {
     UpdateCaption();
 
     const QFontMetrics metrics(font());
-    m_layout = LayoutMetrics::FromTextSize(metrics.horizontalAdvance(QStringLiteral("OOOO")), metrics.height());
+    m_layout = LayoutMetrics::fromTextSize(metrics.horizontalAdvance(QStringLiteral("OOOO")), metrics.height());
 
-    ConnectMenus();
+    connectMenus();
 
     m_ComputeBtn->setText(QStringLiteral("Υπολόγισε Αμοιβές"));
     m_ComputeBtn->setToolTip(QStringLiteral("Υπολογισμός αμοιβών, τεύχος"));
@@ -289,7 +287,7 @@ void Tkorvane0000::FormCreate() {
     m_VideoBtn->hide();
 }
 
-void Tkorvane0000::PlaceWindow() {
+void Tkorvane0000::placeWindow() {
     setMinimumSize(kMinimumWidth, kMinimumHeight);
     QRect area(0, 0, kDesignWidth, kDesignHeight);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) area = screen->availableGeometry();
@@ -301,12 +299,12 @@ void Tkorvane0000::PlaceWindow() {
 }
 
 void Tkorvane0000::FormDestroy() {
-    WriteEndSettings();
+    writeEndSettings();
     // Stores the report settings file.
     m_PrintUtilities.reset();
 }
 
-void Tkorvane0000::WriteEndSettings() {
+void Tkorvane0000::writeEndSettings() {
     m_ini.WriteIniInteger("", "EURO", "INDEX", m_EuroIndex);
     m_ini.WriteIniString("", "FONT", "NAME", ToCp(m_printerFontName));
     if (m_PrintUtilities) m_PrintUtilities->WritePreviewSize();
@@ -344,7 +342,7 @@ void Tkorvane0000::SetCaptions() {
     m_HlpUseBtn->setToolTip(QStringLiteral("Βοήθεια"));
 }
 
-void Tkorvane0000::ConnectMenus() {
+void Tkorvane0000::connectMenus() {
     connect(m_NewMenu, &QAction::triggered, this, [this] { FileOpenMenuClick(true); });
     connect(m_OpenMenu, &QAction::triggered, this, [this] { FileOpenMenuClick(false); });
     connect(m_SaveMenu, &QAction::triggered, this, [this] { FileSaveMenuClick(); });
@@ -356,7 +354,7 @@ void Tkorvane0000::ConnectMenus() {
     connect(m_OIKmenu, &QAction::triggered, this, [this] { OIKmenuOnClick(); });
     connect(m_TOPmenu, &QAction::triggered, this, [this] { TOPmenuOnClick(); });
     connect(m_FEKmenu, &QAction::triggered, this, [this] { FEKmenuClick(); });
-    connect(m_ExampleMenu, &QAction::triggered, this, [this] { ExampleMenuClick(); });
+    connect(m_ExampleMenu, &QAction::triggered, this, [this] { exampleMenuClick(); });
     connect(m_wwwkeltamenu, &QAction::triggered, this, [this] { wwwkeltamenuClick(); });
     connect(m_AboutMenu, &QAction::triggered, this, [this] { AboutMenuClick(); });
     connect(m_UpdateProgramMenu, &QAction::triggered, this, [this] { UpdateProgramMenuClick(); });
@@ -392,7 +390,7 @@ void Tkorvane0000::LoadRecentFiles() {
     for (int i = 0; i < RecentFiles::kCount; ++i)
         entries[i] = FromCp(m_ini.ReadIniString("", "DATAFILENAME", std::to_string(i + 1), ""));
     m_recent.setEntries(entries);
-    ShowRecentFiles();
+    showRecentFiles();
 }
 
 void Tkorvane0000::SaveRecentFiles() {
@@ -403,10 +401,10 @@ void Tkorvane0000::SaveRecentFiles() {
 
 void Tkorvane0000::PushRecentFile() {
     m_recent.push(FileNameNoExt(m_DataFileName), !m_DataFileName.isEmpty() && QFileInfo::exists(m_DataFileName));
-    ShowRecentFiles();
+    showRecentFiles();
 }
 
-void Tkorvane0000::ShowRecentFiles() {
+void Tkorvane0000::showRecentFiles() {
     for (int i = 0; i < RecentFiles::kCount; ++i) {
         m_FileOldMenus[i]->setText(MenuText(m_recent.entry(i)));
         m_FileOldMenus[i]->setVisible(m_recent.visible(i));
@@ -526,7 +524,7 @@ void Tkorvane0000::FileDeleteMenuClick() {
     }
     if (m_services.askYesNo(this, QStringLiteral("Να γίνει διαγραφή των αρχείων της μελέτης"))) {
         std::error_code ec;
-        std::filesystem::remove(std::filesystem::path(chosen->toStdString()), ec);
+        std::filesystem::remove(FilePath(*chosen), ec);
     }
 }
 
@@ -537,7 +535,7 @@ void Tkorvane0000::FileOld0123MenuClick(int tag) {
     SaveProject();
     m_DataFileName = name;
     m_recent.choose(tag, FileNameNoExt(name));
-    ShowRecentFiles();
+    showRecentFiles();
     OpenProject();
     UpdateCaption();
     SaveRecentFiles();
@@ -550,13 +548,13 @@ void Tkorvane0000::UpdateProgramMenuClick() {
                                       "του συστήματος (για παράδειγμα apt)."));
 }
 
-void Tkorvane0000::OpenProjectFile(const QString& fileName) {
+void Tkorvane0000::openProjectFile(const QString& fileName) {
     const QString path = QFileInfo(fileName).absoluteFilePath();
     // Opening creates a missing file (that is how Δημιουργία works); a mistyped name
     // on the command line must not leave an empty project behind.
     if (!QFileInfo(path).isFile()) {
         m_services.message(this, common::MessageKind::Error,
-                           QString::fromStdString(fees::ReadErrorText(QFile::encodeName(path).toStdString())));
+                           QString::fromStdString(fees::ReadErrorText(FilePath(path))));
         return;
     }
     SaveProject();
@@ -568,33 +566,33 @@ void Tkorvane0000::OpenProjectFile(const QString& fileName) {
     SaveRecentFiles();
 }
 
-void Tkorvane0000::ExampleMenuClick() {
+void Tkorvane0000::exampleMenuClick() {
     const ExampleCopy copy = CopyExampleProject(m_exampleProject, m_folder.dir() / "MELETES");
     if (copy.path.empty()) {
         m_services.message(this, common::MessageKind::Error, QString::fromStdString(copy.error));
         return;
     }
-    OpenProjectFile(QFile::decodeName(QByteArray::fromStdString(copy.path.string())));
+    openProjectFile(PathText(copy.path));
 }
 
-QPrinter& Tkorvane0000::Printer() {
+QPrinter& Tkorvane0000::printer() {
     // Made when first needed: asking the system for its printers takes time.
     if (!m_printer) m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     return *m_printer;
 }
 
 void Tkorvane0000::PriterMenuClick() {
-    m_services.printerSetup(this, Printer());
+    m_services.printerSetup(this, printer());
 }
 
 void Tkorvane0000::HelpUseMenuClick() {
-    SwitchHelpFile(QStringLiteral("KELTA717"));
-    ShowHelpTopic(QStringLiteral("PrgUse"));
+    ui_common::SwitchHelpFile(QStringLiteral("KELTA717"));
+    ui_common::ShowHelpTopic(QStringLiteral("PrgUse"));
 }
 
 void Tkorvane0000::HTMLHelpUseMenuClick() {
-    SwitchHelpFile(QStringLiteral("KELTA717"));
-    if (HelpSystem* help = HelpSystem::installed()) help->ShowHelpContents();
+    ui_common::SwitchHelpFile(QStringLiteral("KELTA717"));
+    if (ui_common::HelpSystem* help = ui_common::HelpSystem::installed()) help->showHelpContents();
 }
 
 void Tkorvane0000::FEKmenuClick() {
@@ -608,12 +606,12 @@ void Tkorvane0000::wwwkeltamenuClick() {
         m_services.openUrl(url);
 }
 
-QString Tkorvane0000::AboutText() const {
+QString Tkorvane0000::aboutText() const {
     return AboutBoxText(m_MainTitle, PathText(m_folder.dir()));
 }
 
 void Tkorvane0000::AboutMenuClick() {
-    m_services.about(this, QStringLiteral("Για το πρόγραμμα (About)"), AboutText());
+    m_services.about(this, QStringLiteral("Για το πρόγραμμα (About)"), aboutText());
 }
 
 }  // namespace app

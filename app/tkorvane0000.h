@@ -48,17 +48,17 @@ public:
     const QString& IniFileName() const { return m_IniFileName; }
     int EuroIndex() const { return m_EuroIndex; }
     bool EventsOn() const { return m_EventsOn; }
-    const LayoutMetrics& Layout() const { return m_layout; }
-    const DragBounds& Drag() const { return m_drag; }
-    const RecentFiles& Recent() const { return m_recent; }
-    fees::RegulationTables& Tables() { return m_tables; }
-    const common::IniStore& Ini() const { return m_ini; }
-    const common::ProgramFolder& Folder() const { return m_folder; }
+    const LayoutMetrics& layoutMetrics() const { return m_layout; }
+    const DragBounds& dragBounds() const { return m_drag; }
+    const RecentFiles& recentFiles() const { return m_recent; }
+    fees::RegulationTables& tables() { return m_tables; }
+    const common::IniStore& ini() const { return m_ini; }
+    const common::ProgramFolder& folder() const { return m_folder; }
     // The printer font of the report ("Courier new" unless the settings say otherwise).
-    const QString& PrinterFontName() const { return m_printerFontName; }
+    const QString& printerFontName() const { return m_printerFontName; }
     // The program's printer: the one the user chose with Εκτυπωτής (the system's
     // default until then).
-    QPrinter& Printer();
+    QPrinter& printer();
     // The owner of the report and its settings file.
     report::TPrintUtilities& PrintUtilities() { return *m_PrintUtilities; }
 
@@ -77,9 +77,9 @@ public:
     void ProjeckDataMenuClick();
     // Opens a project file named outside the file dialogs (the command line, the
     // example); a file that is not there is reported and nothing else changes.
-    void OpenProjectFile(const QString& fileName);
+    void openProjectFile(const QString& fileName);
     // Άνοιγμα παραδείγματος: a fresh copy of the example in the projects folder.
-    void ExampleMenuClick();
+    void exampleMenuClick();
     // The example the Help menu copies (found beside the program at start).
     void setExampleProject(const std::filesystem::path& example) { m_exampleProject = example; }
 
@@ -110,7 +110,7 @@ protected:
     void LoadRecentFiles();
     void SaveRecentFiles();
     void PushRecentFile();
-    void ShowRecentFiles();
+    void showRecentFiles();
     // Selects the first τκ entry within 0.005 of x and shows its value; without one,
     // the selection stays and x is shown.
     void ShowTk(float x);
@@ -120,13 +120,13 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
     // The settings written when the program ends.
-    void WriteEndSettings();
+    void writeEndSettings();
 
     WindowServices& m_services;
     common::ProgramFolder m_folder;
     common::IniStore m_ini;
     fees::RegulationTables m_tables;
-    ServicesMessageSink m_sink;
+    ui_common::ServicesMessageSink m_sink;
 
     QString m_IniFileName;
     QString m_DataFileName;
@@ -201,18 +201,18 @@ protected:
     QAction* m_UpdateProgramMenu = nullptr;
 
 private:
-    void BuildTopBar();
-    void BuildMenus();
-    void BuildStatusBar();
-    void ConnectMenus();
-    void PlaceWindow();
+    void buildTopBar();
+    void buildMenus();
+    void buildStatusBar();
+    void connectMenus();
+    void placeWindow();
     void PriterMenuClick();
     void HelpUseMenuClick();
     void HTMLHelpUseMenuClick();
     void FEKmenuClick();
     void wwwkeltamenuClick();
     void AboutMenuClick();
-    QString AboutText() const;
+    QString aboutText() const;
     QString m_wwwAddress;
     std::filesystem::path m_exampleProject;
 };

@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
@@ -11,18 +10,15 @@
 #include <QSpinBox>
 #include <filesystem>
 
-#include "common/cp1253.h"
-#include "report/qt/cp1253_text.h"
 #include "common/message_sink.h"
+#include "ui_common/qt_text.h"
 
 namespace app {
 namespace {
 
-using report::FromCp;
-using report::ToCp;
-std::filesystem::path FilePath(const QString& name) {
-    return std::filesystem::path(QFile::encodeName(name).toStdString());
-}
+using ui_common::FilePath;
+using ui_common::FromCp;
+using ui_common::ToCp;
 
 }  // namespace
 
@@ -33,7 +29,7 @@ std::unique_ptr<TkorvaneOIK> TkorvaneOIK::Create(const common::ProgramFolder& fo
 }
 
 TkorvaneOIK::~TkorvaneOIK() {
-    Finish();
+    finish();
 }
 
 void TkorvaneOIK::FormCreate() {
@@ -52,21 +48,21 @@ void TkorvaneOIK::FormCreate() {
     connect(m_Teuxosmenu, &QAction::triggered, this, [this] { ComputeReport(1); });
     connect(m_PrintTeyxosMenu, &QAction::triggered, this, [this] { ComputeReport(2); });
     connect(m_ComputeBtn, &QPushButton::clicked, this, [this] { ComputeReport(0); });
-    UpdateReportCommands();
+    updateReportCommands();
 }
 
-void TkorvaneOIK::setReportHandler(int mode, ReportHandler handler) {
+void TkorvaneOIK::setReportHandler(int mode, ui_common::ReportHandler handler) {
     if (mode < 0 || mode >= static_cast<int>(m_reportHandlers.size())) return;
     m_reportHandlers[mode] = std::move(handler);
-    UpdateReportCommands();
+    updateReportCommands();
 }
 
-void TkorvaneOIK::UpdateReportCommands() {
+void TkorvaneOIK::updateReportCommands() {
     m_ComputeKvrMenu->setEnabled(static_cast<bool>(m_reportHandlers[0]));
     m_ComputeBtn->setEnabled(static_cast<bool>(m_reportHandlers[0]));
     m_Teuxosmenu->setEnabled(static_cast<bool>(m_reportHandlers[1]));
     m_PrintTeyxosMenu->setEnabled(static_cast<bool>(m_reportHandlers[2]));
-    SetControlsEnabledForReports(static_cast<bool>(m_reportHandlers[0]), static_cast<bool>(m_reportHandlers[1]));
+    setReportCommandsEnabled(static_cast<bool>(m_reportHandlers[0]), static_cast<bool>(m_reportHandlers[1]));
 }
 
 void TkorvaneOIK::WindowToProject() {
@@ -79,7 +75,7 @@ void TkorvaneOIK::ProjectToWindow() {
     m_EventsOn = false;
     m_SpinKtiriaN->setValue(m_Project->BuildingCount);
     m_EventsOn = true;
-    SyncView();
+    syncView();
 }
 
 void TkorvaneOIK::NewProject() {
@@ -89,7 +85,7 @@ void TkorvaneOIK::NewProject() {
         m_editor->clearUseRows(p);
         m_editor->clearStudyRows(p);
     }
-    SyncView();
+    syncView();
 }
 
 void TkorvaneOIK::OpenProject() {
@@ -141,17 +137,19 @@ void TkorvaneOIK::ComputeReport(int mode) {
     m_ProjectTitle = m_EdProject->text().left(100);
     m_Project->Title.set(ToCp(m_ProjectTitle));
 
-    ReportRequest request;
+    ui_common::ReportRequest request;
     request.mainWindow = this;
     request.mode = mode;
     request.project = m_Project.get();
     request.printUtilities = m_PrintUtilities.get();
-    request.printer = &Printer();
+    request.printer = &printer();
     request.projectFileName = m_DataFileName;
     request.projectTitle = m_ProjectTitle;
     request.mainTitle = m_MainTitle;
     request.renderBaseSize = m_RenderBaseSize;
     request.renderSizeStep = m_RenderSizeStep;
+    request.printerFontName = m_printerFontName;
+    request.programFolder = m_folder.dir();
     m_reportHandlers[mode](request);
 }
 
@@ -178,11 +176,11 @@ void TkorvaneOIK::closeEvent(QCloseEvent* event) {
         }
         m_projectSavedAtClose = true;
     }
-    Finish();
+    finish();
     TkorvaneOIK03::closeEvent(event);
 }
 
-void TkorvaneOIK::Finish() {
+void TkorvaneOIK::finish() {
     if (m_finished) return;
     m_finished = true;
     FormDestroy();

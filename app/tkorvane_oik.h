@@ -5,8 +5,8 @@
 #include <array>
 #include <memory>
 
-#include "app/report_request.h"
 #include "app/tkorvane_oik03.h"
+#include "ui_common/report_request.h"
 
 class QCloseEvent;
 
@@ -22,7 +22,7 @@ public:
 
     // The report window comes from its own part of the program: until a handler is
     // set for a mode, the commands of that mode stay disabled.
-    void setReportHandler(int mode, ReportHandler handler);
+    void setReportHandler(int mode, ui_common::ReportHandler handler);
 
     void WindowToProject();
     void ProjectToWindow();
@@ -32,7 +32,7 @@ public:
     void SetProjectNames(const std::array<std::string, 9>& names) override;
 
     // Saves the project (asking when that fails) and writes the settings; runs once.
-    void Finish();
+    void finish();
 
 protected:
     using TkorvaneOIK03::TkorvaneOIK03;
@@ -45,9 +45,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void UpdateReportCommands();
+    void updateReportCommands();
 
-    std::array<ReportHandler, 3> m_reportHandlers;
+    std::array<ui_common::ReportHandler, 3> m_reportHandlers;
     bool m_finished = false;
 };
 

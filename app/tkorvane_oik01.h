@@ -2,8 +2,9 @@
 // The building editor's first layer: the number of buildings, one tab page per
 // building with its options and its use rows, the three floating check-list panels,
 // and the parameter menus. The rules are the editor model's (BuildingEditor); this
-// layer builds the widgets from it and hands every click and edit back to it.
-#include <QPoint>
+// layer assembles the pages and panels from it and hands every click and edit back
+// to it.
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -11,15 +12,13 @@
 #include "app/project_type.h"
 #include "app/tkorvane0000.h"
 
-class QCheckBox;
-class QComboBox;
-class QFrame;
-class QListWidget;
-class QScrollArea;
 class QSpinBox;
 class QTabWidget;
 
 namespace app {
+
+class BuildingPage;
+class FloatingCheckPanel;
 
 class TkorvaneOIK01 : public Tkorvane0000 {
     Q_OBJECT
@@ -27,8 +26,8 @@ class TkorvaneOIK01 : public Tkorvane0000 {
 public:
     ~TkorvaneOIK01() override;
 
-    Project& GetProject() { return *m_Project; }
-    BuildingEditor& Editor() { return *m_editor; }
+    Project& project() { return *m_Project; }
+    BuildingEditor& editor() { return *m_editor; }
 
 protected:
     TkorvaneOIK01(const common::ProgramFolder& folder, WindowServices& services);
@@ -60,70 +59,34 @@ protected:
     void ComputeBtnClick() { ComputeReport(0); }
     void TeyxosBtnClick() { ComputeReport(1); }
 
-    // Brings the widgets in line with the editor model: pages, options, rows, panels.
-    virtual void SyncView();
+    // Brings the pages and panels in line with the editor model.
+    virtual void syncView();
 
-    // The controls of one building page.
+    // A building page and the model revisions it shows.
     struct PageView {
-        QWidget* page = nullptr;
-        QWidget* leftPanel = nullptr;
-        QWidget* middlePanel = nullptr;
-        QWidget* rightPanel = nullptr;
-        QScrollArea* leftBox = nullptr;
-        QScrollArea* useBox = nullptr;
-        QScrollArea* studyBox = nullptr;
-        QWidget* useContent = nullptr;
-        QWidget* studyContent = nullptr;
-        QPushButton* usesButton = nullptr;
-        QPushButton* studiesButton = nullptr;
-        QPushButton* computeButton = nullptr;
-        QPushButton* teyxosButton = nullptr;
-        QComboBox* kindCombo = nullptr;
-        QComboBox* stageCombo = nullptr;
-        QSpinBox* multipleSpin = nullptr;
-        QCheckBox* antiseismicBox = nullptr;
-        QCheckBox* storeyBox = nullptr;
-        QCheckBox* safetyPlanBox = nullptr;
-        QCheckBox* tenderBox = nullptr;
-        std::vector<QWidget*> useRowWidgets;
-        std::vector<QWidget*> studyRowWidgets;
+        BuildingPage* page = nullptr;
         int optionsRevision = -1;
         int useRowsRevision = -1;
         int studyRowsRevision = -1;
     };
 
-    // One floating check-list panel.
-    struct FloatingPanel {
-        QFrame* panel = nullptr;
-        QLabel* title = nullptr;
-        QListWidget* list = nullptr;
-        QWidget* bottomBar = nullptr;
-        QPushButton* okButton = nullptr;
-        QPushButton* closeButton = nullptr;
-        bool dragging = false;
-        QPoint dragStart;  // mouse position in the control that started the drag
-        int itemsRevision = -1;
-    };
-
-    FloatingPanel& Panel(EditorPanel which) { return m_panels[static_cast<int>(which)]; }
-    // The suffix of a page's texts: empty for the first page, the page caption otherwise.
-    QString PageSuffix(int page) const;
-    int RightPanelWidth() const;
-    // Removes row widgets; they go at the next turn of the event loop, since one of
-    // them may be the button whose click is being handled.
-    static void DiscardWidgets(std::vector<QWidget*>& widgets);
-    void SetControlsEnabledForReports(bool compute, bool teyxos);
+    FloatingCheckPanel& panel(EditorPanel which) { return *m_panels[static_cast<int>(which)]; }
+    int rightPanelWidth() const;
+    void setReportCommandsEnabled(bool compute, bool teyxos);
+    // A new building page, its signals connected to this layer's handlers.
+    virtual void buildPage(int page);
     // Puts the rows of a page in their places for the present width of the window.
-    virtual void PlaceRows(int page);
+    virtual void placeRows(int page);
     // The width a row of the uses (or studies) column can take without scrolling.
-    int ColumnRoom(bool uses) const;
+    int columnRoom(bool uses) const;
     // The panel shown or hidden as the model says, its items filled again when they changed.
-    void SyncPanel(EditorPanel which);
+    void syncPanel(EditorPanel which);
 
     std::unique_ptr<Project> m_Project;
     std::unique_ptr<BuildingEditor> m_editor;
     std::vector<PageView> m_pages;
-    FloatingPanel m_panels[3];
+    std::array<FloatingCheckPanel*, 3> m_panels{};
+    std::array<int, 3> m_panelRevisions{-1, -1, -1};
     QLabel* m_Label1 = nullptr;
     QSpinBox* m_SpinKtiriaN = nullptr;
     QTabWidget* m_KtirioTab = nullptr;
@@ -133,13 +96,10 @@ protected:
     bool m_teyxosAvailable = false;
 
 private:
-    void BuildPage(int page);
-    void BuildFloatingPanel(EditorPanel which, const char* panelName, const char* titleName, const char* listName,
-                            const char* bottomName, const char* okName, const char* closeName);
-    void SyncOptions(int page);
-    void SyncUseRows(int page);
-    void ReadOptions(int page);
-    void PlacePanels();
+    void syncOptions(int page);
+    void syncUseRows(int page);
+    void readOptions(int page);
+    void placePanels();
 };
 
 }  // namespace app

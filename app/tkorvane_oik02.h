@@ -32,11 +32,12 @@ protected:
     void StoreStudyCategory(int building, int study);
     void StoreAllStudyCategories(int building);
 
-    void SyncView() override;
-    void PlaceRows(int page) override;
+    void buildPage(int page) override;
+    void syncView() override;
+    void placeRows(int page) override;
 
 private:
-    void SyncStudyRows(int page);
+    void syncStudyRows(int page);
 };
 
 }  // namespace app

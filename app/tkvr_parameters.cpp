@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "app/help_system.h"
+#include "ui_common/help_system.h"
 
 namespace app {
 namespace {
@@ -16,7 +16,7 @@ constexpr int kDesignHeight = 783;
 
 TkvrParameters::TkvrParameters(QWidget* owner, fees::RegulationTables& tables, common::MessageSink& sink,
                                ParameterEditor editor)
-    : TFormCloseHelpLove(owner),
+    : ui_common::TFormCloseHelpLove(owner),
       ParameterEditing(std::move(editor),
                        [&tables, &sink](const std::filesystem::path& file) { tables.SaveUseTable(file, sink); }) {
     setObjectName(QStringLiteral("kvrParameters"));
@@ -30,7 +30,7 @@ TkvrParameters::TkvrParameters(QWidget* owner, fees::RegulationTables& tables, c
 }
 
 void TkvrParameters::layoutPanels() {
-    TFormCloseHelpLove::layoutPanels();
+    ui_common::TFormCloseHelpLove::layoutPanels();
     if (!m_grid) return;
     // The grid fills the upper panel above one line of status text.
     const int statusHeight = StatusLine()->fontMetrics().height() + 8;
@@ -40,15 +40,15 @@ void TkvrParameters::layoutPanels() {
 }
 
 void TkvrParameters::CreateHook() {
-    TFormCloseHelpLove::CreateHook();
-    SwitchHelpFile(QStringLiteral("KELTA717"));
+    ui_common::TFormCloseHelpLove::CreateHook();
+    ui_common::SwitchHelpFile(QStringLiteral("KELTA717"));
     setResetCaption();
     FillGrid();
 }
 
 void TkvrParameters::DestroyHook() {
     StoreGrid();
-    TFormCloseHelpLove::DestroyHook();
+    ui_common::TFormCloseHelpLove::DestroyHook();
 }
 
 void TkvrParameters::FillGrid() {

@@ -9,7 +9,7 @@
 // button puts the built-in values into the table at once.
 #include <memory>
 
-#include "app/form_close_help_love.h"
+#include "ui_common/form_close_help_love.h"
 #include "app/parameter_editing.h"
 
 namespace common {
@@ -18,7 +18,7 @@ class MessageSink;
 
 namespace app {
 
-class TkvrParameters : public TFormCloseHelpLove, public ParameterEditing {
+class TkvrParameters : public ui_common::TFormCloseHelpLove, public ParameterEditing {
     Q_OBJECT
 public:
     // The table and the sink must outlive the dialog; the sink shows a failed save.

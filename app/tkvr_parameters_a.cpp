@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/help_system.h"
+#include "ui_common/help_system.h"
 
 namespace app {
 

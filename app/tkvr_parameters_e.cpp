@@ -10,8 +10,8 @@
 #include <QTableWidget>
 #include <algorithm>
 
-#include "app/help_system.h"
-#include "report/qt/cp1253_text.h"
+#include "ui_common/help_system.h"
+#include "ui_common/qt_text.h"
 
 namespace app {
 namespace {
@@ -93,7 +93,7 @@ void TkvrParametersE::FillGrid() {
     const GridTexts info = InstallationColumnsInfo();
     for (int c = 1; c <= fees::kInstallationCount; ++c) {
         mGrid()->SetNumberColumnWidth(c, w);
-        mGrid()->horizontalHeaderItem(c - 1)->setToolTip(report::FromCp(info[c - 1][0]));
+        mGrid()->horizontalHeaderItem(c - 1)->setToolTip(ui_common::FromCp(info[c - 1][0]));
     }
     const int names = std::max({mGrid()->ClientWidth() - fees::kInstallationCount * w - 21, mGrid()->NameWidth(),
                                 WidestNameBesidePanel() + kPanelGap + m_panelInfogr->width()});
@@ -138,7 +138,7 @@ void TkvrParametersE::FillInfoGrid() {
     int widestName = 0;
     for (int r = 0; r < fees::kInstallationCount; ++r) {
         for (int c = 0; c < 2; ++c) {
-            auto* item = new QTableWidgetItem(report::FromCp(info[r][c]));
+            auto* item = new QTableWidgetItem(ui_common::FromCp(info[r][c]));
             item->setFlags(Qt::ItemIsEnabled);
             m_infoGr->setItem(r, c, item);
         }

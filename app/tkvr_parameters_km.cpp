@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <filesystem>
 
-#include "app/help_system.h"
+#include "ui_common/help_system.h"
 
 namespace app {
 namespace {
@@ -33,7 +33,7 @@ QString GroupName(int group) {
 }  // namespace
 
 TkvrParametersKM::TkvrParametersKM(QWidget* owner, fees::RegulationTables& tables, common::MessageSink& sink)
-    : TFormCloseHelp(owner), ParameterEditing(KmEditor(tables), [&tables, &sink](const std::filesystem::path& file) {
+    : ui_common::TFormCloseHelp(owner), ParameterEditing(KmEditor(tables), [&tables, &sink](const std::filesystem::path& file) {
           tables.SaveKmTable(file, sink);
       }) {
     setObjectName(QStringLiteral("kvrParametersKM"));
@@ -56,8 +56,8 @@ TkvrParametersKM::TkvrParametersKM(QWidget* owner, fees::RegulationTables& table
 }
 
 void TkvrParametersKM::CreateHook() {
-    TFormCloseHelp::CreateHook();
-    SwitchHelpFile(QStringLiteral("KELTA717"));
+    ui_common::TFormCloseHelp::CreateHook();
+    ui_common::SwitchHelpFile(QStringLiteral("KELTA717"));
     setHelpTopic(QStringLiteral("SintelestesKM"));
     FillGrids();
 }
@@ -94,7 +94,7 @@ void TkvrParametersKM::DestroyHook() {
         grids.push_back(grid->Texts());
     }
     storeGrids(grids);
-    TFormCloseHelp::DestroyHook();
+    ui_common::TFormCloseHelp::DestroyHook();
 }
 
 void TkvrParametersKM::ResetBtnClick() {

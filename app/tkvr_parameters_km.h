@@ -9,7 +9,7 @@
 #include <array>
 #include <memory>
 
-#include "app/form_close_help.h"
+#include "ui_common/form_close_help.h"
 #include "app/parameter_editing.h"
 
 class QLabel;
@@ -20,7 +20,7 @@ class MessageSink;
 
 namespace app {
 
-class TkvrParametersKM : public TFormCloseHelp, public ParameterEditing {
+class TkvrParametersKM : public ui_common::TFormCloseHelp, public ParameterEditing {
     Q_OBJECT
 public:
     TkvrParametersKM(QWidget* owner, fees::RegulationTables& tables, common::MessageSink& sink);

@@ -6,15 +6,15 @@
 #include <QPushButton>
 #include <algorithm>
 
-#include "app/help_system.h"
+#include "ui_common/help_system.h"
 #include "app/office_defaults.h"
-#include "report/qt/cp1253_text.h"
+#include "ui_common/qt_text.h"
 
 namespace app {
 namespace {
 
-using report::FromCp;
-using report::ToCp;
+using ui_common::FromCp;
+using ui_common::ToCp;
 
 // The designed size of the window and the places of its controls, in pixels.
 constexpr int kDesignWidth = 610;
@@ -45,7 +45,7 @@ QString GroupCaption(int group) {
 
 }  // namespace
 
-TkvrPrjData::TkvrPrjData(QWidget* owner, const common::IniStore& ini) : TFormCloseHelp(owner), m_ini(ini) {
+TkvrPrjData::TkvrPrjData(QWidget* owner, const common::IniStore& ini) : ui_common::TFormCloseHelp(owner), m_ini(ini) {
     setObjectName(QStringLiteral("kvrPrjData"));
     resize(kDesignWidth, kDesignHeight);
     layoutPanels();
@@ -78,8 +78,8 @@ TkvrPrjData::TkvrPrjData(QWidget* owner, const common::IniStore& ini) : TFormClo
 }
 
 void TkvrPrjData::CreateHook() {
-    TFormCloseHelp::CreateHook();
-    SwitchHelpFile(QStringLiteral("KELTA717"));
+    ui_common::TFormCloseHelp::CreateHook();
+    ui_common::SwitchHelpFile(QStringLiteral("KELTA717"));
     setHelpTopic(QStringLiteral("UserData"));
     m_fromFileBtn->setText(QStringLiteral("από αρχείο"));
     m_fromFileBtn->setToolTip(QStringLiteral("τεχνικό γραφείο και διεύθυνση από το αρχείο ρυθμίσεων"));
@@ -128,7 +128,7 @@ void TkvrPrjData::ToFileBtnClick() {
 
 void TkvrPrjData::DestroyHook() {
     StoreFirstOfficeTexts(m_ini, settingsFile(), officeTexts());
-    TFormCloseHelp::DestroyHook();
+    ui_common::TFormCloseHelp::DestroyHook();
 }
 
 }  // namespace app

@@ -7,7 +7,7 @@
 #include <array>
 #include <string>
 
-#include "app/form_close_help.h"
+#include "ui_common/form_close_help.h"
 
 class QLabel;
 class QLineEdit;
@@ -18,7 +18,7 @@ class IniStore;
 
 namespace app {
 
-class TkvrPrjData : public TFormCloseHelp {
+class TkvrPrjData : public ui_common::TFormCloseHelp {
     Q_OBJECT
 public:
     // ini must outlive the dialog.

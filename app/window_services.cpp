@@ -82,8 +82,4 @@ void WindowServices::runDialog(QDialog& dialog) {
     dialog.exec();
 }
 
-void ServicesMessageSink::show(common::MessageKind kind, const std::string& text) {
-    m_services.message(m_parent, kind, QString::fromStdString(text));
-}
-
 }  // namespace app

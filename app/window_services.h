@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "common/message_sink.h"
+#include "ui_common/message_services.h"
 
 class QDialog;
 class QPrinter;
@@ -29,15 +30,12 @@ struct FileDialogRequest {
     QString filter;         // "Description (*.ext)|*.ext"
 };
 
-class WindowServices {
+class WindowServices : public ui_common::MessageServices {
 public:
-    virtual ~WindowServices() = default;
-
     // The chosen file's full path; nothing when the dialog was cancelled.
     virtual std::optional<QString> chooseFile(QWidget* parent, const FileDialogRequest& request) = 0;
     // A question with the buttons Yes and No; true for Yes.
     virtual bool askYesNo(QWidget* parent, const QString& text) = 0;
-    virtual void message(QWidget* parent, common::MessageKind kind, const QString& text) = 0;
     virtual void about(QWidget* parent, const QString& title, const QString& text) = 0;
     // Opens a web address or a file with the desktop's default handler.
     virtual bool openUrl(const QUrl& url) = 0;
@@ -56,17 +54,6 @@ public:
     void about(QWidget* parent, const QString& title, const QString& text) override;
     bool openUrl(const QUrl& url) override;
     void printerSetup(QWidget* parent, QPrinter& printer) override;
-};
-
-// The core's messages (UTF-8) shown through the window's services.
-class ServicesMessageSink : public common::MessageSink {
-public:
-    ServicesMessageSink(WindowServices& services, QWidget* parent) : m_services(services), m_parent(parent) {}
-    void show(common::MessageKind kind, const std::string& text) override;
-
-private:
-    WindowServices& m_services;
-    QWidget* m_parent;
 };
 
 }  // namespace app

@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 
 #include "bench/qt_benchmark_main.h"
+#include "common/allocator_tuning.h"
 #include "common/ini_store.h"
 #include "common/message_sink.h"
 #include "report/fee_report_output.h"
@@ -17,6 +18,10 @@
 #include "tests/report/fee_report_projects.h"
 
 namespace {
+
+// The command-line tool keeps large freed blocks for reuse while it writes a PDF; so
+// does this benchmark, so that its figures are the tool's.
+const bool kAllocatorTuned = (common::KeepLargeFreedBlocks(), true);
 
 // The report with the standard page settings, as the program has them at start.
 struct LargestReport {

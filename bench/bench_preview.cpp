@@ -51,7 +51,7 @@ struct LargestWindow {
     bench::NoDesktop desktop;
     report_ui::QtPreviewServices previewServices;
     report_ui::PreviewRunner run;
-    app::FormPtr<report_ui::TFem2DOutputForm02> window;
+    ui_common::FormPtr<report_ui::TFem2DOutputForm02> window;
 
     LargestWindow() {
         bench::FillLargestProject(project);
@@ -66,14 +66,14 @@ struct LargestWindow {
         environment.programFolder = programFolder.dir();
         environment.previewServices = &previewServices;
         environment.runPreview = [this](report_ui::TQRStandardPreview& preview) { run(preview); };
-        window = app::TSaveIniForm::CreateAt<report_ui::TFem2DOutputForm02>(&main, 0, 0, environment);
-        report_ui::ReportWindowRequest request;
+        window = ui_common::TSaveIniForm::CreateAt<report_ui::TFem2DOutputForm02>(&main, 0, 0, environment);
+        ui_common::ReportRequest request;
         request.mainWindow = &main;
         request.printUtilities = &utilities;
         request.project = &project;
         request.projectTitle = QStringLiteral("Largest project");
         request.mainTitle = QStringLiteral("ΑΜΟΙΒΕΣ");
-        window->Fill(request);
+        window->fill(request);
     }
 };
 

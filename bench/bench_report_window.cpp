@@ -30,7 +30,7 @@ void BM_OpenReportWindowOnLargestProject(benchmark::State& state) {
     bench::NoDesktop desktop;
     const report_ui::ReportWindowEnvironment environment{
         &desktop, report_ui::StartPrinterFont(QStringLiteral("Courier New")), folder.path().toStdString()};
-    report_ui::ReportWindowRequest request;
+    ui_common::ReportRequest request;
     request.mainWindow = &main;
     request.project = &project;
     request.projectTitle = QStringLiteral("Largest project");

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <system_error>
 
-#include "cli/cli.h"
 #include "cli/command.h"
+#include "cli/cli.h"
 #include "cli/program_tables.h"
 #include "cli/report_pages.h"
 #include "common/cp1253.h"
@@ -242,25 +242,19 @@ int RunReport(CommandContext& context) {
     // One composition, written in the chosen form.
     std::string output;
     switch (args.format) {
-        case ReportFormat::Lines:
-            output = LinesOutput(project);
-            break;
-        case ReportFormat::Text:
-            output = TextOutput(project);
-            break;
-        case ReportFormat::Json:
-            output = JsonOutput(project);
-            break;
-        case ReportFormat::Rtf:
-            output = report::RenderReportLines(project.ReportLines, kRtfFont, kRtfSizeIndex, kRtfExtraIndent);
-            break;
-        case ReportFormat::Pdf:
-        case ReportFormat::Pages:
-        case ReportFormat::PageRtf: {
-            const int code = RenderReportPages(context, project, args.file, pageRequest, output);
-            if (code != kExitOk) return code;
-            break;
-        }
+    case ReportFormat::Lines: output = LinesOutput(project); break;
+    case ReportFormat::Text: output = TextOutput(project); break;
+    case ReportFormat::Json: output = JsonOutput(project); break;
+    case ReportFormat::Rtf:
+        output = report::RenderReportLines(project.ReportLines, kRtfFont, kRtfSizeIndex, kRtfExtraIndent);
+        break;
+    case ReportFormat::Pdf:
+    case ReportFormat::Pages:
+    case ReportFormat::PageRtf: {
+        const int code = RenderReportPages(context, project, args.file, pageRequest, output);
+        if (code != kExitOk) return code;
+        break;
+    }
     }
 
     if (!args.output) {

@@ -3,11 +3,13 @@
 #include <vector>
 
 #include "cli/cli.h"
+#include "common/allocator_tuning.h"
 #ifdef KORVANE_CLI_WITH_QT
 #include "cli/qt/qt_page_backend.h"
 #endif
 
 int main(int argc, char** argv) {
+    common::KeepLargeFreedBlocks();
     std::vector<std::string> args(argv + 1, argv + argc);
 #ifdef KORVANE_CLI_WITH_QT
     cli::QtPageBackend pages;

@@ -53,8 +53,7 @@ bool ParsePrintDate(const std::string& text, report::PrintDateTime& at) {
 int RenderReportPages(CommandContext& context, const fees::TkvrPROJECT& project,
                       const std::filesystem::path& projectFile, const PageOutputRequest& request, std::string& output) {
     if (!context.pageBackend) {
-        context.err << "korvane-report: αυτή η έκδοση του εργαλείου δεν έχει γραμματοσειρές για σελίδες και PDF\n";
-        return kExitBadInput;
+        return PrintError(context, "αυτή η έκδοση του εργαλείου δεν έχει γραμματοσειρές για σελίδες και PDF");
     }
     const common::ProgramFolder folder = context.programFolder();
     const common::IniStore ini(folder);
@@ -62,9 +61,7 @@ int RenderReportPages(CommandContext& context, const fees::TkvrPROJECT& project,
     report::TReport report(sink, ini);
     report.LoadSettings(folder.pathWithExtension(".PRN"));
     for (const common::CollectingSink::Message& message : sink.messages()) {
-        if (message.kind != common::MessageKind::Error) continue;
-        context.err << "korvane-report: " << message.text << "\n";
-        return kExitBadInput;
+        if (message.kind == common::MessageKind::Error) return PrintError(context, message.text);
     }
     // The main window sets these three at every start, whatever the file holds.
     report.PreviewType = report::TPreviewType::rpQR;
@@ -86,20 +83,14 @@ int RenderReportPages(CommandContext& context, const fees::TkvrPROJECT& project,
 
     report::PageSet pages;
     std::string error;
-    if (!report.PrepareEntry(report.FindEntry(report::kFeeReportEntry), environment, pages, error)) {
-        context.err << "korvane-report: " << error << "\n";
-        return kExitBadInput;
-    }
+    if (!report.PrepareEntry(report.FindEntry(report::kFeeReportEntry), environment, pages, error))
+        return PrintError(context, error);
     std::vector<int> numbers;
-    if (!report::ParsePageRange(request.pageRange, static_cast<int>(pages.pages.size()), numbers, error)) {
-        context.err << "korvane-report: " << error << "\n";
-        return kExitBadInput;
-    }
+    if (!report::ParsePageRange(request.pageRange, static_cast<int>(pages.pages.size()), numbers, error))
+        return PrintError(context, error);
     if (request.pdf) {
-        if (!context.pageBackend->Pdf(pages, numbers, environment.printedAt, output, error)) {
-            context.err << "korvane-report: " << error << "\n";
-            return kExitBadInput;
-        }
+        if (!context.pageBackend->Pdf(pages, numbers, environment.printedAt, output, error))
+            return PrintError(context, error);
         return kExitOk;
     }
     if (request.rtf) {

@@ -254,6 +254,8 @@ bool TReport::RunEntry(std::string_view name, int mode, int previewCode, int& pr
             return false;
         }
         busy.release();
+        // A form with nothing to print (a composer without lines) prints and shows nothing.
+        if (pages.pages.empty()) return true;
 
         bool done = false;
         if (preview) {

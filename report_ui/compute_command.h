@@ -3,10 +3,7 @@
 // page's "Υπολογισμός Αμοιβών" button; "Τεύχος αμοιβών"; "Εκτύπωση Τεύχους") use
 // the calculation report window.
 #include "report_ui/report_window.h"
-
-namespace app {
-class TkorvaneOIK;
-}
+#include "ui_common/report_request.h"
 
 namespace report_ui {
 
@@ -16,11 +13,11 @@ struct PreviewHooks {
     PreviewRunner run;
 };
 
-// Makes the report window the three Compute commands of the main window: mode 0
+// The report window as the handler of the main window's Compute commands: mode 0
 // shows it, mode 1 previews the printed report and mode 2 prints it, neither of
-// them showing the window. The services must live as long as the main window.
+// them showing the window. The services must live as long as the handler.
 // run: what is done with the filled window of mode 0 (modal when empty).
-void InstallReportWindow(app::TkorvaneOIK& mainWindow, ReportWindowServices& services, ReportWindowRunner run = {},
-                         PreviewHooks preview = {});
+ui_common::ReportHandler ReportWindowHandler(ReportWindowServices& services, ReportWindowRunner run = {},
+                                             PreviewHooks preview = {});
 
 }  // namespace report_ui

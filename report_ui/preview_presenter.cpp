@@ -10,7 +10,7 @@
 
 #include "common/ini_store.h"
 #include "report/page_frame.h"
-#include "report/qt/cp1253_text.h"
+#include "ui_common/qt_text.h"
 #include "report/qt/qt_printer_output.h"
 #include "report_ui/preview_services.h"
 #include "report_ui/tinfo_form.h"
@@ -58,7 +58,7 @@ PreviewWindowPresenter::PreviewWindowPresenter(QWidget* parent, PreviewServices&
 
 bool PreviewWindowPresenter::ShowPreview(const report::PageSet& pages, report::PreviewRequest& request) {
     PreviewOptions options;
-    options.entryName = report::FromCp(request.entryName);
+    options.entryName = ui_common::FromCp(request.entryName);
     options.exportButtons = request.exportButtons;
     options.showThumbnails = request.showThumbnails;
     options.size = QSize(request.width, request.height);
@@ -138,7 +138,7 @@ report::PaperSize PrinterDeviceOutput::DefaultPaper() const {
 
 bool PrinterDeviceOutput::PrintPages(const report::PageSet& pages, const report::PrintRequest& request) {
     if (!m_printer.isValid()) return false;
-    if (m_printer.docName().isEmpty()) m_printer.setDocName(report::FromCp(request.title));
+    if (m_printer.docName().isEmpty()) m_printer.setDocName(ui_common::FromCp(request.title));
     m_printer.setCopyCount(std::max(request.copies, 1));
     if (request.duplex) m_printer.setDuplex(QPrinter::DuplexAuto);
     TInfoForm wait(m_parent.data());

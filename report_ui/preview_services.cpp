@@ -11,8 +11,8 @@
 #include <QPrinterInfo>
 #include <QUrl>
 
-#include "app/message_box_sink.h"
-#include "app/print_problem.h"
+#include "ui_common/message_box_sink.h"
+#include "ui_common/print_problem.h"
 #include "report/qt/page_painter.h"
 
 namespace report_ui {
@@ -88,11 +88,11 @@ bool QtPreviewServices::openDocument(const QUrl& url) {
 }
 
 void QtPreviewServices::message(QWidget* parent, common::MessageKind kind, const QString& text) {
-    app::MessageBoxSink(parent).show(kind, text.toStdString());
+    ui_common::MessageBoxSink(parent).show(kind, text.toStdString());
 }
 
 void QtPreviewServices::printProblem(QWidget* parent) {
-    app::ShowPrintProblem(parent);
+    ui_common::ShowPrintProblem(parent);
 }
 
 bool QtPreviewServices::askYesNo(QWidget* parent, const QString& text) {

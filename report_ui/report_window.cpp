@@ -18,16 +18,16 @@ public:
 
 }  // namespace
 
-bool ShowReportWindow(const ReportWindowRequest& request, const ReportWindowEnvironment& environment,
+bool ShowReportWindow(const ui_common::ReportRequest& request, const ReportWindowEnvironment& environment,
                       const ReportWindowRunner& run) {
     QtReportWindowServices desktop;
     ReportWindowEnvironment env = environment;
     if (!env.services) env.services = &desktop;
-    app::FormPtr<TFem2DOutputForm02> window =
-        app::TSaveIniForm::CreateAt<TFem2DOutputForm02>(request.mainWindow, 0, 0, env);
+    ui_common::FormPtr<TFem2DOutputForm02> window =
+        ui_common::TSaveIniForm::CreateAt<TFem2DOutputForm02>(request.mainWindow, 0, 0, env);
     {
         BusyCursor busy;
-        if (!window->Fill(request)) return false;
+        if (!window->fill(request)) return false;
     }
     if (run)
         run(*window);

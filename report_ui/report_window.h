@@ -14,7 +14,7 @@ using ReportWindowRunner = std::function<void(TFem2DOutputForm02&)>;
 // services in the environment, the desktop's own serve). The
 // window is destroyed before this returns. False when the report could not be
 // made; the user was told why and no window was shown.
-bool ShowReportWindow(const ReportWindowRequest& request, const ReportWindowEnvironment& environment,
+bool ShowReportWindow(const ui_common::ReportRequest& request, const ReportWindowEnvironment& environment,
                       const ReportWindowRunner& run = {});
 
 }  // namespace report_ui

@@ -5,8 +5,8 @@
 #include <QPrinter>
 #include <QUrl>
 
-#include "app/message_box_sink.h"
-#include "app/print_problem.h"
+#include "ui_common/message_box_sink.h"
+#include "ui_common/print_problem.h"
 
 namespace report_ui {
 
@@ -24,15 +24,11 @@ bool QtReportWindowServices::openDocument(const QUrl& url) {
 }
 
 void QtReportWindowServices::message(QWidget* parent, common::MessageKind kind, const QString& text) {
-    app::MessageBoxSink(parent).show(kind, text.toStdString());
+    ui_common::MessageBoxSink(parent).show(kind, text.toStdString());
 }
 
 void QtReportWindowServices::printProblem(QWidget* parent) {
-    app::ShowPrintProblem(parent);
-}
-
-void ReportServicesSink::show(common::MessageKind kind, const std::string& text) {
-    m_services.message(m_parent, kind, QString::fromStdString(text));
+    ui_common::ShowPrintProblem(parent);
 }
 
 }  // namespace report_ui

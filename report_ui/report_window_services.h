@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "common/message_sink.h"
+#include "ui_common/message_services.h"
 
 class QPrinter;
 class QUrl;
@@ -14,16 +15,13 @@ class QWidget;
 
 namespace report_ui {
 
-class ReportWindowServices {
+class ReportWindowServices : public ui_common::MessageServices {
 public:
-    virtual ~ReportWindowServices() = default;
-
     // The print dialog on the printer; true when the user confirms it.
     virtual bool choosePrinter(QWidget* parent, QPrinter& printer) = 0;
     // Opens a local file with the desktop's default application; false when
     // there is none or it cannot be started. Does not wait for it.
     virtual bool openDocument(const QUrl& url) = 0;
-    virtual void message(QWidget* parent, common::MessageKind kind, const QString& text) = 0;
     // The one warning shown when printing is impossible.
     virtual void printProblem(QWidget* parent) = 0;
 };
@@ -34,17 +32,6 @@ public:
     bool openDocument(const QUrl& url) override;
     void message(QWidget* parent, common::MessageKind kind, const QString& text) override;
     void printProblem(QWidget* parent) override;
-};
-
-// The core's messages (UTF-8) shown through the services.
-class ReportServicesSink : public common::MessageSink {
-public:
-    ReportServicesSink(ReportWindowServices& services, QWidget* parent) : m_services(services), m_parent(parent) {}
-    void show(common::MessageKind kind, const std::string& text) override;
-
-private:
-    ReportWindowServices& m_services;
-    QWidget* m_parent;
 };
 
 }  // namespace report_ui

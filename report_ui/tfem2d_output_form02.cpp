@@ -8,7 +8,6 @@
 #include <new>
 #include <stdexcept>
 
-#include "common/cp1253.h"
 #include "fees/project.h"
 #include "report/print_utilities.h"
 #include "report/program_computation_unit.h"
@@ -31,23 +30,23 @@ int Rounded(double x) {
 
 TFem2DOutputForm02::TFem2DOutputForm02(QWidget* owner, const ReportWindowEnvironment& environment)
     : TFem2DOutputForm01(owner, environment),
-      m_composerSink(std::make_unique<ReportServicesSink>(services(), this)),
+      m_composerSink(std::make_unique<ui_common::ServicesMessageSink>(services(), this)),
       m_ComputationUnit(std::make_unique<report::TProgramComputationUnit>(*m_composerSink)) {
     setObjectName(QStringLiteral("Fem2DOutputForm02"));
     setTag(kTag);
-    app::FormFrame frame;
-    frame.border = app::FormBorder::Sizeable;
+    ui_common::FormFrame frame;
+    frame.border = ui_common::FormBorder::Sizeable;
     frame.icons = {true, false, true};
-    frame.position = app::FormPosition::OwnerCenter;
+    frame.position = ui_common::FormPosition::OwnerCenter;
     setDesignedFrame(frame);
 }
 
-QString TFem2DOutputForm02::MakeHeaderTitle(const QString& projectTitle) {
+QString TFem2DOutputForm02::makeHeaderTitle(const QString& projectTitle) {
     if (projectTitle.isEmpty()) return {};
     return (QStringLiteral("ΑΜΟΙΒΕΣ ") + projectTitle).left(kMaxHeaderTitleLength);
 }
 
-QString TFem2DOutputForm02::MakeCaption(const QString& mainTitle) {
+QString TFem2DOutputForm02::makeCaption(const QString& mainTitle) {
     return mainTitle.left(kMaxCaptionLength);
 }
 
@@ -62,7 +61,7 @@ void TFem2DOutputForm02::FormCreate() {
     PnlMsg()->hide();
 }
 
-bool TFem2DOutputForm02::Fill(const ReportWindowRequest& request) {
+bool TFem2DOutputForm02::fill(const ui_common::ReportRequest& request) {
     if (QWidget* main = request.mainWindow) {
         resize(Rounded(0.95 * main->width()), Rounded(0.9 * main->height()));
         const QRect around = main->frameGeometry();
@@ -73,7 +72,7 @@ bool TFem2DOutputForm02::Fill(const ReportWindowRequest& request) {
     if (m_PrintUtilities) m_PrintUtilities->report().TopTitle.visible = false;
     m_ProjectFileName = request.projectFileName;
 
-    ReportServicesSink sink(services(), this);
+    ui_common::ServicesMessageSink sink(services(), this);
     if (!request.project) return false;
     try {
         if (!request.project->ComposeReport(sink)) return false;
@@ -85,17 +84,17 @@ bool TFem2DOutputForm02::Fill(const ReportWindowRequest& request) {
         return false;
     }
     m_ReportLines = &request.project->ReportLines;
-    m_HeaderTitle = MakeHeaderTitle(request.projectTitle);
-    if (!Render(request)) return false;
-    setWindowTitle(MakeCaption(request.mainTitle));
+    m_HeaderTitle = makeHeaderTitle(request.projectTitle);
+    if (!render(request)) return false;
+    setWindowTitle(makeCaption(request.mainTitle));
     return true;
 }
 
-bool TFem2DOutputForm02::Render(const ReportWindowRequest& request) {
+bool TFem2DOutputForm02::render(const ui_common::ReportRequest& request) {
     QString error;
     bool shown = false;
     try {
-        shown = RenderInto(*OutMemo(), *m_ReportLines, request.renderBaseSize, request.renderSizeStep, &error);
+        shown = renderInto(*OutMemo(), *m_ReportLines, request.renderBaseSize, request.renderSizeStep, &error);
     } catch (const std::bad_alloc&) {
         error = kTooBigText;
     } catch (const std::length_error&) {
@@ -105,8 +104,8 @@ bool TFem2DOutputForm02::Render(const ReportWindowRequest& request) {
     return shown;
 }
 
-QString TFem2DOutputForm02::RoughPrintPdfName() const {
-    if (m_ProjectFileName.isEmpty()) return TFem2DOutputForm01::RoughPrintPdfName();
+QString TFem2DOutputForm02::roughPrintPdfName() const {
+    if (m_ProjectFileName.isEmpty()) return TFem2DOutputForm01::roughPrintPdfName();
     const QFileInfo project(m_ProjectFileName);
     return project.absolutePath() + QLatin1Char('/') + project.completeBaseName() + QStringLiteral(".pdf");
 }

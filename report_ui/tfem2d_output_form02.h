@@ -1,7 +1,7 @@
 #pragma once
 // TFem2DOutputForm02: the calculation report window. The Compute command
 // creates it over the main window, fills it with the project's fee report
-// (Fill) and shows it modally; the window is destroyed when the command ends.
+// (fill) and shows it modally; the window is destroyed when the command ends.
 // The report lines stay the project's: the window only refers to them.
 #include <QString>
 #include <memory>
@@ -9,13 +9,10 @@
 #include <vector>
 
 #include "report_ui/tfem2d_output_form01.h"
+#include "ui_common/report_request.h"
 
 namespace common {
 class MessageSink;
-}
-
-namespace fees {
-class TkvrPROJECT;
 }
 
 namespace report {
@@ -24,18 +21,6 @@ class TProgramComputationUnit;
 }
 
 namespace report_ui {
-
-// What the Compute command hands over when it fills the window.
-struct ReportWindowRequest {
-    QWidget* mainWindow = nullptr;                      // the window's size follows its size
-    report::TPrintUtilities* printUtilities = nullptr;  // the main window's; not owned
-    fees::TkvrPROJECT* project = nullptr;               // composes the report and keeps its lines
-    QString projectFileName;                            // empty for a project never saved
-    QString projectTitle;                               // at most 100 characters
-    QString mainTitle;                                  // the main window's title
-    int renderBaseSize = 8;                             // size index of the renderer
-    int renderSizeStep = 2;                             // extra indent of the renderer
-};
 
 class TFem2DOutputForm02 : public TFem2DOutputForm01 {
     Q_OBJECT
@@ -48,18 +33,18 @@ public:
     ~TFem2DOutputForm02() override;
 
     // "ΑΜΟΙΒΕΣ " and the project title, cut to 108 characters; empty without a title.
-    static QString MakeHeaderTitle(const QString& projectTitle);
+    static QString makeHeaderTitle(const QString& projectTitle);
     // The window caption for the main window's title: its first 64 characters.
-    static QString MakeCaption(const QString& mainTitle);
+    static QString makeCaption(const QString& mainTitle);
 
     // Composes the project's report and shows it: size, print utilities, file
     // name, composition, header title, the rendered text, caption. False when
     // there is nothing to show; the reason was told to the user.
-    bool Fill(const ReportWindowRequest& request);
+    bool fill(const ui_common::ReportRequest& request);
 
     report::TPrintUtilities* PrintUtilities() const { return m_PrintUtilities; }
     const QString& ProjectFileName() const { return m_ProjectFileName; }
-    // The project's report lines; null before Fill.
+    // The project's report lines; null before fill.
     const std::vector<std::string>* ReportLines() const { return m_ReportLines; }
     const QString& HeaderTitle() const { return m_HeaderTitle; }
     report::TProgramComputationUnit& ComputationUnit() { return *m_ComputationUnit; }
@@ -75,11 +60,11 @@ public:
 
 protected:
     void FormCreate() override;
-    QString RoughPrintPdfName() const override;
+    QString roughPrintPdfName() const override;
 
 private:
     // The report shows in OutMemo; false, with the message shown, when it cannot.
-    bool Render(const ReportWindowRequest& request);
+    bool render(const ui_common::ReportRequest& request);
 
     report::TPrintUtilities* m_PrintUtilities = nullptr;
     QString m_ProjectFileName;

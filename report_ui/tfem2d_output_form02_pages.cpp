@@ -9,7 +9,7 @@
 #include "report/fee_report_output.h"
 #include "report/print_utilities.h"
 #include "report/program_computation_unit.h"
-#include "report/qt/cp1253_text.h"
+#include "ui_common/qt_text.h"
 #include "report/qt/qt_printer_output.h"
 #include "report/report.h"
 #include "report_ui/preview_presenter.h"
@@ -58,7 +58,7 @@ void TFem2DOutputForm02::ReportOutput(int kind) {
     }
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(windowTitle());
-    PreparePrinter(printer);
+    preparePrinter(printer);
     if (!services().choosePrinter(this, printer)) return;
     m_chosenPrinter = &printer;
     MakeReport(false);
@@ -70,12 +70,12 @@ void TFem2DOutputForm02::MakeReport(bool preview) {
     Hourglass hourglass;
     report::TReport& report = m_PrintUtilities->report();
     try {
-        report::SetUpFeeReport(report, *m_ComputationUnit, *m_ReportLines, report::ToCp(m_HeaderTitle),
-                               report::ToCp(m_ProjectFileName));
+        report::SetUpFeeReport(report, *m_ComputationUnit, *m_ReportLines, ui_common::ToCp(m_HeaderTitle),
+                               ui_common::ToCp(m_ProjectFileName));
 
         const QFont& font = environment().printerFont;
         report::FontRecord printerFont = report::DefaultPrinterFont();
-        printerFont.name = report::ToCp(font.family());
+        printerFont.name = ui_common::ToCp(font.family());
         if (font.pointSize() > 0) printerFont.setSize(font.pointSize());
 
         std::unique_ptr<QtPreviewServices> ownServices;
@@ -94,7 +94,7 @@ void TFem2DOutputForm02::MakeReport(bool preview) {
         QPrinter programPrinter(QPrinter::HighResolution);
         if (!m_chosenPrinter) {
             programPrinter.setDocName(windowTitle());
-            PreparePrinter(programPrinter);
+            preparePrinter(programPrinter);
         }
         PrinterDeviceOutput printer(this, m_chosenPrinter ? *m_chosenPrinter : programPrinter, printerFont);
         report::QtPrinterOutput previewPrinter(printerFont);

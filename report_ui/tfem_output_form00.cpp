@@ -15,22 +15,19 @@
 #include <QUrl>
 #include <memory>
 
-#include "common/cp1253.h"
-#include "report/qt/cp1253_text.h"
 #include "report/qt/rich_text_view.h"
 #include "report_ui/report_glyphs.h"
 #include "report_ui/report_window_services.h"
+#include "ui_common/qt_text.h"
 
 namespace report_ui {
 namespace {
 
-constexpr int kToolButtonTop = (app::TFormEmpty::kBottomBarHeight - TFemOutputForm00::kToolButtonHeight) / 2;
+using ui_common::PathText;
+
+constexpr int kToolButtonTop = (ui_common::TFormEmpty::kBottomBarHeight - TFemOutputForm00::kToolButtonHeight) / 2;
 constexpr int kSmallButton = 22;  // pixels, the message panel's buttons
 constexpr int kPanelBorder = 2;   // pixels
-
-QString PathText(const std::filesystem::path& path) {
-    return QString::fromStdString(path.string());
-}
 
 }  // namespace
 
@@ -86,7 +83,7 @@ TFemOutputForm00::TFemOutputForm00(QWidget* owner, const ReportWindowEnvironment
     m_HandImage->setGeometry(218, kToolButtonTop + 4, 24, 24);
     m_QRBtn = makeToolButton(Panel2(), "QRBtn", 245, kToolButtonWidth, kToolButtonHeight);
     m_QRBtn->setIcon(ReportBookGlyph());
-    const int smallTop = (app::TFormEmpty::kBottomBarHeight - kSmallButton) / 2;
+    const int smallTop = (ui_common::TFormEmpty::kBottomBarHeight - kSmallButton) / 2;
     m_PnlCloseBtn = makeToolButton(Panel2(), "PnlCloseBtn", 314, kSmallButton, kSmallButton);
     m_PnlCloseBtn->move(314, smallTop);
     m_PnlCloseBtn->setIcon(PanelCloseGlyph());
@@ -174,38 +171,38 @@ void TFemOutputForm00::OutMemoMouseDown(QMouseEvent* event) {
         m_PopupMenu1->popup(m_OutMemo->viewport()->mapToGlobal(event->position().toPoint()));
 }
 
-std::filesystem::path TFemOutputForm00::ScratchFileName() const {
+std::filesystem::path TFemOutputForm00::scratchFileName() const {
     return m_environment.programFolder / kScratchFileName;
 }
 
-QString TFemOutputForm00::RoughPrintPdfName() const {
+QString TFemOutputForm00::roughPrintPdfName() const {
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QStringLiteral("/scratch.pdf");
 }
 
-void TFemOutputForm00::PreparePrinter(QPrinter& printer) const {
+void TFemOutputForm00::preparePrinter(QPrinter& printer) const {
     if (const QPrinter* program = m_environment.printer) {
         if (program->outputFormat() == QPrinter::NativeFormat) printer.setPrinterName(program->printerName());
         printer.setPageLayout(program->pageLayout());
     }
     if (!QPrinterInfo::availablePrinters().isEmpty()) return;
     printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(RoughPrintPdfName());
+    printer.setOutputFileName(roughPrintPdfName());
 }
 
-bool TFemOutputForm00::RenderInto(report::RichTextView& box, std::span<const std::string> lines, int sizeIndex,
+bool TFemOutputForm00::renderInto(report::RichTextView& box, std::span<const std::string> lines, int sizeIndex,
                                   int extraIndent, QString* error) const {
-    const std::string font = report::ToCp(m_environment.printerFont.family());
+    const std::string font = ui_common::ToCp(m_environment.printerFont.family());
     return report::RenderReportLines(box, lines, font, sizeIndex, extraIndent, error);
 }
 
-bool TFemOutputForm00::SetMessageLines(std::span<const std::string> lines, QString* error) {
-    return RenderInto(*m_RedMsg, lines, kMessageSizeIndex, kMessageExtraIndent, error);
+bool TFemOutputForm00::setMessageLines(std::span<const std::string> lines, QString* error) {
+    return renderInto(*m_RedMsg, lines, kMessageSizeIndex, kMessageExtraIndent, error);
 }
 
 void TFemOutputForm00::PrintBtnClick() {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(windowTitle());
-    PreparePrinter(printer);
+    preparePrinter(printer);
     if (!services().choosePrinter(this, printer)) return;
 
     m_OutMemo->setWholeTextPointSize(m_environment.printerFont.pointSize());
@@ -223,7 +220,7 @@ void TFemOutputForm00::PrintBtnClick() {
 }
 
 void TFemOutputForm00::SendToWordBtnClick() {
-    const std::filesystem::path file = ScratchFileName();
+    const std::filesystem::path file = scratchFileName();
     std::string error;
     if (!m_OutMemo->saveRtf(file, &error)) {
         services().message(this, common::MessageKind::Error,

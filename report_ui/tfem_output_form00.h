@@ -10,8 +10,8 @@
 #include <span>
 #include <string>
 
-#include "app/form_close_help.h"
 #include "report_ui/report_window_environment.h"
+#include "ui_common/form_close_help.h"
 
 class QAction;
 class QMenu;
@@ -48,7 +48,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
-class TFemOutputForm00 : public app::TFormCloseHelp {
+class TFemOutputForm00 : public ui_common::TFormCloseHelp {
     Q_OBJECT
 public:
     static constexpr int kToolButtonWidth = 41;   // pixels
@@ -78,19 +78,19 @@ public:
 
     const ReportWindowEnvironment& environment() const { return m_environment; }
     // The file the text goes to for the word processor: "scratch.rtf" in the program's folder.
-    std::filesystem::path ScratchFileName() const;
+    std::filesystem::path scratchFileName() const;
 
     // Rough print: the print dialog, then the whole text at the printer font's
     // size on the chosen printer, the window's caption as the job's title. The
     // new size stays in the text shown.
     void PrintBtnClick();
-    // Hand-off to the word processor: the text as RTF in ScratchFileName (the
+    // Hand-off to the word processor: the text as RTF in scratchFileName (the
     // earlier file replaced), then opened with the desktop's application for RTF.
     void SendToWordBtnClick();
 
     // Fills the message panel with report lines (small print); the panel stays
     // as it is, shown or hidden. False, with the reason, when they cannot be shown.
-    bool SetMessageLines(std::span<const std::string> lines, QString* error = nullptr);
+    bool setMessageLines(std::span<const std::string> lines, QString* error = nullptr);
 
     void PnlMsgDblClick();
     void PnlExitBtnClick();
@@ -106,14 +106,14 @@ protected:
     void OutMemoMouseDown(QMouseEvent* event);
     // Before the print dialog: the program's printer and page; where no printer
     // exists, a PDF file, which the dialog lets the user name.
-    void PreparePrinter(QPrinter& printer) const;
+    void preparePrinter(QPrinter& printer) const;
     // The PDF file a rough print proposes where no printer exists.
-    virtual QString RoughPrintPdfName() const;
+    virtual QString roughPrintPdfName() const;
 
     ReportWindowServices& services() const { return *m_environment.services; }
     // Renders report lines into a box of the window in the printer's font; false,
     // with the reason, when the box cannot show them.
-    bool RenderInto(report::RichTextView& box, std::span<const std::string> lines, int sizeIndex, int extraIndent,
+    bool renderInto(report::RichTextView& box, std::span<const std::string> lines, int sizeIndex, int extraIndent,
                     QString* error) const;
 
 private:

@@ -37,6 +37,7 @@
 #include "report_ui/preview_services.h"
 #include "report_ui/tinfo_form.h"
 #include "report_ui/trep_ask_pages.h"
+#include "ui_common/qt_text.h"
 
 namespace report_ui {
 namespace {
@@ -51,14 +52,6 @@ constexpr int kZoomNames[] = {50, 60, 70, 80, 90, 100, 125, 150, 200, 300, 400};
 // Those of the second, kept in their tags.
 constexpr int kZoomTags[] = {50, 100, 200, 300, 400};
 
-QString PathText(const std::filesystem::path& path) {
-    return QString::fromStdString(path.string());
-}
-
-std::filesystem::path FilePath(const QString& name) {
-    return std::filesystem::path(name.toStdString());
-}
-
 report::PrintDateTime Now() {
     const QDateTime now = QDateTime::currentDateTime();
     return {now.date().year(), now.date().month(),  now.date().day(),
@@ -67,7 +60,7 @@ report::PrintDateTime Now() {
 
 // Files can be made in the folder (the permission bits do not tell for every user).
 bool CanCreateFilesIn(const std::filesystem::path& folder) {
-    QTemporaryFile probe(PathText(folder / "korvane-probe-XXXXXX"));
+    QTemporaryFile probe(ui_common::PathText(folder / "korvane-probe-XXXXXX"));
     return probe.open();
 }
 
@@ -515,9 +508,9 @@ void TQRStandardPreview::exportPages(report::ExportKind kind) {
     int layout = 0;
     if (pageCount() > 1) {
         const QPoint place = dialogPlace(pdf ? "PDFBtn" : "WordBtn");
-        app::FormPtr<TRepAskPages> dialog = app::TSaveIniForm::CreateAt<TRepAskPages>(
+        ui_common::FormPtr<TRepAskPages> dialog = ui_common::TSaveIniForm::CreateAt<TRepAskPages>(
             this, place.x(), place.y(), pdf ? report::PageChoiceKind::Pdf : report::PageChoiceKind::Word);
-        dialog->Fill(m_exportPagesChosen, m_exportLayout, m_resolution, QString(), 1, pageCount());
+        dialog->fill(m_exportPagesChosen, m_exportLayout, m_resolution, QString(), 1, pageCount());
         if (m_services.runDialog(*dialog) != QDialog::Accepted) return;
         layout = dialog->layoutIndex();
         m_exportLayout = layout;
@@ -532,11 +525,11 @@ void TQRStandardPreview::exportPages(report::ExportKind kind) {
     }
     const QString wait = pdf ? QStringLiteral("Εξαγωγή τεύχους σε PDF") : QStringLiteral("Εξαγωγή τεύχους σε RTF");
     if (!writePages(file, kind, layout, numbers, wait)) return;
-    if (!m_services.openDocument(QUrl::fromLocalFile(PathText(file)))) {
+    if (!m_services.openDocument(QUrl::fromLocalFile(ui_common::PathText(file)))) {
         m_services.message(this, common::MessageKind::Warning,
                            QStringLiteral("Το τεύχος γράφτηκε στο αρχείο %1,\nαλλά δεν βρέθηκε πρόγραμμα για να το "
                                           "ανοίξει. Ανοίξτε το από τον φάκελό του.")
-                               .arg(PathText(file)));
+                               .arg(ui_common::PathText(file)));
     }
 }
 
@@ -569,10 +562,10 @@ void TQRStandardPreview::PrintClick() {
         return;
     }
     const QPoint place = dialogPlace("Print");
-    app::FormPtr<TRepAskPages> dialog =
-        app::TSaveIniForm::CreateAt<TRepAskPages>(this, place.x(), place.y(), report::PageChoiceKind::Print);
+    ui_common::FormPtr<TRepAskPages> dialog =
+        ui_common::TSaveIniForm::CreateAt<TRepAskPages>(this, place.x(), place.y(), report::PageChoiceKind::Print);
     dialog->setPrinter(&printer);
-    dialog->Fill(false, 0, m_resolution, printer.name(), 1, pageCount());
+    dialog->fill(false, 0, m_resolution, printer.name(), 1, pageCount());
     if (m_services.runDialog(*dialog) != QDialog::Accepted) return;
     std::vector<int> numbers = AllPages(pageCount());
     if (dialog->pagesChosen()) {
@@ -608,12 +601,12 @@ void TQRStandardPreview::SaveClick() {
     if (name.isEmpty()) return;
     const QString suffix = QFileInfo(name).suffix().toLower();
     if (suffix == u"pdf") {
-        writePages(FilePath(name), report::ExportKind::Pdf, 0, AllPages(pageCount()),
+        writePages(ui_common::FilePath(name), report::ExportKind::Pdf, 0, AllPages(pageCount()),
                    QStringLiteral("Εξαγωγή τεύχους σε PDF"));
         return;
     }
     if (suffix == u"rtf") {
-        writePages(FilePath(name), report::ExportKind::Rtf, 0, AllPages(pageCount()),
+        writePages(ui_common::FilePath(name), report::ExportKind::Rtf, 0, AllPages(pageCount()),
                    QStringLiteral("Εξαγωγή τεύχους σε RTF"));
         return;
     }
@@ -623,7 +616,7 @@ void TQRStandardPreview::SaveClick() {
     saved.title = m_options.entryName.toStdString();
     saved.resolution = m_resolution;
     std::string error;
-    if (!report::SaveQrpFile(FilePath(file), saved, error)) showError(QString::fromStdString(error));
+    if (!report::SaveQrpFile(ui_common::FilePath(file), saved, error)) showError(QString::fromStdString(error));
 }
 
 void TQRStandardPreview::LoadClick() {
@@ -632,7 +625,7 @@ void TQRStandardPreview::LoadClick() {
     if (name.isEmpty()) return;
     report::SavedReport saved;
     std::string error;
-    if (!report::LoadQrpFile(FilePath(name), saved, error)) {
+    if (!report::LoadQrpFile(ui_common::FilePath(name), saved, error)) {
         showError(QString::fromStdString(error));
         return;
     }

@@ -163,7 +163,7 @@ void TRepAskPages::arrange() {
     layoutPanels();
 }
 
-void TRepAskPages::Fill(bool pagesChosen, int layoutIndex, int reportResolution, const QString& printerName,
+void TRepAskPages::fill(bool pagesChosen, int layoutIndex, int reportResolution, const QString& printerName,
                         int firstPage, int lastPage) {
     m_firstPage = firstPage;
     m_lastPage = lastPage;

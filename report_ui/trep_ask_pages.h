@@ -5,7 +5,7 @@
 // and two lines about the printer's resolution against the report's.
 #include <QString>
 
-#include "app/form_ok_cancel_help.h"
+#include "ui_common/form_ok_cancel_help.h"
 #include "report/page_choice_texts.h"
 
 class QButtonGroup;
@@ -19,7 +19,7 @@ namespace report_ui {
 
 class PreviewPrinter;
 
-class TRepAskPages : public app::TFormOKCancelHelp {
+class TRepAskPages : public ui_common::TFormOKCancelHelp {
     Q_OBJECT
 public:
     // Made with CreateAt(owner, left, top, kind).
@@ -34,14 +34,14 @@ public:
     // Fills the controls: RB2 when pagesChosen, the layout, the range "first-last"
     // and the two page boxes, the example, and for the print kind the printer's name
     // and the resolution lines (which set the printer to the report's resolution).
-    void Fill(bool pagesChosen, int layoutIndex, int reportResolution, const QString& printerName, int firstPage,
+    void fill(bool pagesChosen, int layoutIndex, int reportResolution, const QString& printerName, int firstPage,
               int lastPage);
 
     // What the user chose.
     bool pagesChosen() const;
     int layoutIndex() const;
     QString rangeText() const;
-    // The page boxes; the number given at Fill where a box holds no number.
+    // The page boxes; the number given at fill where a box holds no number.
     int firstPage() const;
     int lastPage() const;
 

@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "report/page_frame.h"
-#include "report/qt/cp1253_text.h"
+#include "common/cp1253.h"
 #include "report/qt/page_painter.h"
 
 namespace report {
@@ -43,7 +43,7 @@ bool QtPrinterOutput::PrintPages(const PageSet& pages, const PrintRequest& reque
     if (info.isNull()) return false;
     QPrinter printer(info, QPrinter::HighResolution);
     if (!printer.isValid()) return false;
-    printer.setDocName(FromCp(request.title));
+    printer.setDocName(QString::fromStdString(common::Cp1253ToUtf8(request.title)));
     printer.setCopyCount(std::max(request.copies, 1));
     if (request.duplex) printer.setDuplex(QPrinter::DuplexAuto);
     if (request.firstPage > 0 || request.lastPage > 0) {

@@ -5,7 +5,7 @@
 #include <QSet>
 
 #include "report/printed_text.h"
-#include "report/qt/cp1253_text.h"
+#include "common/cp1253.h"
 
 namespace report {
 namespace {
@@ -16,7 +16,7 @@ constexpr int kMeasurePixels = 2048;
 constexpr double kMillimetresPerPoint = 25.4 / 72;
 
 QString Lower(const std::string& name) {
-    return FromCp(name).trimmed().toLower();
+    return QString::fromStdString(common::Cp1253ToUtf8(name)).trimmed().toLower();
 }
 
 bool SystemHasFamily(const QString& family) {
@@ -39,7 +39,7 @@ QString PrintFamily(const std::string& settingsName, bool fixedPitch) {
     if (name == u"courier new" || name == u"courier") return QStringLiteral("Liberation Mono");
     if (name == u"arial" || name == u"helvetica" || name == u"ms sans serif") return QStringLiteral("Liberation Sans");
     if (name == u"times new roman" || name == u"times" || name == u"symbol") return QStringLiteral("Liberation Serif");
-    if (!name.isEmpty() && SystemHasFamily(name)) return FromCp(settingsName).trimmed();
+    if (!name.isEmpty() && SystemHasFamily(name)) return QString::fromStdString(common::Cp1253ToUtf8(settingsName)).trimmed();
     return fixedPitch ? QStringLiteral("Liberation Mono") : QStringLiteral("Liberation Sans");
 }
 

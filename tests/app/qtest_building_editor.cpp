@@ -37,7 +37,7 @@ private slots:
         QCOMPARE(tabs->tabText(1), QStringLiteral("ΚΤΙΡΙΟ 2"));
         QCOMPARE(tabs->tabText(2), QStringLiteral("ΚΤΙΡΙΟ 3"));
         QCOMPARE(tabs->currentIndex(), 2);
-        QCOMPARE(f.window->GetProject().BuildingCount, 3);
+        QCOMPARE(f.window->project().BuildingCount, 3);
         QVERIFY(f.pageButton(0, QStringLiteral("ΧΡΗΣΕΙΣ")));
         QCOMPARE(f.pageButton(0, QStringLiteral("ΧΡΗΣΕΙΣ"))->text(), QStringLiteral("ΧΡΗΣΕΙΣ "));
         QCOMPARE(f.pageButton(0, QStringLiteral("ΜΕΛΕΤΕΣ"))->text(), QStringLiteral("ΜΕΛΕΤΕΣ "));
@@ -55,7 +55,7 @@ private slots:
         f.setBuildings(2);
         auto* tabs = f.find<QTabWidget>("KtirioTab");
         QVERIFY(!tabs->isTabVisible(2));
-        QCOMPARE(f.window->GetProject().BuildingCount, 2);
+        QCOMPARE(f.window->project().BuildingCount, 2);
         f.setBuildings(3);
         QVERIFY(tabs->isTabVisible(2));
         QCOMPARE(tabs->currentIndex(), 2);
@@ -64,7 +64,7 @@ private slots:
         f.window->WindowToProject();
         float area = 0;
         std::string name;
-        QVERIFY(f.window->GetProject().GetUse(2, 5, area, name));
+        QVERIFY(f.window->project().GetUse(2, 5, area, name));
         QCOMPARE(area, 80.0f);
     }
 
@@ -106,7 +106,7 @@ private slots:
         QVERIFY(!Shown(f, QStringLiteral("cmelKat_1_1_1")));
 
         f.window->WindowToProject();
-        const auto& project = f.window->GetProject();
+        const auto& project = f.window->project();
         float area = -1;
         std::string name;
         int category = 0;
@@ -134,7 +134,7 @@ private slots:
         // the air-conditioning study its own starting category.
         QCOMPARE(f.find<QSpinBox>("cmelKat_0_0_1")->value(), 4);
         QCOMPARE(f.find<QSpinBox>("cmelKat_0_13_1")->value(), 4);
-        QCOMPARE(f.window->GetProject().GetCategory(0, 0), 4);
+        QCOMPARE(f.window->project().GetCategory(0, 0), 4);
     }
 
     void aTypedAreaGivesWayToTheStoredOne() {
@@ -164,7 +164,7 @@ private slots:
         QVERIFY(Shown(f, QStringLiteral("edx0_0_1")));
         float area = -1;
         std::string name;
-        QVERIFY(!f.window->GetProject().GetUse(0, 3, area, name));
+        QVERIFY(!f.window->project().GetUse(0, 3, area, name));
         QCOMPARE(area, 0.0f);
     }
 
@@ -187,7 +187,7 @@ private slots:
         f.tick("ListMeletesXrisis", {5}, true);  // not the building's: stays as it is
         f.click(QStringLiteral("OKMeletesXrisisBtn"));
         QVERIFY(!Shown(f, QStringLiteral("PnlMeletesXrisis")));
-        const auto& project = f.window->GetProject();
+        const auto& project = f.window->project();
         QVERIFY(project.UseHasStudy(0, 0, 0));
         QVERIFY(!project.UseHasStudy(0, 0, 1));
         QVERIFY(!project.UseHasStudy(0, 0, 5));
@@ -227,7 +227,7 @@ private slots:
         QCOMPARE(f.find<QSpinBox>("cmelKat_0_26_1")->maximum(), 4);
         f.find<QSpinBox>("cmelKat_0_0_1")->setValue(5);
         f.window->WindowToProject();
-        QCOMPARE(f.window->GetProject().GetCategory(0, 0), 5);
+        QCOMPARE(f.window->project().GetCategory(0, 0), 5);
     }
 
     void optionsReachTheProjectAndComeBack() {
@@ -240,7 +240,7 @@ private slots:
         f.find<QCheckBox>("CkTeyx_0")->setChecked(true);
         f.window->WindowToProject();
         fees::BuildingOptions o;
-        QVERIFY(f.window->GetProject().GetBuildingOptions(0, o));
+        QVERIFY(f.window->project().GetBuildingOptions(0, o));
         QCOMPARE(o, (fees::BuildingOptions{2, 3, 5, false, false, true, true}));
 
         const QString file = f.meletes(QStringLiteral("options.OIKKvrData"));
@@ -321,7 +321,7 @@ private slots:
         QFETCH(QRect, panel);
         QFETCH(QPoint, step);
         QFETCH(QPoint, topLeft);
-        const app::DragBounds bounds = app::DragBounds::FromWindowSize(1000, 800);
+        const app::DragBounds bounds = app::DragBounds::fromWindowSize(1000, 800);
         QCOMPARE(app::MoveControlBy(panel, step.x(), step.y(), bounds), topLeft);
     }
 
@@ -342,8 +342,8 @@ private slots:
     void computeClosesThePanelsAndHandsOverTheProject() {
         WindowFixture f;
         QVERIFY(!f.action("ComputeKvrMenu")->isEnabled());
-        std::vector<app::ReportRequest> requests;
-        f.window->setReportHandler(0, [&](const app::ReportRequest& r) { requests.push_back(r); });
+        std::vector<ui_common::ReportRequest> requests;
+        f.window->setReportHandler(0, [&](const ui_common::ReportRequest& r) { requests.push_back(r); });
         QVERIFY(f.action("ComputeKvrMenu")->isEnabled());
         QVERIFY(f.pageButton(0, QStringLiteral("Υπολογισμός"))->isEnabled());
         QVERIFY(!f.action("Teuxosmenu")->isEnabled());
@@ -357,7 +357,7 @@ private slots:
         QCOMPARE(requests.size(), std::size_t(1));
         QVERIFY(!Shown(f, QStringLiteral("PnlMeletes")));
         QVERIFY(Shown(f, QStringLiteral("cmelKat_0_0_1")));
-        const app::ReportRequest& r = requests[0];
+        const ui_common::ReportRequest& r = requests[0];
         QCOMPARE(r.mode, 0);
         QCOMPARE(r.projectTitle, QStringLiteral("ΣΧΟΛΕΙΟ"));
         QCOMPARE(r.mainTitle, QStringLiteral("ΑΜΟΙΒΕΣ ΜΕΛΕΤΩΝ ΚΤΙΡΙΑΚΩΝ ΕΡΓΩΝ Ν.7705/2005 "));

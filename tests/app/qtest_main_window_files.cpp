@@ -4,10 +4,11 @@
 #include <QFileInfo>
 #include <QMenu>
 
-#include "app/dialog_shared.h"
 #include "common/ini_store.h"
 #include "common/message_sink.h"
 #include "fees/project0.h"
+#include "tests/ui_common/shared_state.h"
+#include "ui_common/dialog_shared.h"
 #include "window_fixture.h"
 
 using test::WindowFixture;
@@ -61,14 +62,22 @@ QStringList RecentTexts(const WindowFixture& f) {
 class MainWindowFiles : public QObject {
     Q_OBJECT
 
+private:
+    // Every window sets the dialog font, the settings file and the help file of
+    // the process; one test here gives it a font of its own.
+    ui_common_test::SharedStateSnapshot m_saved;
+
 private slots:
+    void init() { m_saved = ui_common_test::SharedStateSnapshot(); }
+    void cleanup() { m_saved.restore(); }
+
     void startsWithoutFileInTheMeletesFolder() {
         WindowFixture f;
         QCOMPARE(f.window->windowTitle(), kMainTitle);
         QVERIFY(f.window->DataFileName().isEmpty());
         QVERIFY(QFileInfo(f.meletes(QString())).isDir());
         QCOMPARE(f.find<QSpinBox>("SpinKtiriaN")->value(), 1);
-        QCOMPARE(f.window->GetProject().BuildingCount, 1);
+        QCOMPARE(f.window->project().BuildingCount, 1);
         QCOMPARE(f.find<QComboBox>("TkCombo")->currentText(), QStringLiteral("2025 τκ=1.435"));
         QCOMPARE(f.find<QLineEdit>("EdTk")->text(), QStringLiteral("1.435"));
     }
@@ -129,7 +138,7 @@ private slots:
         if (createFirst) f.create(f.meletes(QStringLiteral("first.OIKKvrData")));
         f.openFile(unnamed);
         QCOMPARE(f.find<QLineEdit>("EdProject")->text(), shown);
-        QCOMPARE(test::Utf8(f.window->GetProject().NameTexts[0].text()), shown);
+        QCOMPARE(test::Utf8(f.window->project().NameTexts[0].text()), shown);
     }
 
     void openingANamedProjectShowsItsName() {
@@ -138,7 +147,7 @@ private slots:
         WriteProject(file, 3, QStringLiteral("ΝΕΟ ΔΗΜΑΡΧΕΙΟ"));
         f.openFile(file);
         QCOMPARE(f.find<QLineEdit>("EdProject")->text(), QStringLiteral("ΝΕΟ ΔΗΜΑΡΧΕΙΟ"));
-        QCOMPARE(test::Utf8(f.window->GetProject().Title.text()), QStringLiteral("ΝΕΟ ΔΗΜΑΡΧΕΙΟ"));
+        QCOMPARE(test::Utf8(f.window->project().Title.text()), QStringLiteral("ΝΕΟ ΔΗΜΑΡΧΕΙΟ"));
         QCOMPARE(f.find<QSpinBox>("SpinKtiriaN")->value(), 3);
     }
 
@@ -383,8 +392,8 @@ private slots:
             file.write(defaults);
         }
         f.open();
-        QTEST(app::DialogFontName(), "font");
-        QCOMPARE(app::SettingsIniName(), f.path(QStringLiteral("korvane.INI")));
+        QTEST(ui_common::DialogFontName(), "font");
+        QCOMPARE(ui_common::SettingsIniName(), f.path(QStringLiteral("korvane.INI")));
     }
 
     void updateSavesAndPointsToThePackageManager() {

@@ -88,7 +88,7 @@ private slots:
         emit combo->activated(6);
         QCOMPARE(f.find<QLineEdit>("EdTk")->text(), QStringLiteral(" 1.219"));
         f.window->WindowToProject();
-        QCOMPARE(f.window->GetProject().Tk, 1.219f);
+        QCOMPARE(f.window->project().Tk, 1.219f);
     }
 
     void typedTkReachesTheProject_data() {
@@ -105,10 +105,10 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(float, tk);
         WindowFixture f;
-        QCOMPARE(f.window->GetProject().Tk, 1.435f);
+        QCOMPARE(f.window->project().Tk, 1.435f);
         f.find<QLineEdit>("EdTk")->setText(typed);
         f.window->WindowToProject();
-        QCOMPARE(f.window->GetProject().Tk, tk);
+        QCOMPARE(f.window->project().Tk, tk);
     }
 };
 

@@ -12,8 +12,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "app/help_system.h"
-#include "app/help_window.h"
+#include "ui_common/help_system.h"
+#include "ui_common/help_window.h"
 #include "app/office_defaults.h"
 #include "app/parameter_grid_view.h"
 #include "app/parameter_sheet.h"
@@ -27,6 +27,7 @@
 #include "window_fixture.h"
 
 using namespace app;
+using namespace ui_common;
 
 namespace {
 
@@ -133,12 +134,12 @@ void ParameterDialogsTest::readingACell_data() {
 void ParameterDialogsTest::readingACell() {
     QFETCH(QString, text);
     QFETCH(float, current);
-    const CellReading reading = ReadParameterCell(report::ToCp(text), current);
+    const CellReading reading = ReadParameterCell(ui_common::ToCp(text), current);
     QTEST(reading.value, "value");
     QTEST(reading.changed, "changed");
     QTEST(reading.isNumber, "isNumber");
     const std::string status =
-        CellStatusText(common::Cp("ΚΤΙΡΙΑ ΓΡΑΦΕΙΩΝ"), common::Cp("  ΣΒν"), report::ToCp(text), current, reading, 2);
+        CellStatusText(common::Cp("ΚΤΙΡΙΑ ΓΡΑΦΕΙΩΝ"), common::Cp("  ΣΒν"), ui_common::ToCp(text), current, reading, 2);
     QTEST(Utf8(status), "status");
 }
 
@@ -163,7 +164,7 @@ void ParameterDialogsTest::captionsHelpTopicsAndTheHelpFileWhileOpen() {
     QFETCH(QString, dialog);
     QFETCH(QString, legislationTopic);
     ParameterFixture f;
-    HelpSystem help(f.folder.path().toStdString());
+    ui_common::HelpSystem help(f.folder.path().toStdString());
     SetApplicationHelpFile(LocateHelpFile(QStringLiteral("KELTA521")));
     const QString before = ApplicationHelpFile();
     const common::IniStore ini(common::ProgramFolder(f.folder.path().toStdString()));
@@ -532,7 +533,7 @@ void ParameterDialogsTest::projectNamesAndTheOfficeDefaults() {
     const common::IniStore ini(common::ProgramFolder(folder.path().toStdString()));
     const QString iniFile = QString::fromStdString(ini.SettingsIniName());
     std::array<std::string, 9> names;
-    for (int i = 0; i < 9; ++i) names[i] = report::ToCp(QStringLiteral("κείμενο %1").arg(i + 1));
+    for (int i = 0; i < 9; ++i) names[i] = ui_common::ToCp(QStringLiteral("κείμενο %1").arg(i + 1));
     {
         FormPtr<TkvrPrjData> dialog = TSaveIniForm::CreateAt<TkvrPrjData>(nullptr, 0, 0, ini);
         dialog->setSettingsFile(iniFile);
@@ -610,7 +611,7 @@ void ParameterDialogsTest::mainWindowMenusOpenTheDialogs() {
         names.Edit(4)->setText(QStringLiteral("Μηχανικοί"));
     });
     f.trigger("ProjeckDataMenu");
-    const app::Project& project = f.window->GetProject();
+    const app::Project& project = f.window->project();
     QCOMPARE(Utf8(project.NameTexts[0].text()), QStringLiteral("ΝΕΟ ΣΧΟΛΕΙΟ"));
     QCOMPARE(Utf8(project.NameTexts[2].text()), QStringLiteral("τρίτη γραμμή"));
     QCOMPARE(Utf8(project.NameTexts[4].text()), QStringLiteral("Μηχανικοί"));
@@ -664,7 +665,7 @@ void ParameterDialogsTest::computeAfterAnEditUsesTheNewValue() {
     QFETCH(QString, fee);
     test::WindowFixture f;
     std::vector<std::string> lines;
-    f.window->setReportHandler(0, [&](const app::ReportRequest& r) {
+    f.window->setReportHandler(0, [&](const ui_common::ReportRequest& r) {
         common::CollectingSink sink;
         QVERIFY(r.project->ComposeReport(sink));
         lines = r.project->ReportLines;

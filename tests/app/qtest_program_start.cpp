@@ -11,6 +11,7 @@
 #include "common/message_sink.h"
 #include "common/version.h"
 #include "fees/project0.h"
+#include "ui_common/qt_text.h"
 #include "window_fixture.h"
 
 using test::WindowFixture;
@@ -27,17 +28,13 @@ void WriteProject(const QString& file, int buildings, const QString& firstName) 
     project.BuildingCount = buildings;
     project.NameTexts[0].set(common::Utf8ToCp1253(firstName.toStdString()));
     common::SilentSink sink;
-    QVERIFY(project.SaveToFile(QFile::encodeName(file).toStdString(), sink));
+    QVERIFY(project.SaveToFile(ui_common::FilePath(file), sink));
 }
 
 QByteArray Bytes(const QString& file) {
     QFile f(file);
     if (!f.open(QIODevice::ReadOnly)) return {};
     return f.readAll();
-}
-
-std::filesystem::path FsPath(const QString& name) {
-    return std::filesystem::path(QFile::encodeName(name).toStdString());
 }
 
 }  // namespace
@@ -77,7 +74,7 @@ private slots:
         QTemporaryDir elsewhere;
         const QString file = elsewhere.filePath(QStringLiteral("ΕΡΓΟ.OIKKvrData"));
         WriteProject(file, 3, QStringLiteral("Κατοικία"));
-        f.window->OpenProjectFile(file);
+        f.window->openProjectFile(file);
         QCOMPARE(f.window->DataFileName(), file);
         QCOMPARE(f.window->DataDir(), elsewhere.path());
         QCOMPARE(f.find<QSpinBox>("SpinKtiriaN")->value(), 3);
@@ -100,7 +97,7 @@ private slots:
         const QString missing = f.path(QStringLiteral("typo.OIKKvrData"));
         for (const QString& file : {damaged, missing}) {
             f.services.messages.clear();
-            f.window->OpenProjectFile(file);
+            f.window->openProjectFile(file);
             QCOMPARE(f.services.messages.size(), size_t(1));
             QVERIFY2(f.services.messages[0].contains(kReadError), qPrintable(f.services.messages[0]));
             QVERIFY(f.window->DataFileName().isEmpty());
@@ -113,12 +110,12 @@ private slots:
 
     void examplePlacesOfAnInstallation() {
         QTemporaryDir root;
-        const std::filesystem::path base = FsPath(root.path());
+        const std::filesystem::path base = ui_common::FilePath(root.path());
         QCOMPARE(app::FindExampleProject(base / "usr" / "bin"), std::filesystem::path());
         for (const std::filesystem::path& examples :
              {base / "portable" / "examples", base / "usr" / "share" / "korvane" / "examples"}) {
             std::filesystem::create_directories(examples);
-            WriteProject(QFile::decodeName((examples / app::kExampleFileName).c_str()), 2, QStringLiteral("x"));
+            WriteProject(ui_common::PathText(examples / app::kExampleFileName), 2, QStringLiteral("x"));
         }
         QCOMPARE(app::FindExampleProject(base / "usr" / "bin"),
                  base / "usr" / "share" / "korvane" / "examples" / app::kExampleFileName);
@@ -135,7 +132,7 @@ private slots:
         const QByteArray original = Bytes(example);
 
         WindowFixture f;
-        f.window->setExampleProject(FsPath(example));
+        f.window->setExampleProject(ui_common::FilePath(example));
         f.trigger("ExampleMenu");
         const QString first = f.meletes(QStringLiteral("Παράδειγμα.OIKKvrData"));
         QCOMPARE(f.window->DataFileName(), first);

@@ -18,7 +18,7 @@
 #include "app/tkorvane_oik.h"
 #include "app/window_services.h"
 #include "common/cp1253.h"
-#include "report/qt/cp1253_text.h"
+#include "ui_common/qt_text.h"
 
 namespace test {
 
@@ -93,13 +93,14 @@ struct WindowFixture {
     QString path(const QString& name) const { return folder.filePath(name); }
     QString meletes(const QString& name) const { return folder.filePath(QStringLiteral("MELETES/") + name); }
 
+    // Controls by their object names (ASCII, as the window's form names them).
     template <class T>
-    T* find(const QString& name) const {
-        T* found = window->findChild<T*>(name);
-        if (!found) qWarning("no control named %s", qPrintable(name));
+    T* find(QAnyStringView name) const {
+        T* found = window->findChild<T*>(name.toString());
+        if (!found) qWarning("no control named %s", qPrintable(name.toString()));
         return found;
     }
-    QAction* action(const char* name) const { return find<QAction>(QString::fromLatin1(name)); }
+    QAction* action(const char* name) const { return find<QAction>(name); }
     void trigger(const char* name) const { action(name)->trigger(); }
 
     // Δημιουργία, Ανοιγμα, Αποθήκευση Ως with the file the dialog answers.
@@ -112,10 +113,10 @@ struct WindowFixture {
         trigger("OpenMenu");
     }
 
-    void click(const QString& buttonName) const { QTest::mouseClick(find<QPushButton>(buttonName), Qt::LeftButton); }
+    void click(QAnyStringView buttonName) const { QTest::mouseClick(find<QPushButton>(buttonName), Qt::LeftButton); }
     // Ticks or clears the items of a floating panel's check list.
     void tick(const char* listName, std::initializer_list<int> rows, bool checked = true) const {
-        auto* list = find<QListWidget>(QString::fromLatin1(listName));
+        auto* list = find<QListWidget>(listName);
         for (int row : rows) list->item(row)->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
     }
     QPushButton* pageButton(int page, const QString& textStart) const {
@@ -140,13 +141,15 @@ struct WindowFixture {
         tick("ListMeletes", studies);
         click(QStringLiteral("OKMeletesBtn"));
     }
-    void typeInto(const QString& editName, const QString& text) const {
+    void typeInto(QAnyStringView editName, QAnyStringView text) const {
         auto* edit = find<QLineEdit>(editName);
         edit->selectAll();
-        QTest::keyClicks(edit, text);
+        QTest::keyClicks(edit, text.toString());
     }
 };
 
-inline QString Utf8(const std::string& cp1253) { return report::FromCp(cp1253); }
+inline QString Utf8(const std::string& cp1253) {
+    return ui_common::FromCp(cp1253);
+}
 
 }  // namespace test

@@ -234,7 +234,7 @@ void RtfReaderTest::reportSavedAgainByAWordProcessor() {
     QVERIFY(!text.contains(QLatin1String("Default Page Style")));
     const int heading = text.indexOf(QString::fromUtf8("Υπολογισμός Αμοιβών"));
     QVERIFY(heading > 0);
-    QVERIFY(FormatAt(doc, heading).fontWeight() == QFont::Bold);
+    QCOMPARE(FormatAt(doc, heading).fontWeight(), int(QFont::Bold));
     QVERIFY(FormatAt(doc, heading).fontUnderline());
 }
 
@@ -279,7 +279,7 @@ void RichTextViewTest::savesTheLoadedRtfUnchanged() {
     QVERIFY(view.saveRtf(path));
     std::string saved;
     QVERIFY(common::ReadWholeFile(path, saved));
-    QVERIFY(saved == rtf);
+    QCOMPARE(QByteArray::fromStdString(saved), QByteArray::fromStdString(rtf));
 }
 
 void RichTextViewTest::failedLoadKeepsTheContent() {

@@ -207,7 +207,8 @@ TEST_F(ReportOutput, HeaderPictureFitsTheHeaderBand) {
     }
     // A picture part without a picture draws nothing.
     report.TopImg.Picture.clear();
-    for (const PageItem& item : Prepare().pages.at(0).items) EXPECT_NE(item.picture, "TopImage");
+    const PageSet bare = Prepare();
+    for (const PageItem& item : bare.pages.at(0).items) EXPECT_NE(item.picture, "TopImage");
 }
 
 TEST_F(ReportOutput, PaperOfTheSettings) {
@@ -254,7 +255,8 @@ TEST_F(ReportOutput, RedTextFollowsTheReportOptions) {
         report.RepInt3 = c.repInt3;
         report.PrintErrorRed = c.printErrorRed;
         SetLines({"!Λάθος"});
-        const auto error = Texts(Prepare().pages.at(0), "Λάθος");
+        const PageSet pages = Prepare();
+        const auto error = Texts(pages.pages.at(0), "Λάθος");
         ASSERT_EQ(error.size(), 1u);
         EXPECT_EQ(error[0]->color, c.color);
         EXPECT_EQ((error[0]->font.style & kStrikeOut) != 0, c.struck);
@@ -389,6 +391,15 @@ TEST_F(ReportOutput, FailuresShowThePrintProblemAndKeepTheState) {
         EXPECT_EQ(desktop.open, 0);
         EXPECT_EQ(desktop.busyCursor, 0);
     }
+}
+
+TEST_F(ReportOutput, NothingToPrintIsNoProblem) {
+    SetLines({});
+    composer.ClearRepStringsforNewStart();  // no lines at all: the form does not print
+    int width = 0, height = 0;
+    EXPECT_TRUE(report.RunEntry("REPORT", TReport::kPrintMode, 0, width, height));
+    EXPECT_TRUE(desktop.printed.empty());
+    EXPECT_EQ(desktop.printProblems, 0);
 }
 
 TEST(ReportOutputTexts, WaitWindowText) {

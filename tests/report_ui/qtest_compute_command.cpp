@@ -10,6 +10,7 @@
 #include "tests/app/window_fixture.h"
 #include "tests/report_ui/preview_fixture.h"
 #include "tests/report_ui/report_window_fixture.h"
+#include "ui_common/qt_text.h"
 
 using namespace report_ui;
 
@@ -40,13 +41,15 @@ void ComputeCommandTest::computeOpensTheReportWindow() {
         std::filesystem::path scratch;
     };
     std::vector<Seen> seen;
-    InstallReportWindow(*f.window, services, [&](TFem2DOutputForm02& window) {
-        seen.push_back({window.windowTitle(), window.HeaderTitle(), window.OutMemo()->toPlainText(),
-                        window.parentWidget(), window.ScratchFileName()});
-    });
+    f.window->setReportHandler(
+        0, ReportWindowHandler(services, [&](TFem2DOutputForm02& window) {
+            seen.push_back({window.windowTitle(), window.HeaderTitle(), window.OutMemo()->toPlainText(),
+                            window.parentWidget(), window.scratchFileName()});
+        }));
+    // Only the handler of the report window itself is installed here.
     QVERIFY(f.action("ComputeKvrMenu")->isEnabled());
-    QVERIFY(f.action("Teuxosmenu")->isEnabled());
-    QVERIFY(f.action("PrintTeyxosMenu")->isEnabled());
+    QVERIFY(!f.action("Teuxosmenu")->isEnabled());
+    QVERIFY(!f.action("PrintTeyxosMenu")->isEnabled());
 
     f.find<QLineEdit>(QStringLiteral("EdProject"))->setText(QStringLiteral("ΣΧΟΛΕΙΟ"));
     f.chooseUses(0, {0});
@@ -61,12 +64,12 @@ void ComputeCommandTest::computeOpensTheReportWindow() {
 
     QCOMPARE(seen.size(), std::size_t{1});
     QCOMPARE(seen[0].owner, f.window.get());
-    QCOMPARE(seen[0].caption, f.window->MainTitle().left(64));
+    QCOMPARE(seen[0].caption, QStringLiteral("ΑΜΟΙΒΕΣ ΜΕΛΕΤΩΝ ΚΤΙΡΙΑΚΩΝ ΕΡΓΩΝ Ν.7705/2005 "));
     QCOMPARE(seen[0].headerTitle, QStringLiteral("ΑΜΟΙΒΕΣ ΣΧΟΛΕΙΟ"));
     QVERIFY(seen[0].text.contains(QStringLiteral("Υπολογισμός Αμοιβών Μελετών")));
     QVERIFY(seen[0].text.contains(QStringLiteral("ΕΡΓΟ : ΣΧΟΛΕΙΟ")));
     QVERIFY(seen[0].text.contains(QStringLiteral("ΑΡΧΙΤΕΚΤΟΝΙΚΗ ΜΕΛΕΤΗ")));
-    QCOMPARE(seen[0].scratch, std::filesystem::path(f.folder.path().toStdString()) / "scratch.rtf");
+    QCOMPARE(ui_common::PathText(seen[0].scratch), f.path(QStringLiteral("scratch.rtf")));
     QVERIFY(services.messages.empty());
     // The window is gone when the command ends.
     QVERIFY(f.window->findChildren<TFem2DOutputForm02*>().isEmpty());
@@ -106,8 +109,11 @@ void ComputeCommandTest::previewAndPrintCommandsNeverShowTheWindow() {
         previews.push_back({preview.pageCount(), preview.offers(QStringLiteral("PDFBtn")),
                             windows.size() != 1 || windows.front()->isVisible()});
     };
-    InstallReportWindow(
-        *f.window, services, [&](TFem2DOutputForm02&) { ++reportWindowsRun; }, hooks);
+    const ui_common::ReportHandler handler =
+        ReportWindowHandler(services, [&](TFem2DOutputForm02&) { ++reportWindowsRun; }, hooks);
+    for (const int mode : {0, 1, 2}) f.window->setReportHandler(mode, handler);
+    QVERIFY(f.action("Teuxosmenu")->isEnabled());
+    QVERIFY(f.action("PrintTeyxosMenu")->isEnabled());
     f.chooseUses(0, {0, 1});
     f.chooseStudies(0, {0, 1});
 

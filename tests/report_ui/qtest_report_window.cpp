@@ -14,19 +14,19 @@
 #include <QtTest>
 #include <memory>
 
-#include "app/help_system.h"
 #include "common/cp1253.h"
-#include "report/qt/cp1253_text.h"
 #include "common/files.h"
 #include "common/ini_store.h"
 #include "common/program_folder.h"
 #include "report/markup.h"
 #include "report/print_utilities.h"
 #include "report/qt/rich_text_view.h"
-#include "report/render_report_lines.h"
 #include "report/report.h"
 #include "report_ui/report_window.h"
 #include "tests/report_ui/report_window_fixture.h"
+#include "tests/ui_common/shared_state.h"
+#include "ui_common/help_system.h"
+#include "ui_common/qt_text.h"
 
 using namespace report_ui;
 using report_ui_test::ScriptedServices;
@@ -35,7 +35,16 @@ namespace {
 
 constexpr int kPrinterPoints = 12;  // differs from the report's own 9 and 10 points
 
-QString Utf8(const std::string& cp1253) { return report::FromCp(cp1253); }
+// The font table entry of the printer's font, Greek character set.
+constexpr std::string_view kCourierNewEntry = "{\\f0\\fswiss\\fcharset161 Courier New;}";
+
+QByteArray Bytes(const std::string& text) {
+    return QByteArray::fromStdString(text);
+}
+
+QString Utf8(const std::string& cp1253) {
+    return ui_common::FromCp(cp1253);
+}
 
 // The display text of the lines that carry the headings and the amounts.
 QStringList HeadingAndAmountTexts(const std::vector<std::string>& lines) {
@@ -59,14 +68,15 @@ private:
     fees::RegulationTables m_tables;
     std::unique_ptr<fees::TkvrPROJECT> m_project;
     ScriptedServices m_services;
+    ui_common_test::SharedStateSnapshot m_saved;
 
     ReportWindowEnvironment Environment() {
         QFont font = StartPrinterFont(QStringLiteral("Courier New"));
         font.setPointSize(kPrinterPoints);
         return {&m_services, font, std::filesystem::path(m_folder->path().toStdString())};
     }
-    ReportWindowRequest Request(const QString& title = QStringLiteral("Κατοικία Παπαδόπουλου")) {
-        ReportWindowRequest request;
+    ui_common::ReportRequest Request(const QString& title = QStringLiteral("Κατοικία Παπαδόπουλου")) {
+        ui_common::ReportRequest request;
         request.mainWindow = m_main.get();
         request.project = m_project.get();
         request.projectFileName = m_folder->filePath(QStringLiteral("MELETES/Κατοικία.OIKKvrData"));
@@ -74,12 +84,12 @@ private:
         request.mainTitle = QStringLiteral("ΑΜΟΙΒΕΣ ΜΕΛΕΤΩΝ ΚΤΙΡΙΑΚΩΝ ΕΡΓΩΝ Ν.7705/2005 ");
         return request;
     }
-    app::FormPtr<TFem2DOutputForm02> Create() {
-        return app::TSaveIniForm::CreateAt<TFem2DOutputForm02>(m_main.get(), 0, 0, Environment());
+    ui_common::FormPtr<TFem2DOutputForm02> Create() {
+        return ui_common::TSaveIniForm::CreateAt<TFem2DOutputForm02>(m_main.get(), 0, 0, Environment());
     }
-    app::FormPtr<TFem2DOutputForm02> CreateFilled() {
+    ui_common::FormPtr<TFem2DOutputForm02> CreateFilled() {
         auto window = Create();
-        if (!window->Fill(Request())) qFatal("the window was not filled");
+        if (!window->fill(Request())) qFatal("the window was not filled");
         return window;
     }
     QString ScratchPath() const { return m_folder->filePath(QStringLiteral("scratch.rtf")); }
@@ -119,9 +129,11 @@ void ReportWindowTest::init() {
     m_project = std::make_unique<fees::TkvrPROJECT>(m_tables);
     report_ui_test::FillSmallProject(*m_project);
     m_services = ScriptedServices();
+    m_saved = ui_common_test::SharedStateSnapshot();
 }
 
 void ReportWindowTest::cleanup() {
+    m_saved.restore();
     m_project.reset();
     m_main.reset();
     m_folder.reset();
@@ -130,7 +142,7 @@ void ReportWindowTest::cleanup() {
 void ReportWindowTest::controlsAsDesigned() {
     auto window = Create();
     QCOMPARE(window->Tag(), 1951);
-    QCOMPARE(window->frame().border, app::FormBorder::Sizeable);
+    QCOMPARE(window->frame().border, ui_common::FormBorder::Sizeable);
     QVERIFY(window->frame().icons.maximize);
     QVERIFY(!window->frame().icons.minimize);
 
@@ -196,9 +208,9 @@ void ReportWindowTest::showsTheFeeReportOfAProject() {
     report::TPrintUtilities utilities(sink, ini, {1280, 1024});
     utilities.report().TopTitle.visible = true;
     auto window = Create();
-    ReportWindowRequest request = Request();
+    ui_common::ReportRequest request = Request();
     request.printUtilities = &utilities;
-    QVERIFY(window->Fill(request));
+    QVERIFY(window->fill(request));
     QCOMPARE(window->PrintUtilities(), &utilities);
     QVERIFY(!utilities.report().TopTitle.visible);
     QCOMPARE(window->ReportLines(), &m_project->ReportLines);
@@ -210,8 +222,12 @@ void ReportWindowTest::showsTheFeeReportOfAProject() {
     QVERIFY(expected.filter(QStringLiteral("€")).size() >= 3);
     for (const QString& text : expected) QVERIFY2(shown.contains(text), qPrintable(text));
 
-    // The window shows exactly what the renderer makes of the lines, in the printer's font.
-    QCOMPARE(window->OutMemo()->rtf(), report::RenderReportLines(m_project->ReportLines, "Courier New", 8, 2));
+    QVERIFY(shown.contains(QStringLiteral("39 596.11")));
+    // In the printer's font; the renderer's size index 8 is out of its range and
+    // takes the sizes of index 2 (9.5-point text).
+    const std::string rtf = window->OutMemo()->rtf();
+    QVERIFY(rtf.find(kCourierNewEntry) != std::string::npos);
+    QVERIFY(rtf.find("\\fs19 ") != std::string::npos);
 
     QCOMPARE(window->size(), QSize(950, 630));
     QCOMPARE(window->ProjectFileName(), Request().projectFileName);
@@ -240,9 +256,9 @@ void ReportWindowTest::headerTitleAndCaption() {
     QFETCH(QString, mainTitle);
     QFETCH(QString, caption);
     auto window = Create();
-    ReportWindowRequest request = Request(projectTitle);
+    ui_common::ReportRequest request = Request(projectTitle);
     request.mainTitle = mainTitle;
-    QVERIFY(window->Fill(request));
+    QVERIFY(window->fill(request));
     QCOMPARE(window->HeaderTitle(), headerTitle);
     QVERIFY(window->HeaderTitle().size() <= 108);
     QCOMPARE(window->windowTitle(), caption);
@@ -293,12 +309,12 @@ void ReportWindowTest::showRunsTheFilledWindowAndDestroysIt() {
 }
 
 void ReportWindowTest::helpFileWhileOpen() {
-    app::SetApplicationHelpFile(QStringLiteral("KELTA521"));
+    ui_common::SetApplicationHelpFile(QStringLiteral("KELTA521"));
     {
         auto window = Create();
-        QCOMPARE(app::ApplicationHelpFile(), app::LocateHelpFile(QStringLiteral("KELTA717")));
+        QCOMPARE(ui_common::ApplicationHelpFile(), QStringLiteral(":/help/KELTA717"));
     }
-    QCOMPARE(app::ApplicationHelpFile(), QStringLiteral("KELTA521"));
+    QCOMPARE(ui_common::ApplicationHelpFile(), QStringLiteral("KELTA521"));
 }
 
 void ReportWindowTest::messagePanelButtons_data() {
@@ -339,9 +355,21 @@ void ReportWindowTest::messagePanelButtons() {
 void ReportWindowTest::messageLinesInThePanel() {
     auto window = CreateFilled();
     const std::vector<std::string> lines = {common::Cp("!Λάθος: το εμβαδόν λείπει"), common::Cp("*δεύτερη γραμμή")};
-    QVERIFY(window->SetMessageLines(lines));
+    QVERIFY(window->setMessageLines(lines));
     QVERIFY(window->RedMsg()->toPlainText().contains(QStringLiteral("Λάθος: το εμβαδόν λείπει")));
-    QCOMPARE(window->RedMsg()->rtf(), report::RenderReportLines(lines, "Courier New", 1, 1));
+    // Small print: 9-point text, the "!" line red, the other black.
+    const char* const expected =
+        "{\\rtf1 \\ansi \\deff \r\n"
+        " {\\fonttbl \r\n"
+        "{\\f0\\fswiss\\fcharset161 Courier New;}\r\n"
+        "}\r\n"
+        " {\\colortbl\\red255\\green0\\blue0;\\red0\\green0\\blue0; }\r\n"
+        "\\par\\pard\\ql \\plain \\f0 \\fs18 \\'20\\'20\\'20\\'20\\'20\\plain \\f0 \\fs18 \\cf0 "
+        "\\'cb\\'dc\\'e8\\'ef\\'f2\\'3a\\'20\\'f4\\'ef\\'20\\'e5\\'ec\\'e2\\'e1\\'e4\\'fc\\'ed\\'20\\'eb\\'e5\\'df\\'"
+        "f0\\'e5\\'e9\r\n"
+        "\\par\\pard\\ql \\plain \\f0 \\fs18 \\'20\\'20\\'20\\'20\\'20\\plain \\f0 \\fs18 \\cf1 "
+        "\\'e4\\'e5\\'fd\\'f4\\'e5\\'f1\\'e7\\'20\\'e3\\'f1\\'e1\\'ec\\'ec\\'de}";
+    QCOMPARE(Bytes(window->RedMsg()->rtf()), QByteArray(expected));
     // The report itself is untouched.
     QVERIFY(!window->OutMemo()->toPlainText().contains(QStringLiteral("δεύτερη γραμμή")));
 }
@@ -398,17 +426,18 @@ void ReportWindowTest::scratchFileHoldsTheLastReport() {
     }
     std::string bytes;
     QVERIFY(common::ReadWholeFile(ScratchPath().toStdString(), bytes));
-    QVERIFY(bytes == firstRtf);
+    QCOMPARE(Bytes(bytes), Bytes(firstRtf));
 
     // The next Compute with another τκ: the file is replaced by the new report.
     report_ui_test::FillSmallProject(*m_project, 1.2f);
     auto window = CreateFilled();
     const std::string secondRtf = window->OutMemo()->rtf();
-    QVERIFY(secondRtf != firstRtf);
+    QCOMPARE_NE(Bytes(secondRtf), Bytes(firstRtf));
     window->DumpToWordMenu()->trigger();
     QVERIFY(common::ReadWholeFile(ScratchPath().toStdString(), bytes));
-    QVERIFY(bytes == secondRtf);
-    QVERIFY(bytes == report::RenderReportLines(m_project->ReportLines, "Courier New", 8, 2));
+    QCOMPARE(Bytes(bytes), Bytes(secondRtf));
+    QVERIFY(bytes.starts_with("{\\rtf1 "));
+    QVERIFY(bytes.find(kCourierNewEntry) != std::string::npos);
 
     QCOMPARE(m_services.opened.size(), std::size_t{2});
     for (const QUrl& url : m_services.opened) QCOMPARE(url, QUrl::fromLocalFile(ScratchPath()));
@@ -425,8 +454,8 @@ void ReportWindowTest::scratchFileThatCannotBeWritten() {
     file.close();
     ReportWindowEnvironment environment = Environment();
     environment.programFolder = notAFolder.toStdString();
-    auto window = app::TSaveIniForm::CreateAt<TFem2DOutputForm02>(m_main.get(), 0, 0, environment);
-    QVERIFY(window->Fill(Request()));
+    auto window = ui_common::TSaveIniForm::CreateAt<TFem2DOutputForm02>(m_main.get(), 0, 0, environment);
+    QVERIFY(window->fill(Request()));
     window->SendToWordBtnClick();
     QVERIFY(m_services.opened.empty());
     QCOMPARE(m_services.messages.size(), std::size_t{1});
@@ -461,7 +490,7 @@ void ReportWindowTest::roughPrintToPdf() {
 
     QFile file(pdf);
     QVERIFY(file.open(QIODevice::ReadOnly));
-    QVERIFY(file.read(5) == "%PDF-");
+    QCOMPARE(file.read(5), QByteArray("%PDF-"));
     QVERIFY(file.size() > 2000);
 
     // After a rough print the whole text shows at the printer font's size.
@@ -498,13 +527,13 @@ void ReportWindowTest::roughPrintCancelled() {
     programPrinter.setPageOrientation(QPageLayout::Landscape);
     ReportWindowEnvironment environment = Environment();
     environment.printer = &programPrinter;
-    auto window = app::TSaveIniForm::CreateAt<TFem2DOutputForm02>(m_main.get(), 0, 0, environment);
-    QVERIFY(window->Fill(Request()));
+    auto window = ui_common::TSaveIniForm::CreateAt<TFem2DOutputForm02>(m_main.get(), 0, 0, environment);
+    QVERIFY(window->fill(Request()));
     const std::string before = window->OutMemo()->rtf();
     window->PrintBtnClick();
     QCOMPARE(m_services.printDialogs, 1);
     QCOMPARE(m_services.orientation, QPageLayout::Landscape);
-    QVERIFY(window->OutMemo()->rtf() == before);
+    QCOMPARE(Bytes(window->OutMemo()->rtf()), Bytes(before));
     QCOMPARE(m_services.printProblems, 0);
 }
 

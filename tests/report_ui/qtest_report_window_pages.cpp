@@ -36,22 +36,22 @@ private:
     preview_test::ScriptedPreviewServices m_previewServices;
     PreviewRunner m_runPreview;
 
-    app::FormPtr<TFem2DOutputForm02> CreateFilled(const QString& fileName) {
+    ui_common::FormPtr<TFem2DOutputForm02> CreateFilled(const QString& fileName) {
         ReportWindowEnvironment environment;
         environment.services = &m_services;
         environment.printerFont = StartPrinterFont(QStringLiteral("Courier New"));
         environment.programFolder = m_programFolder->dir();
         environment.previewServices = &m_previewServices;
         environment.runPreview = [this](TQRStandardPreview& preview) { m_runPreview(preview); };
-        auto window = app::TSaveIniForm::CreateAt<TFem2DOutputForm02>(m_main.get(), 0, 0, environment);
-        ReportWindowRequest request;
+        auto window = ui_common::TSaveIniForm::CreateAt<TFem2DOutputForm02>(m_main.get(), 0, 0, environment);
+        ui_common::ReportRequest request;
         request.mainWindow = m_main.get();
         request.printUtilities = m_utilities.get();
         request.project = m_project.get();
         request.projectFileName = fileName;
         request.projectTitle = QStringLiteral("Κατοικία");
         request.mainTitle = QStringLiteral("ΑΜΟΙΒΕΣ");
-        if (!window->Fill(request)) qFatal("the window was not filled");
+        if (!window->fill(request)) qFatal("the window was not filled");
         return window;
     }
 

@@ -1,0 +1,200 @@
+// The routines every window shares: local texts, dialog fonts, row helpers,
+// the printer-problem warning, message boxes.
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <fstream>
+
+#include "common/ini_store.h"
+#include "common/program_folder.h"
+#include "tests/ui_common/shared_state.h"
+#include "ui_common/dialog_shared.h"
+#include "ui_common/message_box_sink.h"
+#include "ui_common/print_problem.h"
+
+using namespace ui_common;
+
+class DialogSharedTest : public QObject {
+    Q_OBJECT
+private:
+    ui_common_test::SharedStateSnapshot m_saved;
+
+private slots:
+    void init() { m_saved = ui_common_test::SharedStateSnapshot(); }
+    void cleanup() { m_saved.restore(); }
+
+    void localText_data();
+    void localText();
+    void dialogFontChoice_data();
+    void dialogFontChoice();
+    void dialogFontComesFromTheDefaultSettingsFile();
+    void dialogFontsAndHintsOnANonGreekSystem();
+    void rowHelpers();
+    void captionLabelReplacesTheGroupTitle();
+    void printProblemWarning();
+    void messageBoxes_data();
+    void messageBoxes();
+};
+
+void DialogSharedTest::localText_data() {
+    QTest::addColumn<bool>("greek");
+    QTest::addColumn<QString>("english");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("Greek system, English given") << true << "Pages"
+                                                 << "Σελίδες";
+    QTest::newRow("other system, English given") << false << "Pages"
+                                                 << "Pages";
+    QTest::newRow("other system, no English") << false << ""
+                                              << "Σελίδες";
+}
+
+void DialogSharedTest::localText() {
+    QFETCH(bool, greek);
+    QFETCH(QString, english);
+    SetSystemIsGreek(greek);
+    QTEST(LocalText(QStringLiteral("Σελίδες"), english), "text");
+}
+
+void DialogSharedTest::dialogFontChoice_data() {
+    QTest::addColumn<int>("choice");
+    QTest::addColumn<bool>("greek");
+    QTest::addColumn<QString>("font");
+    QTest::newRow("7") << 7 << true << "Arial";
+    QTest::newRow("9") << 9 << true << "Segoe UI";
+    QTest::newRow("0 Greek") << 0 << true << "MS Sans Serif";
+    QTest::newRow("0 other") << 0 << false << "Arial";
+    QTest::newRow("9 other") << 9 << false << "Segoe UI";
+}
+
+void DialogSharedTest::dialogFontChoice() {
+    QFETCH(int, choice);
+    QFETCH(bool, greek);
+    QTEST(DialogFontNameFor(choice, greek), "font");
+}
+
+void DialogSharedTest::dialogFontComesFromTheDefaultSettingsFile() {
+    QTemporaryDir dir;
+    const common::ProgramFolder folder(dir.path().toStdString());
+    const common::IniStore store(folder);
+    std::ofstream(folder.pathWithExtension(".DefaultINI"), std::ios::binary) << "[MAIN]\r\nFONT=9\r\n";
+    InitDialogShared(store);
+    QCOMPARE(DialogFontName(), QStringLiteral("Segoe UI"));
+    QCOMPARE(SettingsIniName(), dir.filePath(QStringLiteral("korvane.INI")));
+}
+
+void DialogSharedTest::dialogFontsAndHintsOnANonGreekSystem() {
+    QWidget window;
+    auto* button = new QPushButton(QStringLiteral("OK"), &window);
+    button->setToolTip(QStringLiteral("κλείσιμο παράθυρου"));
+    auto* heading = new QLabel(&window);
+    QFont bold = heading->font();
+    bold.setBold(true);
+    bold.setPointSize(14);
+    heading->setFont(bold);
+
+    SetDialogFontName(QStringLiteral("Arial"));
+    SetSystemIsGreek(false);
+    ApplyDialogFonts(&window);
+    QCOMPARE(window.font().family(), QStringLiteral("Arial"));
+    QCOMPARE(button->font().family(), QStringLiteral("Arial"));
+    QCOMPARE(heading->font().family(), QStringLiteral("Arial"));
+    QVERIFY(heading->font().bold());
+    QCOMPARE(heading->font().pointSize(), 14);
+    QCOMPARE(button->toolTip(), QString());
+}
+
+void DialogSharedTest::rowHelpers() {
+    QWidget parent;
+    auto make = [&](QRect r) {
+        auto* w = new QWidget(&parent);
+        w->setGeometry(r);
+        return w;
+    };
+    QWidget* a = make({10, 20, 50, 30});
+    QWidget* b = make({0, 0, 40, 10});
+    PlaceRightOf(a, b);
+    QCOMPARE(b->x(), 61);
+    PlaceLeftOf(b, a, 3);
+    QCOMPARE(b->x(), 10 - 40 - 3);
+    CenterVerticallyOn(a, b);
+    QCOMPARE(b->y(), 20 + (30 - 10) / 2);
+
+    QWidget* c0 = make({5, 100, 20, 21});
+    QWidget* c1 = make({0, 0, 30, 16});
+    QWidget* c2 = make({0, 0, 25, 12});
+    RowOfCheckBoxes({c0, c1, c2});
+    QCOMPARE(c1->pos(), QPoint(26, 102));
+    QCOMPARE(c2->pos(), QPoint(57, 104));
+    QCOMPARE(c0->pos(), QPoint(5, 100));
+
+    QWidget* b0 = make({0, 9, 75, 25});
+    QWidget* b1 = make({0, 9, 75, 25});
+    QWidget* b2 = make({300, 9, 75, 25});
+    ChainLeft({b0, b1, b2});
+    QCOMPARE(b1->x(), 300 - 75 - 1);
+    QCOMPARE(b0->x(), 300 - 2 * 75 - 2);
+}
+
+void DialogSharedTest::captionLabelReplacesTheGroupTitle() {
+    QWidget parent;
+    auto* group = new QGroupBox(QStringLiteral("Εξαγωγή κειμένου"), &parent);
+    group->setGeometry(20, 60, 200, 80);
+    QLabel* label = new QLabel(QStringLiteral("old"), &parent);
+    QPointer<QLabel> old(label);
+    CaptionLabelOverRadioGroup(label, group, &parent, 18, 4);
+    QVERIFY(old.isNull());
+    QVERIFY(label);
+    QCOMPARE(label->text(), QStringLiteral("Εξαγωγή κειμένου"));
+    QCOMPARE(group->title(), QString());
+    QCOMPARE(label->geometry().topLeft(), QPoint(24, 42));
+    QCOMPARE(label->width(), 200);
+
+    group->setTitle(QStringLiteral("Σελίδες"));
+    CaptionLabelOverRadioGroup(label, group, &parent, -1, 0);
+    QCOMPARE(label->y(), 60 - label->height());
+}
+
+void DialogSharedTest::printProblemWarning() {
+    const QStringList lines = {
+        QStringLiteral("Προσοχή!, Η εκτύπωση ή η προεπισκόπηση του τεύχους δεν μπορεί να γίνει,"),
+        QStringLiteral("λόγω προβλήματος με τον καθορισμό του εκτυπωτή."),
+        QStringLiteral("Κάνε ένα ή περισσότερα από τα ακόλουθα:"),
+        QStringLiteral("*Τοποθέτησε εκτυπωτή στα Windows, αν δεν υπάρχει."),
+        QStringLiteral("*Βεβαιώσου ότι ο εκτυπωτής είναι συνδεδεμένος και ανοιχτός."),
+        QStringLiteral("*Επέλεξε άλλον εκτυπωτή."),
+        QStringLiteral("*Επανατοποθέτησε τον οδηγό (driver) του εκτυπωτή."),
+    };
+    QCOMPARE(PrintProblemText().split(QLatin1Char('\n')), lines);
+    const auto box = MakePrintProblemBox();
+    QCOMPARE(box->icon(), QMessageBox::Warning);
+    QCOMPARE(box->standardButtons(), QMessageBox::StandardButtons(QMessageBox::Ok));
+    QCOMPARE(box->text(), lines.join(QLatin1Char('\n')));
+}
+
+void DialogSharedTest::messageBoxes_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("icon");
+    QTest::newRow("error") << int(common::MessageKind::Error) << int(QMessageBox::Critical);
+    QTest::newRow("warning") << int(common::MessageKind::Warning) << int(QMessageBox::Warning);
+    QTest::newRow("information") << int(common::MessageKind::Information) << int(QMessageBox::Information);
+}
+
+void DialogSharedTest::messageBoxes() {
+    QFETCH(int, kind);
+    const MessageBoxSink sink;
+    // A file name is shown as it is, never read as markup.
+    const auto box = sink.makeBox(common::MessageKind(kind), "Λάθος, δεν μπορεί να διαβάσει αρχείο: <b>x</b>\rτέλος");
+    QTEST(int(box->icon()), "icon");
+    QCOMPARE(box->textFormat(), Qt::PlainText);
+    QCOMPARE(box->text(), QStringLiteral("Λάθος, δεν μπορεί να διαβάσει αρχείο: <b>x</b>\nτέλος"));
+    QCOMPARE(box->standardButtons(), QMessageBox::StandardButtons(QMessageBox::Ok));
+}
+
+QTEST_MAIN(DialogSharedTest)
+#include "qtest_dialog_shared.moc"

@@ -1,0 +1,21 @@
+#pragma once
+// Where the program's byte strings meet Qt's text: the cp1253 texts of the files
+// and the core, and file system paths. Every window converts through these, so
+// that a path goes to and from QString in one way only.
+#include <QString>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace ui_common {
+
+QString FromCp(std::string_view cp1253);
+// Characters outside the code page become '?'.
+std::string ToCp(const QString& text);
+
+// A path as text for the user, and the path a text (typed or chosen in a dialog)
+// names; each undoes the other.
+QString PathText(const std::filesystem::path& path);
+std::filesystem::path FilePath(const QString& text);
+
+}  // namespace ui_common
