@@ -5,9 +5,9 @@
 
 #include <QApplication>
 #include <QScrollBar>
-#include <QWindow>
 #include <QTemporaryDir>
 #include <QWidget>
+#include <QWindow>
 #include <fstream>
 #include <memory>
 #include <string>

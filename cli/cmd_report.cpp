@@ -8,8 +8,8 @@
 #include <string_view>
 #include <system_error>
 
-#include "cli/command.h"
 #include "cli/cli.h"
+#include "cli/command.h"
 #include "cli/program_tables.h"
 #include "cli/report_pages.h"
 #include "common/cp1253.h"

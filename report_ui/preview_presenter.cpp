@@ -10,11 +10,11 @@
 
 #include "common/ini_store.h"
 #include "report/page_frame.h"
-#include "ui_common/qt_text.h"
 #include "report/qt/qt_printer_output.h"
 #include "report_ui/preview_services.h"
 #include "report_ui/tinfo_form.h"
 #include "report_ui/tqr_standard_preview.h"
+#include "ui_common/qt_text.h"
 
 namespace report_ui {
 namespace {

@@ -11,9 +11,9 @@
 #include <QPrinterInfo>
 #include <QUrl>
 
+#include "report/qt/page_painter.h"
 #include "ui_common/message_box_sink.h"
 #include "ui_common/print_problem.h"
-#include "report/qt/page_painter.h"
 
 namespace report_ui {
 

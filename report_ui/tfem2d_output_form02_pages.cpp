@@ -9,13 +9,13 @@
 #include "report/fee_report_output.h"
 #include "report/print_utilities.h"
 #include "report/program_computation_unit.h"
-#include "ui_common/qt_text.h"
 #include "report/qt/qt_printer_output.h"
 #include "report/report.h"
 #include "report_ui/preview_presenter.h"
 #include "report_ui/preview_services.h"
 #include "report_ui/report_window_services.h"
 #include "report_ui/tfem2d_output_form02.h"
+#include "ui_common/qt_text.h"
 
 namespace report_ui {
 namespace {

@@ -122,8 +122,7 @@ void TRepAskPages::arrange() {
     const bool print = m_kind == report::PageChoiceKind::Print;
     const bool word = m_kind == report::PageChoiceKind::Word;
     // The resolution line is read, not scrolled: the dialog widens to show it whole.
-    const int width =
-        print ? std::max(kWidth, m_Edit6->fontMetrics().horizontalAdvance(m_Edit6->text()) + 56) : kWidth;
+    const int width = print ? std::max(kWidth, m_Edit6->fontMetrics().horizontalAdvance(m_Edit6->text()) + 56) : kWidth;
     m_Lb0->setGeometry(12, 8, width - 24, 20);
     const int groupHeight = print ? kPrintGroupHeight : kGroupHeight;
     m_Gb1->setGeometry(8, kGroupTop, width - 16, groupHeight);

@@ -5,8 +5,8 @@
 // and two lines about the printer's resolution against the report's.
 #include <QString>
 
-#include "ui_common/form_ok_cancel_help.h"
 #include "report/page_choice_texts.h"
+#include "ui_common/form_ok_cancel_help.h"
 
 class QButtonGroup;
 class QGroupBox;

@@ -109,8 +109,8 @@ void ComputeCommandTest::previewAndPrintCommandsNeverShowTheWindow() {
         previews.push_back({preview.pageCount(), preview.offers(QStringLiteral("PDFBtn")),
                             windows.size() != 1 || windows.front()->isVisible()});
     };
-    const ui_common::ReportHandler handler =
-        ReportWindowHandler(services, [&](TFem2DOutputForm02&) { ++reportWindowsRun; }, hooks);
+    const ui_common::ReportHandler handler = ReportWindowHandler(
+        services, [&](TFem2DOutputForm02&) { ++reportWindowsRun; }, hooks);
     for (const int mode : {0, 1, 2}) f.window->setReportHandler(mode, handler);
     QVERIFY(f.action("Teuxosmenu")->isEnabled());
     QVERIFY(f.action("PrintTeyxosMenu")->isEnabled());
