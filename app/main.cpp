@@ -15,7 +15,10 @@
 #include "common/program_folder.h"
 #include "common/version.h"
 #include "report_ui/compute_command.h"
+#include "report_ui/report_setup_command.h"
 #include "report_ui/report_window_services.h"
+#include "report_ui/sample_output.h"
+#include "report_ui/setup_services.h"
 #include "ui_common/help_system.h"
 #include "ui_common/qt_text.h"
 
@@ -86,6 +89,9 @@ int main(int argc, char** argv) {
     // Τεύχους" prints the printed report through it.
     const ui_common::ReportHandler reportHandler = report_ui::ReportWindowHandler(reportServices);
     for (const int mode : {0, 1, 2}) window->setReportHandler(mode, reportHandler);
+    report_ui::QtSetupServices setupServices;
+    report_ui::QtSampleOutput sampleOutput;
+    window->setReportSetupHandler(report_ui::ReportSetupHandler(setupServices, &sampleOutput));
     window->show();
     splash.reset();
     // A project named on the command line (a double-click in the file manager).

@@ -581,6 +581,30 @@ QPrinter& Tkorvane0000::printer() {
     return *m_printer;
 }
 
+void Tkorvane0000::setPrinterFont(const QString& name, int points) {
+    m_printerFontName = name;
+    m_printerFontPoints = points;
+}
+
+void Tkorvane0000::setReportSetupHandler(ui_common::ReportSetupHandler handler) {
+    m_ReportSetupMenu->disconnect(this);
+    const bool enabled = static_cast<bool>(handler);
+    if (enabled) {
+        connect(m_ReportSetupMenu, &QAction::triggered, this, [this, handler = std::move(handler)] {
+            ui_common::ReportSetupRequest request;
+            request.mainWindow = this;
+            request.printUtilities = m_PrintUtilities.get();
+            request.printer = &printer();
+            request.programFolder = m_folder.dir();
+            request.printerFontName = m_printerFontName;
+            request.printerFontPoints = m_printerFontPoints;
+            handler(request);
+            setPrinterFont(request.printerFontName, request.printerFontPoints);
+        });
+    }
+    m_ReportSetupMenu->setEnabled(enabled);
+}
+
 void Tkorvane0000::PriterMenuClick() {
     m_services.printerSetup(this, printer());
 }

@@ -11,6 +11,7 @@
 #include <QString>
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -21,6 +22,7 @@
 #include "common/program_folder.h"
 #include "fees/tables.h"
 #include "report/print_utilities.h"
+#include "ui_common/report_request.h"
 
 class QAction;
 class QComboBox;
@@ -56,6 +58,11 @@ public:
     const common::ProgramFolder& folder() const { return m_folder; }
     // The printer font of the report ("Courier new" unless the settings say otherwise).
     const QString& printerFontName() const { return m_printerFontName; }
+    // Its size in points (10 until a report setup gives the printer the report's font).
+    int printerFontPoints() const { return m_printerFontPoints; }
+    void setPrinterFont(const QString& name, int points);
+    // The report setup command ("Διαμόρφωση τεύχους"); the menu item is enabled once it has one.
+    void setReportSetupHandler(ui_common::ReportSetupHandler handler);
     // The program's printer: the one the user chose with Εκτυπωτής (the system's
     // default until then).
     QPrinter& printer();
@@ -143,6 +150,7 @@ protected:
     int m_RenderBaseSize = 8;
     int m_RenderSizeStep = 2;
     QString m_printerFontName;
+    int m_printerFontPoints = 10;
     std::unique_ptr<report::TPrintUtilities> m_PrintUtilities;
     std::unique_ptr<QPrinter> m_printer;
     LayoutMetrics m_layout;

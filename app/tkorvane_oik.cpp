@@ -149,6 +149,7 @@ void TkorvaneOIK::ComputeReport(int mode) {
     request.renderBaseSize = m_RenderBaseSize;
     request.renderSizeStep = m_RenderSizeStep;
     request.printerFontName = m_printerFontName;
+    request.printerFontPoints = m_printerFontPoints;
     request.programFolder = m_folder.dir();
     m_reportHandlers[mode](request);
 }

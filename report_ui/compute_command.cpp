@@ -8,6 +8,7 @@ ui_common::ReportHandler ReportWindowHandler(ReportWindowServices& services, Rep
         ReportWindowEnvironment environment;
         environment.services = &services;
         environment.printerFont = StartPrinterFont(request.printerFontName);
+        environment.printerFont.setPointSize(request.printerFontPoints);
         environment.programFolder = request.programFolder;
         environment.printer = request.printer;
         environment.previewServices = preview.services;

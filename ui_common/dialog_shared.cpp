@@ -12,6 +12,7 @@
 #include <QPalette>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
 
 #include "common/ini_store.h"
 #include "ui_common/qt_text.h"
@@ -172,7 +173,11 @@ void CaptionLabelOverRadioGroup(QLabel*& label, QGroupBox* group, QWidget* paren
     label->setFont(font);
     const int height = label->sizeHint().height();
     const int a = offsetA == -1 ? height : offsetA;
-    label->setGeometry(group->x() + offsetC, group->y() - a, group->width(), height);
+    // A label laid over the group's top edge breaks the frame line as a group's own
+    // title does: it is only as wide as its text and fills its background.
+    label->setAutoFillBackground(true);
+    label->setGeometry(group->x() + offsetC, group->y() - a, std::min(group->width() - offsetC, label->sizeHint().width()),
+                       height);
     label->raise();
     label->show();
     group->setTitle(QString());

@@ -72,7 +72,7 @@ void RowOfCheckBoxes(const QList<QWidget*>& boxes);
 void DrawTabCaption(QPainter& painter, const QRect& rect, const QString& caption, bool active);
 
 // Replaces a group box's own title by a separate label in parent: a label the
-// variable already holds is deleted first; the new one is as wide as the group,
+// variable already holds is deleted first; the new one is as wide as its text,
 // at the group's left + offsetC and top - offsetA (offsetA -1: the label's own
 // height), Arial; it takes the group's title, and the group's title is emptied.
 void CaptionLabelOverRadioGroup(QLabel*& label, QGroupBox* group, QWidget* parent, int offsetA, int offsetC);

@@ -32,6 +32,7 @@ struct ReportRequest {
     int renderBaseSize = 8;               // size index of the report renderer
     int renderSizeStep = 2;               // its extra indent
     QString printerFontName;              // the report font of the settings
+    int printerFontPoints = 10;           // its size (a report setup gives it the report font's)
     std::filesystem::path programFolder;  // where the hand-off file to the word processor goes
 };
 
@@ -39,5 +40,18 @@ struct ReportRequest {
 // copied its state into the project; the report window takes it from there: its
 // size, the print utilities, composing the report, its header and its caption.
 using ReportHandler = std::function<void(const ReportRequest&)>;
+
+// What the main window hands to the report setup ("Διαμόρφωση τεύχους"), and what it
+// gets back: the printer's font, which the setup makes the report's font.
+struct ReportSetupRequest {
+    QWidget* mainWindow = nullptr;
+    report::TPrintUtilities* printUtilities = nullptr;  // the main window's; reloaded afterwards
+    QPrinter* printer = nullptr;                         // the program's printer
+    std::filesystem::path programFolder;                 // where the cover pictures are looked for
+    QString printerFontName;                             // out: the printer's font
+    int printerFontPoints = 10;                          // out: its size
+};
+
+using ReportSetupHandler = std::function<void(ReportSetupRequest&)>;
 
 }  // namespace ui_common

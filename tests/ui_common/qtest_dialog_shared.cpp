@@ -153,7 +153,9 @@ void DialogSharedTest::captionLabelReplacesTheGroupTitle() {
     QCOMPARE(label->text(), QStringLiteral("Εξαγωγή κειμένου"));
     QCOMPARE(group->title(), QString());
     QCOMPARE(label->geometry().topLeft(), QPoint(24, 42));
-    QCOMPARE(label->width(), 200);
+    // Over the frame line it hides only the line behind its text, as a group's own title does.
+    QCOMPARE(label->width(), label->sizeHint().width());
+    QVERIFY(label->autoFillBackground());
 
     group->setTitle(QStringLiteral("Σελίδες"));
     CaptionLabelOverRadioGroup(label, group, &parent, -1, 0);
