@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/cp1253.h"
 #include "common/numeric_text.h"
 #include "common/report_format.h"
 #include "ui_common/qt_text.h"
@@ -39,9 +40,9 @@ void BuildingEditor::setBuildingCount(int count, bool addBuildings) {
     count = std::max(count, 0);
     // Records beyond the count are kept (lowering the count removes nothing), so only
     // the records that are missing are added.
-    const int recordsBefore = m_project.BuildingRecordCount();
+    const int recordsBefore = m_project.buildingRecordCount();
     if (addBuildings && m_project.BuildingCount < count) {
-        while (m_project.BuildingRecordCount() < count) m_project.AddBuilding();
+        while (m_project.buildingRecordCount() < count) m_project.AddBuilding();
     }
     while (pageCount() < count) {
         m_pages.emplace_back();
@@ -50,7 +51,7 @@ void BuildingEditor::setBuildingCount(int count, bool addBuildings) {
     // A page that stood for a building of an earlier project (or of one that could not
     // be read) still holds that building's rows; a building just added is empty, and
     // its page must not hand the old areas and categories to it.
-    for (int p = std::max(recordsBefore, 0); p < std::min(m_project.BuildingRecordCount(), pageCount()); ++p) {
+    for (int p = std::max(recordsBefore, 0); p < std::min(m_project.buildingRecordCount(), pageCount()); ++p) {
         showBuildingUses(p);
         showBuildingStudies(p);
     }
@@ -182,7 +183,7 @@ void BuildingEditor::applyUseStudyChoice() {
 }
 
 void BuildingEditor::refreshCategories(int building) {
-    if (building < 0 || building >= m_project.BuildingRecordCount()) return;
+    if (building < 0 || building >= m_project.buildingRecordCount()) return;
     m_project.ResetCategories(building);
     if (!hasPage(building)) return;
     for (StudyRow& row : m_pages[building].studyRows)

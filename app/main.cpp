@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
     // --help and --version answer without a display.
     const app::ProgramArguments early = app::ParseProgramArguments(ArgumentList(argc, argv));
     if (early.help) {
-        std::cout << app::ProgramHelpText(common::ProgramFolder::Locate({}, dataDir).dir().string());
+        std::cout << app::ProgramHelpText(common::ProgramFolder::locate({}, dataDir).dir().string());
         return 0;
     }
     if (early.version) {
@@ -70,7 +70,7 @@ int main(int argc, char** argv) {
         std::cerr << "korvane: " << arguments.error << "\nΧρήση: korvane [--data-dir ΦΑΚΕΛΟΣ] [ΕΡΓΟ.OIKKvrData]\n";
         return 2;
     }
-    const common::ProgramFolder folder = common::ProgramFolder::Resolve({}, dataDir);
+    const common::ProgramFolder folder = common::ProgramFolder::resolve({}, dataDir);
     ui_common::HelpSystem help(folder.dir());
 
     auto splash = std::make_unique<app::TPopSplash>();

@@ -5,8 +5,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "ui_common/help_system.h"
 #include "fees/tables.h"
+#include "ui_common/help_system.h"
 #include "ui_common/qt_text.h"
 
 namespace app {

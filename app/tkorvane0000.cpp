@@ -28,6 +28,7 @@
 #include "app/parameter_commands.h"
 #include "app/project_file_names.h"
 #include "app/version_text.h"
+#include "common/cp1253.h"
 #include "common/report_format.h"
 #include "report/report.h"
 #include "ui_common/dialog_shared.h"
@@ -227,7 +228,7 @@ void Tkorvane0000::FormCreate() {
     m_PrintUtilities->report().RightMarginMM = 10;
 
     m_printerFontName = QStringLiteral("Courier new");
-    m_PrintUtilities->ReadPreviewSize();
+    m_PrintUtilities->readPreviewSize();
     m_printerFontName = FromCp(m_ini.ReadIniString("", "FONT", "NAME", ToCp(m_printerFontName)));
 
     m_SetFileName = PathText(m_folder.pathWithExtension(".SET"));
@@ -238,7 +239,7 @@ void Tkorvane0000::FormCreate() {
     m_EuroIndex = m_ini.ReadIniInteger("", "EURO", "INDEX", 0);
     // Shown only when the settings name the maker's web address.
     m_wwwAddress = FromCp(m_ini.ReadIniString("", "WWW", "ADDRESS", ""));
-    m_exampleProject = FindExampleProject(common::ProgramFolder::RunningExecutable().parent_path());
+    m_exampleProject = FindExampleProject(common::ProgramFolder::runningExecutable().parent_path());
 
     placeWindow();
     m_drag = DragBounds::fromWindowSize(width(), height());
@@ -307,7 +308,7 @@ void Tkorvane0000::FormDestroy() {
 void Tkorvane0000::writeEndSettings() {
     m_ini.WriteIniInteger("", "EURO", "INDEX", m_EuroIndex);
     m_ini.WriteIniString("", "FONT", "NAME", ToCp(m_printerFontName));
-    if (m_PrintUtilities) m_PrintUtilities->WritePreviewSize();
+    if (m_PrintUtilities) m_PrintUtilities->writePreviewSize();
     PushRecentFile();
     SaveRecentFiles();
 }

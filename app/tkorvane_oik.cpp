@@ -10,6 +10,7 @@
 #include <QSpinBox>
 #include <filesystem>
 
+#include "common/cp1253.h"
 #include "common/message_sink.h"
 #include "ui_common/qt_text.h"
 

@@ -9,8 +9,8 @@
 // button puts the built-in values into the table at once.
 #include <memory>
 
-#include "ui_common/form_close_help_love.h"
 #include "app/parameter_editing.h"
+#include "ui_common/form_close_help_love.h"
 
 namespace common {
 class MessageSink;

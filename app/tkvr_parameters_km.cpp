@@ -33,9 +33,9 @@ QString GroupName(int group) {
 }  // namespace
 
 TkvrParametersKM::TkvrParametersKM(QWidget* owner, fees::RegulationTables& tables, common::MessageSink& sink)
-    : ui_common::TFormCloseHelp(owner), ParameterEditing(KmEditor(tables), [&tables, &sink](const std::filesystem::path& file) {
-          tables.SaveKmTable(file, sink);
-      }) {
+    : ui_common::TFormCloseHelp(owner),
+      ParameterEditing(KmEditor(tables),
+                       [&tables, &sink](const std::filesystem::path& file) { tables.SaveKmTable(file, sink); }) {
     setObjectName(QStringLiteral("kvrParametersKM"));
     resize(kDesignWidth, kDesignHeight);
     layoutPanels();

@@ -9,8 +9,8 @@
 #include <array>
 #include <memory>
 
-#include "ui_common/form_close_help.h"
 #include "app/parameter_editing.h"
+#include "ui_common/form_close_help.h"
 
 class QLabel;
 

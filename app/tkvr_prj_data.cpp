@@ -6,8 +6,8 @@
 #include <QPushButton>
 #include <algorithm>
 
-#include "ui_common/help_system.h"
 #include "app/office_defaults.h"
+#include "ui_common/help_system.h"
 #include "ui_common/qt_text.h"
 
 namespace app {

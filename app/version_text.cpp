@@ -19,10 +19,17 @@ QString TwoDigits(const QString& part) {
 
 QString VersionText(int kind, const QString& version) {
     switch (kind) {
-        case 1: return kVersionWord + QLatin1Char(' ') + version;
-        case 3: return QStringLiteral("V ") + version;
-        case 2: case 4: case 7: case 22: break;
-        default: return version;
+        case 1:
+            return kVersionWord + QLatin1Char(' ') + version;
+        case 3:
+            return QStringLiteral("V ") + version;
+        case 2:
+        case 4:
+        case 7:
+        case 22:
+            break;
+        default:
+            return version;
     }
     // Each part keeps a blank where the point before and after it stood; the
     // year only the one after it.
@@ -34,9 +41,12 @@ QString VersionText(int kind, const QString& version) {
     const QString day = TwoDigits(parts.size() > 2 ? parts[2] : QString());
     const QString date = day + QLatin1Char('.') + month + QLatin1Char('.') + year;
     switch (kind) {
-        case 4: return QStringLiteral("Vers.") + date;
-        case 7: return date;
-        default: return kVersionWord + QLatin1Char(' ') + date;
+        case 4:
+            return QStringLiteral("Vers.") + date;
+        case 7:
+            return date;
+        default:
+            return kVersionWord + QLatin1Char(' ') + date;
     }
 }
 

@@ -10,8 +10,8 @@
 #include <iostream>
 #include <memory>
 
-#include "common/message_sink.h"
 #include "bench/largest_project.h"
+#include "common/message_sink.h"
 #include "fees/project.h"
 
 namespace {

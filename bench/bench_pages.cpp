@@ -46,7 +46,7 @@ struct LargestReport {
         report::SetUpFeeReport(report, composer, lines, report::FeeReportHeaderTitle("Largest project"), "largest");
         report::PageSet pages;
         std::string error;
-        report.PrepareEntry(report.FindEntry(report::kFeeReportEntry), environment, pages, error);
+        report.prepareEntry(report.FindEntry(report::kFeeReportEntry), environment, pages, error);
         return pages;
     }
 };

@@ -8,6 +8,7 @@
 #include "bench/qt_benchmark_main.h"
 #include "report/qt/rtf_reader.h"
 #include "report/render_report_lines.h"
+#include "tests/report/distinct_colour_runs.h"
 #include "tests/report/fee_report_projects.h"
 
 namespace {
@@ -46,6 +47,27 @@ void BM_LoadLargestReportRtfIntoDocument(benchmark::State& state) {
     state.counters["blocks"] = blocks;
 }
 BENCHMARK(BM_LoadLargestReportRtfIntoDocument)->Unit(benchmark::kMillisecond);
+
+// A file whose every run has a colour of its own, colour table included (40 000
+// runs make 1.2 MB): the load time must grow with the number of runs, not with
+// its square.
+void BM_LoadRtfWithDistinctColourRuns(benchmark::State& state) {
+    const int runs = static_cast<int>(state.range(0));
+    const std::string rtf = report::testing::DistinctColourRunsRtf(runs);
+    for (auto _ : state) {
+        QTextDocument document;
+        report::ReadRtf(rtf, document);
+        benchmark::DoNotOptimize(document.characterCount());
+    }
+    state.SetComplexityN(runs);
+    state.counters["rtf_bytes"] = static_cast<double>(rtf.size());
+}
+BENCHMARK(BM_LoadRtfWithDistinctColourRuns)
+    ->Arg(10000)
+    ->Arg(40000)
+    ->Arg(80000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
 
 }  // namespace
 

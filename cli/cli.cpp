@@ -28,7 +28,7 @@ void PrintHelp(std::ostream& out, const std::optional<std::filesystem::path>& da
            "  --version          η έκδοση του προγράμματος\n"
            "\nΚωδικοί εξόδου: 0 επιτυχία, 1 λάθος δεδομένα, 2 λάθος ορίσματα.\n";
     // The same folder the program uses: where to look for the settings and parameter files.
-    out << "\nΦάκελος του προγράμματος: " << common::ProgramFolder::Locate({}, dataDir).dir().string() << "\n";
+    out << "\nΦάκελος του προγράμματος: " << common::ProgramFolder::locate({}, dataDir).dir().string() << "\n";
 }
 
 }  // namespace

@@ -22,14 +22,14 @@ const Command& ThisCommand() {
 int RunDump(CommandContext& context) {
     const Command& self = ThisCommand();
     if (context.args.size() != 1 || context.args[0].empty() || context.args[0][0] == '-')
-        return BadArguments(context, self, context.args.size() == 1 ? "άγνωστη επιλογή: " + context.args[0]
-                                                                     : "δώστε ένα αρχείο έργου");
+        return BadArguments(
+            context, self, context.args.size() == 1 ? "άγνωστη επιλογή: " + context.args[0] : "δώστε ένα αρχείο έργου");
     const std::filesystem::path path = context.args[0];
     // Read as it is: unlike opening in the program, a missing file is not created.
     const fees::RegulationTables tables;
     fees::TkvrPROJECT0 project(tables);
     std::string message;
-    if (!project.ReadFromFile(path, message)) return PrintError(context, message);
+    if (!project.readFromFile(path, message)) return PrintError(context, message);
     context.out << common::WriteJson(ProjectToJson(project)) << "\n";
     return kExitOk;
 }

@@ -1,7 +1,7 @@
 // korvane-report new --from JSON_FILE -o FILE: a project file made from JSON.
+#include <optional>
 #include <ostream>
 #include <string_view>
-#include <optional>
 
 #include "cli/cli.h"
 #include "cli/command.h"

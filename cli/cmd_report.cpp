@@ -56,8 +56,8 @@ struct ReportArguments {
     ReportFormat format = ReportFormat::Lines;
     int euro = 0;
     std::optional<std::filesystem::path> output;
-    std::optional<std::string> pages;  // --pages: a page range of the page formats
-    std::optional<std::string> date;   // --date: the date and time printed in the footer
+    std::optional<std::string> pages;                // --pages: a page range of the page formats
+    std::optional<std::string> date;                 // --date: the date and time printed in the footer
     std::optional<report::PageRtfLayout> rtfLayout;  // --rtf-layout of the page RTF
 };
 
@@ -165,22 +165,22 @@ std::string TextOutput(const fees::TkvrPROJECT& project) {
 
 // The computed fees, numbers as the computation holds them (floats widened to double).
 std::string JsonOutput(const fees::TkvrPROJECT& project) {
-    common::JsonValue root = common::JsonValue::MakeObject();
+    common::JsonValue root = common::JsonValue::makeObject();
     root.set("tk", static_cast<double>(project.Tk));
     root.set("currency", common::Cp1253ToUtf8(fees::CurrencyText(project.EuroIndex)));
-    common::JsonValue buildings = common::JsonValue::MakeArray();
-    const int count = std::clamp(project.BuildingCount, 0, project.BuildingRecordCount());
+    common::JsonValue buildings = common::JsonValue::makeArray();
+    const int count = std::clamp(project.BuildingCount, 0, project.buildingRecordCount());
     for (int b = 0; b < count; ++b) {
         const fees::BuildingRecord& building = *project.Buildings[static_cast<std::size_t>(b)];
-        common::JsonValue entry = common::JsonValue::MakeObject();
+        common::JsonValue entry = common::JsonValue::makeObject();
         entry.set("building", b + 1);
-        common::JsonValue studies = common::JsonValue::MakeArray();
+        common::JsonValue studies = common::JsonValue::makeArray();
         for (int s = 0; s < fees::kStudyCount; ++s) {
             const fees::StudyEntry& study = building.Studies[static_cast<std::size_t>(s)];
             if (!study.Selected) continue;
             // The energy study is priced from the other fees: it has no category, κ or μ.
             const bool energy = s == fees::kEnergyStudy;
-            common::JsonValue item = common::JsonValue::MakeObject();
+            common::JsonValue item = common::JsonValue::makeObject();
             item.set("study", s);
             item.set("name", common::Cp1253ToUtf8(fees::StudyCatalogue()[static_cast<std::size_t>(s)].Name.text()));
             item.set("category", energy ? common::JsonValue() : common::JsonValue(static_cast<int>(study.Category)));
@@ -230,7 +230,7 @@ int RunReport(CommandContext& context) {
     // text, and a project without buildings shows one empty building.
     fees::TkvrPROJECT project(tables);
     std::string message;
-    if (!project.ReadFromFile(args.file, message)) return PrintError(context, message);
+    if (!project.readFromFile(args.file, message)) return PrintError(context, message);
     project.Title = project.NameTexts[0];
     if (project.BuildingCount == 0) project.BuildingCount = project.AddBuilding() + 1;
     project.EuroIndex = args.euro;
@@ -242,19 +242,25 @@ int RunReport(CommandContext& context) {
     // One composition, written in the chosen form.
     std::string output;
     switch (args.format) {
-    case ReportFormat::Lines: output = LinesOutput(project); break;
-    case ReportFormat::Text: output = TextOutput(project); break;
-    case ReportFormat::Json: output = JsonOutput(project); break;
-    case ReportFormat::Rtf:
-        output = report::RenderReportLines(project.ReportLines, kRtfFont, kRtfSizeIndex, kRtfExtraIndent);
-        break;
-    case ReportFormat::Pdf:
-    case ReportFormat::Pages:
-    case ReportFormat::PageRtf: {
-        const int code = RenderReportPages(context, project, args.file, pageRequest, output);
-        if (code != kExitOk) return code;
-        break;
-    }
+        case ReportFormat::Lines:
+            output = LinesOutput(project);
+            break;
+        case ReportFormat::Text:
+            output = TextOutput(project);
+            break;
+        case ReportFormat::Json:
+            output = JsonOutput(project);
+            break;
+        case ReportFormat::Rtf:
+            output = report::RenderReportLines(project.ReportLines, kRtfFont, kRtfSizeIndex, kRtfExtraIndent);
+            break;
+        case ReportFormat::Pdf:
+        case ReportFormat::Pages:
+        case ReportFormat::PageRtf: {
+            const int code = RenderReportPages(context, project, args.file, pageRequest, output);
+            if (code != kExitOk) return code;
+            break;
+        }
     }
 
     if (!args.output) {

@@ -21,7 +21,7 @@ struct CommandContext {
     PageBackend* pageBackend = nullptr;  // fonts and PDF, when the tool has them
 
     // The program's folder, honouring --data-dir.
-    common::ProgramFolder programFolder() const { return common::ProgramFolder::Resolve({}, dataDir); }
+    common::ProgramFolder programFolder() const { return common::ProgramFolder::resolve({}, dataDir); }
 };
 
 struct Command {

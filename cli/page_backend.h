@@ -18,14 +18,14 @@ class PageBackend {
 public:
     virtual ~PageBackend() = default;
     // Text measurement with the fonts that print the report.
-    virtual report::TextMeasure& Measure() = 0;
+    virtual report::TextMeasure& measure() = 0;
     // The default printer's paper in portrait; A4 without a printer.
-    virtual report::PaperSize DefaultPaper() = 0;
+    virtual report::PaperSize defaultPaper() = 0;
     // The PDF of the pages (1-based numbers; all when empty); false with a Greek text.
-    virtual bool Pdf(const report::PageSet& pages, const std::vector<int>& numbers,
+    virtual bool pdf(const report::PageSet& pages, const std::vector<int>& numbers,
                      const report::PrintDateTime& created, std::string& pdf, std::string& error) = 0;
     // A picture item as a JPEG image for the page RTF; none leaves it out.
-    virtual std::optional<report::RtfPicture> Picture(const report::PageSet&, const report::PageItem&) {
+    virtual std::optional<report::RtfPicture> picture(const report::PageSet&, const report::PageItem&) {
         return std::nullopt;
     }
 };

@@ -25,11 +25,11 @@ bool LoadParameterFile(CommandContext& context, const std::string& extension, Re
 }  // namespace
 
 bool LoadProgramUseTable(CommandContext& context, fees::RegulationTables& tables) {
-    return LoadParameterFile(context, ".SET", [&](const std::string& b) { return tables.ReadUseFileBytes(b); });
+    return LoadParameterFile(context, ".SET", [&](const std::string& b) { return tables.readUseFileBytes(b); });
 }
 
 bool LoadProgramKmTable(CommandContext& context, fees::RegulationTables& tables) {
-    return LoadParameterFile(context, ".KMD", [&](const std::string& b) { return tables.ReadKmFileBytes(b); });
+    return LoadParameterFile(context, ".KMD", [&](const std::string& b) { return tables.readKmFileBytes(b); });
 }
 
 }  // namespace cli

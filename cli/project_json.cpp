@@ -121,7 +121,8 @@ private:
         if (!number(v, where, d)) return false;
         if (d != std::floor(d)) return fail("το " + where + " πρέπει να είναι ακέραιος");
         if (d < low || d > high)
-            return fail("το " + where + " είναι εκτός ορίων (" + std::to_string(low) + ".." + std::to_string(high) + ")");
+            return fail("το " + where + " είναι εκτός ορίων (" + std::to_string(low) + ".." + std::to_string(high) +
+                        ")");
         out = static_cast<int>(d);
         return true;
     }
@@ -179,9 +180,11 @@ private:
                 if (!knownKeys(u, at, {"use", "area"})) return false;
                 UsePlan p{};
                 const JsonValue *use, *area;
-                if (!member(u, "use", at, use) || !integer(*use, at + ".use", 0, fees::kUseCount - 1, p.use)) return false;
+                if (!member(u, "use", at, use) || !integer(*use, at + ".use", 0, fees::kUseCount - 1, p.use))
+                    return false;
                 if (!member(u, "area", at, area) || !number(*area, at + ".area", p.area)) return false;
-                if (p.area < 0 || p.area > kMaxArea) return fail("το " + at + ".area είναι εκτός ορίων (0..1000000000)");
+                if (p.area < 0 || p.area > kMaxArea)
+                    return fail("το " + at + ".area είναι εκτός ορίων (0..1000000000)");
                 if (seenUse[p.use]) return fail("η χρήση " + std::to_string(p.use) + " δίνεται δύο φορές στο " + where);
                 seenUse[p.use] = true;
                 plan.uses.push_back(p);
@@ -219,19 +222,22 @@ private:
                 if (!knownKeys(c, at, {"use", "studies"})) return false;
                 CoveragePlan p{};
                 const JsonValue *use, *list;
-                if (!member(c, "use", at, use) || !integer(*use, at + ".use", 0, fees::kUseCount - 1, p.use)) return false;
+                if (!member(c, "use", at, use) || !integer(*use, at + ".use", 0, fees::kUseCount - 1, p.use))
+                    return false;
                 if (!member(c, "studies", at, list) || !array(*list, at + ".studies")) return false;
                 std::vector<bool> listed(fees::kStudyCount);
                 for (std::size_t k = 0; k < list->asArray().size(); ++k) {
                     int study;
                     const std::string sat = at + ".studies[" + std::to_string(k) + "]";
                     if (!integer(list->asArray()[k], sat, 0, fees::kStudyCount - 1, study)) return false;
-                    if (listed[study]) return fail("η μελέτη " + std::to_string(study) + " δίνεται δύο φορές στο " + at);
+                    if (listed[study])
+                        return fail("η μελέτη " + std::to_string(study) + " δίνεται δύο φορές στο " + at);
                     listed[study] = true;
                     p.studies.push_back(study);
                 }
                 if (seenCoverage[p.use])
-                    return fail("η χρήση " + std::to_string(p.use) + " δίνεται δύο φορές στο " + where + ".use_studies");
+                    return fail("η χρήση " + std::to_string(p.use) + " δίνεται δύο φορές στο " + where +
+                                ".use_studies");
                 seenCoverage[p.use] = true;
                 plan.coverage.push_back(std::move(p));
             }
@@ -245,15 +251,15 @@ private:
 }  // namespace
 
 JsonValue ProjectToJson(const fees::TkvrPROJECT0& project) {
-    JsonValue root = JsonValue::MakeObject();
+    JsonValue root = JsonValue::makeObject();
     root.set("tk", FloatJson(project.Tk));
-    JsonValue names = JsonValue::MakeArray();
+    JsonValue names = JsonValue::makeArray();
     for (const auto& t : project.NameTexts) names.push(common::Cp1253ToUtf8(t.text()));
     root.set("names", std::move(names));
-    JsonValue buildings = JsonValue::MakeArray();
-    for (int b = 0; b < project.BuildingRecordCount(); ++b) {
+    JsonValue buildings = JsonValue::makeArray();
+    for (int b = 0; b < project.buildingRecordCount(); ++b) {
         const fees::BuildingRecord& r = *project.Buildings[b];
-        JsonValue j = JsonValue::MakeObject();
+        JsonValue j = JsonValue::makeObject();
         j.set("kind", static_cast<int>(r.KindIndex));
         j.set("stage", static_cast<int>(r.StageIndex));
         j.set("applications", static_cast<int>(r.Applications));
@@ -261,20 +267,21 @@ JsonValue ProjectToJson(const fees::TkvrPROJECT0& project) {
         j.set("tall_storeys", r.TallStoreys);
         j.set("safety_plan", r.SafetyPlan);
         j.set("tender_docs", r.TenderDocs);
-        JsonValue uses = JsonValue::MakeArray();
-        JsonValue coverage = JsonValue::MakeArray();
+        JsonValue uses = JsonValue::makeArray();
+        JsonValue coverage = JsonValue::makeArray();
         for (int u = 0; u < fees::kUseCount; ++u) {
             if (!r.Uses[u].Selected) continue;
             uses.push(JsonValue(JsonValue::Object{{"use", u}, {"area", FloatJson(r.Uses[u].Area)}}));
-            JsonValue list = JsonValue::MakeArray();
+            JsonValue list = JsonValue::makeArray();
             for (int s = 0; s < fees::kStudyCount; ++s)
-                if (r.UseStudy(u, s).Selected) list.push(s);
+                if (r.useStudy(u, s).Selected) list.push(s);
             coverage.push(JsonValue(JsonValue::Object{{"use", u}, {"studies", std::move(list)}}));
         }
-        JsonValue studies = JsonValue::MakeArray();
+        JsonValue studies = JsonValue::makeArray();
         for (int s = 0; s < fees::kStudyCount; ++s)
             if (r.Studies[s].Selected)
-                studies.push(JsonValue(JsonValue::Object{{"study", s}, {"category", static_cast<int>(r.Studies[s].Category)}}));
+                studies.push(
+                    JsonValue(JsonValue::Object{{"study", s}, {"category", static_cast<int>(r.Studies[s].Category)}}));
         j.set("uses", std::move(uses));
         j.set("studies", std::move(studies));
         j.set("use_studies", std::move(coverage));

@@ -75,21 +75,21 @@ int RenderReportPages(CommandContext& context, const fees::TkvrPROJECT& project,
                            common::Utf8ToCp1253((ec ? projectFile : fullName).string()));
 
     report::PageFormEnvironment environment;
-    environment.measure = &context.pageBackend->Measure();
+    environment.measure = &context.pageBackend->measure();
     // The printer's font is the report's font of the settings (its size from FontSize123).
     environment.printerFont = report.Font;
-    environment.printerPaper = context.pageBackend->DefaultPaper();
+    environment.printerPaper = context.pageBackend->defaultPaper();
     environment.printedAt = request.printedAt ? *request.printedAt : Now();
 
     report::PageSet pages;
     std::string error;
-    if (!report.PrepareEntry(report.FindEntry(report::kFeeReportEntry), environment, pages, error))
+    if (!report.prepareEntry(report.FindEntry(report::kFeeReportEntry), environment, pages, error))
         return PrintError(context, error);
     std::vector<int> numbers;
     if (!report::ParsePageRange(request.pageRange, static_cast<int>(pages.pages.size()), numbers, error))
         return PrintError(context, error);
     if (request.pdf) {
-        if (!context.pageBackend->Pdf(pages, numbers, environment.printedAt, output, error))
+        if (!context.pageBackend->pdf(pages, numbers, environment.printedAt, output, error))
             return PrintError(context, error);
         return kExitOk;
     }
@@ -97,7 +97,7 @@ int RenderReportPages(CommandContext& context, const fees::TkvrPROJECT& project,
         report::PageRtfOptions options;
         options.layout = request.rtfLayout;
         options.pictures = [&](const report::PageSet& set, const report::PageItem& item) {
-            return context.pageBackend->Picture(set, item);
+            return context.pageBackend->picture(set, item);
         };
         output = *report::PageRtf(pages, numbers, options);
         return kExitOk;

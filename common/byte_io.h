@@ -12,15 +12,15 @@ class ByteReader {
 public:
     explicit ByteReader(std::string_view bytes) : m_bytes(bytes) {}
 
-    std::uint8_t uint8();
-    std::int16_t int16();
-    std::uint16_t uint16();
-    std::int32_t int32();
-    std::uint32_t uint32();
-    std::int64_t int64();
-    float float32();
-    double float64();
-    long double float80();                // the 10-byte extended type
+    std::uint8_t uint8() { return fixed<std::uint8_t>(); }
+    std::int16_t int16() { return fixed<std::int16_t>(); }
+    std::uint16_t uint16() { return fixed<std::uint16_t>(); }
+    std::int32_t int32() { return fixed<std::int32_t>(); }
+    std::uint32_t uint32() { return fixed<std::uint32_t>(); }
+    std::int64_t int64() { return fixed<std::int64_t>(); }
+    float float32() { return fixed<float>(); }
+    double float64() { return fixed<double>(); }
+    long double float80();                 // the 10-byte extended type
     std::string bytes(std::size_t count);  // raw; zeros past the end
     // The next count bytes without copying them; empty past the end (and failed()).
     std::string_view view(std::size_t count);
@@ -35,6 +35,13 @@ public:
 
 private:
     bool take(void* out, std::size_t count);
+    // A value as its bytes stand in the record; zero past the end.
+    template <typename T>
+    T fixed() {
+        T value;
+        take(&value, sizeof value);
+        return value;
+    }
 
     std::string_view m_bytes;
     std::size_t m_pos = 0;
@@ -43,14 +50,14 @@ private:
 
 class ByteWriter {
 public:
-    void uint8(std::uint8_t v);
-    void int16(std::int16_t v);
-    void uint16(std::uint16_t v);
-    void int32(std::int32_t v);
-    void uint32(std::uint32_t v);
-    void int64(std::int64_t v);
-    void float32(float v);
-    void float64(double v);
+    void uint8(std::uint8_t v) { fixed(v); }
+    void int16(std::int16_t v) { fixed(v); }
+    void uint16(std::uint16_t v) { fixed(v); }
+    void int32(std::int32_t v) { fixed(v); }
+    void uint32(std::uint32_t v) { fixed(v); }
+    void int64(std::int64_t v) { fixed(v); }
+    void float32(float v) { fixed(v); }
+    void float64(double v) { fixed(v); }
     void float80(long double v);
     void bytes(std::string_view raw);
     void zeros(std::size_t count);
@@ -62,6 +69,12 @@ public:
     std::size_t size() const { return m_data.size(); }
 
 private:
+    // A value as its bytes stand in memory, which is the records' order.
+    template <typename T>
+    void fixed(T value) {
+        bytes(std::string_view(reinterpret_cast<const char*>(&value), sizeof value));
+    }
+
     std::string m_data;
 };
 

@@ -29,6 +29,8 @@ bool NextUtf8CodePoint(std::string_view text, std::size_t& pos, char32_t& codePo
 bool IsValidUtf8(std::string_view text, bool* hasMultiByte = nullptr);
 
 // Short spelling for Greek literals in the sources (which are UTF-8).
-inline std::string Cp(std::string_view utf8) { return Utf8ToCp1253(utf8); }
+inline std::string Cp(std::string_view utf8) {
+    return Utf8ToCp1253(utf8);
+}
 
 }  // namespace common

@@ -25,7 +25,7 @@ LoadResult Load(const std::string& name, IniText& text) {
         return LoadResult::Missing;
     }
     if (failure != ReadFailure::None) return LoadResult::Failed;
-    std::optional<IniText> parsed = IniText::Parse(bytes);
+    std::optional<IniText> parsed = IniText::parse(bytes);
     if (!parsed) return LoadResult::Failed;
     text = std::move(*parsed);
     return LoadResult::Loaded;
@@ -128,8 +128,7 @@ int IniStore::ReadIniInteger(std::string_view file, std::string_view section, st
     return def;
 }
 
-bool IniStore::WriteIniInteger(std::string_view file, std::string_view section, std::string_view key,
-                               int value) const {
+bool IniStore::WriteIniInteger(std::string_view file, std::string_view section, std::string_view key, int value) const {
     return WriteIniString(file, section, key, std::to_string(value));
 }
 
@@ -141,8 +140,8 @@ bool IniStore::WriteSettingsInteger(std::string_view section, std::string_view k
     return WriteIniInteger(m_settingsIniName, section, key, value);
 }
 
-void IniStore::ExchangeIniInteger(std::string_view file, std::string_view section, std::string_view key,
-                                  int writeFlag, int& variable) const {
+void IniStore::ExchangeIniInteger(std::string_view file, std::string_view section, std::string_view key, int writeFlag,
+                                  int& variable) const {
     if (writeFlag == 1) {
         WriteIniInteger(file, section, key, variable);
     } else {

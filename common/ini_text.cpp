@@ -21,17 +21,25 @@ std::string_view Trimmed(std::string_view s) {
 // and dialytika, final sigma.
 unsigned char FoldByte(unsigned char b) {
     if (b >= 'a' && b <= 'z') return static_cast<unsigned char>(b - 'a' + 'A');
-    if (b == 0xF2) return 0xD3;                                            // ς -> Σ
+    if (b == 0xF2) return 0xD3;                                               // ς -> Σ
     if (b >= 0xE1 && b <= 0xFB) return static_cast<unsigned char>(b - 0x20);  // α..ϋ -> Α..Ϋ
     switch (b) {
-        case 0xDC: return 0xA2;  // ά
-        case 0xDD: return 0xB8;  // έ
-        case 0xDE: return 0xB9;  // ή
-        case 0xDF: return 0xBA;  // ί
-        case 0xFC: return 0xBC;  // ό
-        case 0xFD: return 0xBE;  // ύ
-        case 0xFE: return 0xBF;  // ώ
-        default: return b;
+        case 0xDC:
+            return 0xA2;  // ά
+        case 0xDD:
+            return 0xB8;  // έ
+        case 0xDE:
+            return 0xB9;  // ή
+        case 0xDF:
+            return 0xBA;  // ί
+        case 0xFC:
+            return 0xBC;  // ό
+        case 0xFD:
+            return 0xBE;  // ύ
+        case 0xFE:
+            return 0xBF;  // ώ
+        default:
+            return b;
     }
 }
 
@@ -83,8 +91,9 @@ bool Enclosed(std::string_view v) {
 
 }  // namespace
 
-std::optional<IniText> IniText::Parse(std::string_view bytes) {
-    if (bytes.size() >= 2 && ((bytes[0] == '\xFF' && bytes[1] == '\xFE') || (bytes[0] == '\xFE' && bytes[1] == '\xFF'))) {
+std::optional<IniText> IniText::parse(std::string_view bytes) {
+    if (bytes.size() >= 2 &&
+        ((bytes[0] == '\xFF' && bytes[1] == '\xFE') || (bytes[0] == '\xFE' && bytes[1] == '\xFF'))) {
         return std::nullopt;
     }
     if (bytes.find('\0') != std::string_view::npos) return std::nullopt;
@@ -174,7 +183,9 @@ std::optional<std::string> IniText::value(std::string_view section, std::string_
 bool IniText::setValue(std::string_view section, std::string_view key, std::string_view value) {
     const std::string_view s = Trimmed(section);
     const std::string_view k = Trimmed(key);
-    const auto hasBreak = [](std::string_view t) { return t.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos; };
+    const auto hasBreak = [](std::string_view t) {
+        return t.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
+    };
     if (s.empty() || hasBreak(s) || s.find(']') != std::string_view::npos) return false;
     if (k.empty() || hasBreak(k) || k.find('=') != std::string_view::npos || k.front() == '[' || k.front() == ';') {
         return false;

@@ -30,7 +30,7 @@ public:
 
     // nullopt when the bytes are no INI text this program can rewrite safely
     // (UTF-16, NUL bytes): such a file is left alone.
-    static std::optional<IniText> Parse(std::string_view bytes);
+    static std::optional<IniText> parse(std::string_view bytes);
 
     // Sections and keys are matched without regard to letter case (Latin and
     // Greek). The first matching section and the first matching key count.
@@ -52,8 +52,8 @@ public:
 
 private:
     struct Line {
-        std::string raw;   // in the file's encoding, without the line end
-        std::string end;   // "\r\n", "\n", "\r" or "" for a last line without one
+        std::string raw;  // in the file's encoding, without the line end
+        std::string end;  // "\r\n", "\n", "\r" or "" for a last line without one
     };
 
     std::string decoded(const Line& line) const;

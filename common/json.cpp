@@ -71,8 +71,10 @@ private:
     bool parseValue(JsonValue& value, int depth) {
         if (depth > kMaxDepth) return fail("πολύ βαθιά εμφώλευση");
         switch (peek()) {
-            case '{': return parseObject(value, depth);
-            case '[': return parseArray(value, depth);
+            case '{':
+                return parseObject(value, depth);
+            case '[':
+                return parseArray(value, depth);
             case '"': {
                 std::string s;
                 if (!parseString(s)) return false;
@@ -206,10 +208,14 @@ private:
         for (int i = 0; i < 4; ++i) {
             const char c = peek();
             int d;
-            if (c >= '0' && c <= '9') d = c - '0';
-            else if (c >= 'a' && c <= 'f') d = c - 'a' + 10;
-            else if (c >= 'A' && c <= 'F') d = c - 'A' + 10;
-            else return fail("μη έγκυρη διαφυγή \\u");
+            if (c >= '0' && c <= '9')
+                d = c - '0';
+            else if (c >= 'a' && c <= 'f')
+                d = c - 'a' + 10;
+            else if (c >= 'A' && c <= 'F')
+                d = c - 'A' + 10;
+            else
+                return fail("μη έγκυρη διαφυγή \\u");
             out = out * 16 + static_cast<std::uint32_t>(d);
             ++m_pos;
         }
@@ -249,14 +255,30 @@ private:
             const char e = peek();
             ++m_pos;
             switch (e) {
-                case '"': s += '"'; break;
-                case '\\': s += '\\'; break;
-                case '/': s += '/'; break;
-                case 'b': s += '\b'; break;
-                case 'f': s += '\f'; break;
-                case 'n': s += '\n'; break;
-                case 'r': s += '\r'; break;
-                case 't': s += '\t'; break;
+                case '"':
+                    s += '"';
+                    break;
+                case '\\':
+                    s += '\\';
+                    break;
+                case '/':
+                    s += '/';
+                    break;
+                case 'b':
+                    s += '\b';
+                    break;
+                case 'f':
+                    s += '\f';
+                    break;
+                case 'n':
+                    s += '\n';
+                    break;
+                case 'r':
+                    s += '\r';
+                    break;
+                case 't':
+                    s += '\t';
+                    break;
                 case 'u': {
                     std::uint32_t cp;
                     if (!hex4(cp)) return false;
@@ -291,13 +313,27 @@ void WriteString(std::string& out, const std::string& s) {
     for (const char ch : s) {
         const unsigned char c = static_cast<unsigned char>(ch);
         switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
-            case '\b': out += "\\b"; break;
-            case '\f': out += "\\f"; break;
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            case '\b':
+                out += "\\b";
+                break;
+            case '\f':
+                out += "\\f";
+                break;
             default:
                 if (c < 0x20) {
                     out += "\\u00";
@@ -311,7 +347,9 @@ void WriteString(std::string& out, const std::string& s) {
     out += '"';
 }
 
-bool IsPlain(const JsonValue& v) { return !v.isArray() && !v.isObject(); }
+bool IsPlain(const JsonValue& v) {
+    return !v.isArray() && !v.isObject();
+}
 
 void Write(std::string& out, const JsonValue& v, int indent, bool pretty) {
     const auto newline = [&](int level) {
@@ -320,10 +358,18 @@ void Write(std::string& out, const JsonValue& v, int indent, bool pretty) {
         out.append(static_cast<std::size_t>(2 * level), ' ');
     };
     switch (v.type()) {
-        case JsonValue::Type::Null: out += "null"; break;
-        case JsonValue::Type::Bool: out += v.asBool() ? "true" : "false"; break;
-        case JsonValue::Type::Number: out += JsonNumberText(v.asNumber()); break;
-        case JsonValue::Type::String: WriteString(out, v.asString()); break;
+        case JsonValue::Type::Null:
+            out += "null";
+            break;
+        case JsonValue::Type::Bool:
+            out += v.asBool() ? "true" : "false";
+            break;
+        case JsonValue::Type::Number:
+            out += JsonNumberText(v.asNumber());
+            break;
+        case JsonValue::Type::String:
+            WriteString(out, v.asString());
+            break;
         case JsonValue::Type::Array: {
             const JsonValue::Array& a = v.asArray();
             bool allPlain = true;

@@ -27,8 +27,8 @@ public:
     JsonValue(Array v) : m_value(std::move(v)) {}
     JsonValue(Object v) : m_value(std::move(v)) {}
 
-    static JsonValue MakeArray() { return JsonValue(Array{}); }
-    static JsonValue MakeObject() { return JsonValue(Object{}); }
+    static JsonValue makeArray() { return JsonValue(Array{}); }
+    static JsonValue makeObject() { return JsonValue(Object{}); }
 
     Type type() const { return static_cast<Type>(m_value.index()); }
     bool isNull() const { return type() == Type::Null; }

@@ -11,7 +11,9 @@ namespace {
 
 constexpr long double kPowersOfTen[] = {1.0L, 10.0L, 100.0L, 1000.0L, 10000.0L, 100000.0L, 1000000.0L};
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // Steps shared by both cleaners: blanks out, optional leading minus kept,
 // every other character not allowed turned to a blank, blanks out again.
@@ -102,11 +104,17 @@ bool TextToDecimal(std::string_view text, char decimal, long double& value) {
     std::size_t i = 0;
     if (i < text.size() && text[i] == '-') normal += text[i++];
     int mantissaDigits = 0;
-    while (i < text.size() && IsDigit(text[i])) { normal += text[i++]; ++mantissaDigits; }
+    while (i < text.size() && IsDigit(text[i])) {
+        normal += text[i++];
+        ++mantissaDigits;
+    }
     if (i < text.size() && text[i] == decimal) {
         normal += '.';
         ++i;
-        while (i < text.size() && IsDigit(text[i])) { normal += text[i++]; ++mantissaDigits; }
+        while (i < text.size() && IsDigit(text[i])) {
+            normal += text[i++];
+            ++mantissaDigits;
+        }
     }
     if (mantissaDigits == 0) return false;
     if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
@@ -114,7 +122,10 @@ bool TextToDecimal(std::string_view text, char decimal, long double& value) {
         ++i;
         if (i < text.size() && (text[i] == '-' || text[i] == '+')) normal += text[i++];
         int exponentDigits = 0;
-        while (i < text.size() && IsDigit(text[i])) { normal += text[i++]; ++exponentDigits; }
+        while (i < text.size() && IsDigit(text[i])) {
+            normal += text[i++];
+            ++exponentDigits;
+        }
         if (exponentDigits == 0) return false;
     }
     if (i != text.size()) return false;

@@ -7,7 +7,7 @@
 
 namespace common {
 
-std::filesystem::path ProgramFolder::UserDataFolder() {
+std::filesystem::path ProgramFolder::userDataFolder() {
     const char* xdg = std::getenv("XDG_DATA_HOME");
     if (xdg && *xdg && std::filesystem::path(xdg).is_absolute()) return std::filesystem::path(xdg) / kBaseName;
     const char* home = std::getenv("HOME");
@@ -16,16 +16,16 @@ std::filesystem::path ProgramFolder::UserDataFolder() {
     return base / ".local" / "share" / kBaseName;
 }
 
-std::filesystem::path ProgramFolder::RunningExecutable() {
+std::filesystem::path ProgramFolder::runningExecutable() {
     std::error_code ec;
     return std::filesystem::read_symlink("/proc/self/exe", ec);
 }
 
-ProgramFolder ProgramFolder::Locate(const std::filesystem::path& executable,
+ProgramFolder ProgramFolder::locate(const std::filesystem::path& executable,
                                     const std::optional<std::filesystem::path>& dataDir) {
     std::error_code ec;
     if (dataDir) return ProgramFolder(std::filesystem::absolute(*dataDir, ec));
-    std::filesystem::path exe = executable.empty() ? RunningExecutable() : executable;
+    std::filesystem::path exe = executable.empty() ? runningExecutable() : executable;
     if (!exe.empty()) {
         const std::filesystem::path dir = std::filesystem::absolute(exe, ec).parent_path();
         // A portable copy: the user put a settings file beside the program. Without one
@@ -36,12 +36,12 @@ ProgramFolder ProgramFolder::Locate(const std::filesystem::path& executable,
         if (!dir.empty() && std::filesystem::is_regular_file(ini, ec) && ::access(dir.c_str(), W_OK) == 0)
             return ProgramFolder(dir);
     }
-    return ProgramFolder(UserDataFolder());
+    return ProgramFolder(userDataFolder());
 }
 
-ProgramFolder ProgramFolder::Resolve(const std::filesystem::path& executable,
+ProgramFolder ProgramFolder::resolve(const std::filesystem::path& executable,
                                      const std::optional<std::filesystem::path>& dataDir) {
-    ProgramFolder folder = Locate(executable, dataDir);
+    ProgramFolder folder = locate(executable, dataDir);
     folder.ensureExists();
     return folder;
 }

@@ -18,16 +18,16 @@ public:
 
     // executable: the running program's path (empty: found from /proc/self/exe).
     // dataDir: the --data-dir override, if any. The folder is created when missing.
-    static ProgramFolder Resolve(const std::filesystem::path& executable = {},
+    static ProgramFolder resolve(const std::filesystem::path& executable = {},
                                  const std::optional<std::filesystem::path>& dataDir = std::nullopt);
-    // The folder Resolve picks, without creating anything (for --help and the like).
-    static ProgramFolder Locate(const std::filesystem::path& executable = {},
+    // The folder resolve picks, without creating anything (for --help and the like).
+    static ProgramFolder locate(const std::filesystem::path& executable = {},
                                 const std::optional<std::filesystem::path>& dataDir = std::nullopt);
     // $XDG_DATA_HOME/korvane when XDG_DATA_HOME is an absolute path, else
     // $HOME/.local/share/korvane.
-    static std::filesystem::path UserDataFolder();
+    static std::filesystem::path userDataFolder();
     // The running program's path (/proc/self/exe); empty when it cannot be read.
-    static std::filesystem::path RunningExecutable();
+    static std::filesystem::path runningExecutable();
 
     explicit ProgramFolder(std::filesystem::path dir) : m_dir(std::move(dir)) {}
 

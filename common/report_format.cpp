@@ -24,7 +24,8 @@ Decimal ToDecimal18(long double value) {
     const long double a = std::fabs(value);
     if (a == 0) return d;
     char buffer[64];
-    const auto res = std::to_chars(buffer, buffer + sizeof buffer, a, std::chars_format::scientific, kSignificantDigits - 1);
+    const auto res =
+        std::to_chars(buffer, buffer + sizeof buffer, a, std::chars_format::scientific, kSignificantDigits - 1);
     const std::string_view text(buffer, static_cast<std::size_t>(res.ptr - buffer));
     const std::size_t e = text.find('e');
     for (std::size_t i = 0; i < e; ++i) {
@@ -94,7 +95,8 @@ bool RoundFixedFast(long double value, int decimals, std::string& intPart, std::
     char buffer[32];
     const auto res = std::to_chars(buffer, buffer + sizeof buffer, n);
     std::string digits(buffer, res.ptr);
-    if (static_cast<int>(digits.size()) <= decimals) digits.insert(0, static_cast<std::size_t>(decimals) + 1 - digits.size(), '0');
+    if (static_cast<int>(digits.size()) <= decimals)
+        digits.insert(0, static_cast<std::size_t>(decimals) + 1 - digits.size(), '0');
     intPart = digits.substr(0, digits.size() - static_cast<std::size_t>(decimals));
     fracPart = digits.substr(digits.size() - static_cast<std::size_t>(decimals));
     negative = std::signbit(value) && n != 0;
@@ -230,8 +232,12 @@ std::string FormatArg::asText() const {
     return GeneralText(std::get<long double>(m_value), 15);
 }
 
-std::string FormatFixed(long double value, int decimals) { return FixedText(value, decimals, false); }
-std::string FormatNumber(long double value, int decimals) { return FixedText(value, decimals, true); }
+std::string FormatFixed(long double value, int decimals) {
+    return FixedText(value, decimals, false);
+}
+std::string FormatNumber(long double value, int decimals) {
+    return FixedText(value, decimals, true);
+}
 
 std::string Format(std::string_view format, std::initializer_list<FormatArg> args) {
     const FormatArg* const list = args.begin();
@@ -294,46 +300,50 @@ std::string Format(std::string_view format, std::initializer_list<FormatArg> arg
         std::string text;
         const FormatArg* a = nullptr;
         switch (type) {
-        case 'd':
-        case 'u': {
-            a = take();
-            long long v = a ? a->asInteger() : 0;
-            if (type == 'u' && v < 0) v = static_cast<long long>(static_cast<std::uint32_t>(v));
-            std::string digits = std::to_string(v < 0 ? -v : v);
-            if (precision > static_cast<int>(digits.size())) digits.insert(0, static_cast<std::size_t>(precision) - digits.size(), '0');
-            text = (v < 0 ? "-" : "") + digits;
-            break;
-        }
-        case 'x': {
-            a = take();
-            char buf[32];
-            const auto r = std::to_chars(buf, buf + sizeof buf, static_cast<unsigned long long>(a ? a->asInteger() : 0), 16);
-            text.assign(buf, r.ptr);
-            for (char& ch : text) ch = static_cast<char>(ch >= 'a' ? ch - 32 : ch);
-            if (precision > static_cast<int>(text.size())) text.insert(0, static_cast<std::size_t>(precision) - text.size(), '0');
-            break;
-        }
-        case 'f':
-        case 'n':
-            a = take();
-            text = FixedText(a ? a->asNumber() : 0, precision < 0 ? 2 : precision, type == 'n');
-            break;
-        case 'e':
-            a = take();
-            text = ExponentText(a ? a->asNumber() : 0, precision < 0 ? 15 : precision);
-            break;
-        case 'g':
-            a = take();
-            text = GeneralText(a ? a->asNumber() : 0, precision < 0 ? 15 : precision);
-            break;
-        case 's':
-            a = take();
-            text = a ? a->asText() : std::string();
-            if (precision >= 0 && static_cast<int>(text.size()) > precision) text.resize(static_cast<std::size_t>(precision));
-            break;
-        default:
-            out.append(format.substr(start, i - start));
-            continue;
+            case 'd':
+            case 'u': {
+                a = take();
+                long long v = a ? a->asInteger() : 0;
+                if (type == 'u' && v < 0) v = static_cast<long long>(static_cast<std::uint32_t>(v));
+                std::string digits = std::to_string(v < 0 ? -v : v);
+                if (precision > static_cast<int>(digits.size()))
+                    digits.insert(0, static_cast<std::size_t>(precision) - digits.size(), '0');
+                text = (v < 0 ? "-" : "") + digits;
+                break;
+            }
+            case 'x': {
+                a = take();
+                char buf[32];
+                const auto r =
+                    std::to_chars(buf, buf + sizeof buf, static_cast<unsigned long long>(a ? a->asInteger() : 0), 16);
+                text.assign(buf, r.ptr);
+                for (char& ch : text) ch = static_cast<char>(ch >= 'a' ? ch - 32 : ch);
+                if (precision > static_cast<int>(text.size()))
+                    text.insert(0, static_cast<std::size_t>(precision) - text.size(), '0');
+                break;
+            }
+            case 'f':
+            case 'n':
+                a = take();
+                text = FixedText(a ? a->asNumber() : 0, precision < 0 ? 2 : precision, type == 'n');
+                break;
+            case 'e':
+                a = take();
+                text = ExponentText(a ? a->asNumber() : 0, precision < 0 ? 15 : precision);
+                break;
+            case 'g':
+                a = take();
+                text = GeneralText(a ? a->asNumber() : 0, precision < 0 ? 15 : precision);
+                break;
+            case 's':
+                a = take();
+                text = a ? a->asText() : std::string();
+                if (precision >= 0 && static_cast<int>(text.size()) > precision)
+                    text.resize(static_cast<std::size_t>(precision));
+                break;
+            default:
+                out.append(format.substr(start, i - start));
+                continue;
         }
         out += Pad(std::move(text), width, left);
     }

@@ -8,12 +8,20 @@ namespace fees {
 namespace {
 
 // A flag of the building block: an int32 that is 1 exactly when the option is on.
-bool ReadFlag(FieldReader& in) { return in.get<std::int32_t>() == 1; }
-void WriteFlag(FieldWriter& out, bool on) { out.put<std::int32_t>(on ? 1 : 0); }
+bool ReadFlag(FieldReader& in) {
+    return in.get<std::int32_t>() == 1;
+}
+void WriteFlag(FieldWriter& out, bool on) {
+    out.put<std::int32_t>(on ? 1 : 0);
+}
 
 // A boolean byte of a record: any value but 0 is true; written as 1 or 0.
-bool ReadBoolByte(FieldReader& in) { return in.get<std::uint8_t>() != 0; }
-void WriteBoolByte(FieldWriter& out, bool on) { out.put<std::uint8_t>(on ? 1 : 0); }
+bool ReadBoolByte(FieldReader& in) {
+    return in.get<std::uint8_t>() != 0;
+}
+void WriteBoolByte(FieldWriter& out, bool on) {
+    out.put<std::uint8_t>(on ? 1 : 0);
+}
 
 }  // namespace
 
@@ -53,12 +61,12 @@ void StudyEntry::write(FieldWriter& out) const {
     out.put(Fee);
 }
 
-std::unique_ptr<BuildingRecord> BuildingRecord::New(const UseRows& useTable) {
+std::unique_ptr<BuildingRecord> BuildingRecord::create(const UseRows& useTable) {
     auto b = std::make_unique<BuildingRecord>();
     for (int u = 0; u < kUseCount; ++u) b->Uses[u].Use = useTable[u];
     for (int s = 0; s < kStudyCount; ++s) b->Studies[s].Study = StudyCatalogue()[s];
     for (int u = 0; u < kUseCount; ++u)
-        for (int s = 0; s < kStudyCount; ++s) b->UseStudy(u, s) = b->Studies[s];
+        for (int s = 0; s < kStudyCount; ++s) b->useStudy(u, s) = b->Studies[s];
     return b;
 }
 

@@ -18,8 +18,8 @@ namespace fees {
 inline constexpr std::size_t kUseEntrySize = 748;
 inline constexpr std::size_t kStudyEntrySize = 112;
 // A building block of the project file.
-inline constexpr std::size_t kBuildingBlockSize =
-    7 * 4 + kUseCount * kUseEntrySize + kStudyCount * kStudyEntrySize + kUseCount * kStudyCount * kStudyEntrySize + 2 * 44;
+inline constexpr std::size_t kBuildingBlockSize = 7 * 4 + kUseCount * kUseEntrySize + kStudyCount * kStudyEntrySize +
+                                                  kUseCount * kStudyCount * kStudyEntrySize + 2 * 44;
 static_assert(kBuildingBlockSize == 195512);
 
 struct UseEntry {
@@ -35,11 +35,11 @@ struct UseEntry {
 
 struct StudyEntry {
     StudyRecord Study;
-    bool Selected = false;  // in UseStudies: the study covers the use
+    bool Selected = false;      // in UseStudies: the study covers the use
     std::uint8_t Category = 0;  // 1..5
     std::array<std::uint8_t, 2> Reserved86{};
-    float Kappa = 0;  // κ, set by the computation
-    float Mu = 0;     // μ, set by the computation
+    float Kappa = 0;     // κ, set by the computation
+    float Mu = 0;        // μ, set by the computation
     double BaseFee = 0;  // before the kind, stage and application factors
     double Fee = 0;      // after them
 
@@ -72,14 +72,14 @@ struct BuildingRecord {
     double SafetyPlanFee = 0;
     double TenderFee = 0;
 
-    StudyEntry& UseStudy(int use, int study) { return UseStudies[kStudyCount * use + study]; }
-    const StudyEntry& UseStudy(int use, int study) const { return UseStudies[kStudyCount * use + study]; }
+    StudyEntry& useStudy(int use, int study) { return UseStudies[kStudyCount * use + study]; }
+    const StudyEntry& useStudy(int use, int study) const { return UseStudies[kStudyCount * use + study]; }
 
     // A new building: the uses from the given use table, the studies from the
     // catalogue, nothing selected, no study covering any use, kind and stage 0,
     // one application, factors 1, antiseismic design on.
     // (About 200 KB: always on the heap.)
-    static std::unique_ptr<BuildingRecord> New(const UseRows& useTable);
+    static std::unique_ptr<BuildingRecord> create(const UseRows& useTable);
 
     // The building block of the project file. Reading fills only what the block
     // holds; a failed read leaves the reader failed.

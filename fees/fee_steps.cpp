@@ -8,7 +8,9 @@ namespace fees {
 namespace {
 
 // The cube root as a power, in extended precision; callers hold the result as a float.
-long double CubeRoot(long double x) { return std::pow(x, 1.0L / 3.0L); }
+long double CubeRoot(long double x) {
+    return std::pow(x, 1.0L / 3.0L);
+}
 
 }  // namespace
 
@@ -47,12 +49,16 @@ SafetyPlanSteps EvaluateSafetyPlan(double studiesTotal, float tk) {
     return s;
 }
 
-long double TenderDocsFee(double studiesTotal) { return studiesTotal * 0.08L; }
+long double TenderDocsFee(double studiesTotal) {
+    return studiesTotal * 0.08L;
+}
 
 long double TenderDocsPart(float percent, double tenderFee) {
     return common::RoundDecimals(2, percent * static_cast<long double>(tenderFee) / 100.0L);
 }
 
-float SurveyKindFactor(float preliminaryStageFactor) { return static_cast<float>(0.75L * preliminaryStageFactor); }
+float SurveyKindFactor(float preliminaryStageFactor) {
+    return static_cast<float>(0.75L * preliminaryStageFactor);
+}
 
 }  // namespace fees

@@ -25,8 +25,10 @@ public:
         return value;
     }
     void copyTo(void* out, std::size_t count) {
-        if (count <= m_image.size() - m_pos) std::memcpy(out, m_image.data() + m_pos, count);
-        else std::memset(out, 0, count);
+        if (count <= m_image.size() - m_pos)
+            std::memcpy(out, m_image.data() + m_pos, count);
+        else
+            std::memset(out, 0, count);
         m_pos += count <= m_image.size() - m_pos ? count : m_image.size() - m_pos;
     }
     std::size_t position() const { return m_pos; }

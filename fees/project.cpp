@@ -19,7 +19,7 @@ constexpr std::size_t kArticleTextLength = 13;
 }  // namespace
 
 bool TkvrPROJECT::ComposeReport(common::MessageSink& sink) {
-    if (!CheckComputable(sink)) return false;
+    if (!checkComputable(sink)) return false;
     std::vector<std::string> previous;
     previous.swap(ReportLines);
 
@@ -35,60 +35,60 @@ bool TkvrPROJECT::ComposeReport(common::MessageSink& sink) {
         Cp("*Απόδοσης Κτιρίων (ΦΕΚ 407/8/9-4-2010)."),
         " ",
     };
-    for (const std::string& line : heading) AddLine(line);
-    AddLine(Format(Cp("2  Τρέχουσα ισχύουσα τιμή τκ=%.3f"), {Tk}));
-    AddLine(" ");
+    for (const std::string& line : heading) addLine(line);
+    addLine(Format(Cp("2  Τρέχουσα ισχύουσα τιμή τκ=%.3f"), {Tk}));
+    addLine(" ");
 
     // The names are the user's text: their marker bytes print as typed.
     const auto name = [this](int i) { return common::LiteralText(NameTexts[static_cast<std::size_t>(i - 1)].text()); };
     const auto addIfFilled = [this](const std::string& format, const std::string& text) {
-        if (!text.empty()) AddLine(Format(format, {text}));
+        if (!text.empty()) addLine(Format(format, {text}));
     };
     if (!Title.empty()) {
-        AddLine(Format(Cp("+ ΕΡΓΟ : %s"), {common::LiteralText(Title.text())}));
+        addLine(Format(Cp("+ ΕΡΓΟ : %s"), {common::LiteralText(Title.text())}));
         addIfFilled("+        %s", name(2));
         addIfFilled("+        %s", name(3));
-        AddLine(" ");
+        addLine(" ");
     }
     if (!name(4).empty()) {
-        AddLine(Format(Cp("+ ΤΕΧΝΙΚΟ ΓΡΑΦΕΙΟ : %s"), {name(4)}));
+        addLine(Format(Cp("+ ΤΕΧΝΙΚΟ ΓΡΑΦΕΙΟ : %s"), {name(4)}));
         addIfFilled("+                   %s", name(5));
         addIfFilled("+                   %s", name(6));
-        AddLine(" ");
+        addLine(" ");
     }
     if (!name(7).empty()) {
-        AddLine(Format(Cp("+ ΔΙΕΥΘΥΝΣΗ       : %s"), {name(7)}));
+        addLine(Format(Cp("+ ΔΙΕΥΘΥΝΣΗ       : %s"), {name(7)}));
         addIfFilled("+                   %s", name(8));
         addIfFilled("+                   %s", name(9));
     }
-    AddLine("|");
+    addLine("|");
 
-    const int count = ComputedBuildingCount();
+    const int count = computedBuildingCount();
     const bool complex = count > 1;
     if (complex) {
-        AddLine(Format(Cp("_Συγκρότημα %d κτιρίων"), {count}));
-        AddLine(Format(Cp("*Η αμοιβή κάθε επί μέρους μελέτης υπολογίζεται για κάθε κτίριο χωριστά %s5.6"),
+        addLine(Format(Cp("_Συγκρότημα %d κτιρίων"), {count}));
+        addLine(Format(Cp("*Η αμοιβή κάθε επί μέρους μελέτης υπολογίζεται για κάθε κτίριο χωριστά %s5.6"),
                        {Cp("Άρθ.ΟΙΚ.")}));
     }
-    AddLine("|");
+    addLine("|");
 
     for (int b = 0; b < count; ++b) {
         std::string prefix;
         if (complex) {
             prefix = Format("%d.", {b + 1});
-            AddLine(Format(Cp("2%s ΚΤΙΡΙΟ %d"), {prefix, b + 1}));
+            addLine(Format(Cp("2%s ΚΤΙΡΙΟ %d"), {prefix, b + 1}));
         }
         AddBuildingOptionLines(b);
         ComputeFactors(b);
-        AddLine("|");
+        addLine("|");
         ComposeBuilding(b, prefix, complex);
-        if (complex) AddLine("$");
+        if (complex) addLine("$");
     }
 
     // Areas or a τκ far beyond any building overflow the arithmetic (or a damaged
     // file holds no numbers): such a report would show INF or NAN for fees.
     for (int b = 0; b < count; ++b) {
-        if (AmountsAreFinite(b)) continue;
+        if (amountsAreFinite(b)) continue;
         sink.error("Κτίριο " + std::to_string(b + 1) +
                    ": οι αμοιβές βγαίνουν εκτός των ορίων των αριθμών. Ελέγξτε τις επιφάνειες των χρήσεων και το τκ.");
         ReportLines.swap(previous);
@@ -97,11 +97,11 @@ bool TkvrPROJECT::ComposeReport(common::MessageSink& sink) {
     return true;
 }
 
-bool TkvrPROJECT::AmountsAreFinite(int b) const {
+bool TkvrPROJECT::amountsAreFinite(int b) const {
     const BuildingRecord& building = *Buildings[b];
     for (const StudyEntry& study : building.Studies)
         if (study.Selected && !(std::isfinite(study.BaseFee) && std::isfinite(study.Fee))) return false;
-    if (building.Studies[kEnergyStudy].Selected && !std::isfinite(FloorArea(b))) return false;
+    if (building.Studies[kEnergyStudy].Selected && !std::isfinite(floorArea(b))) return false;
     return std::isfinite(building.StudiesTotal) && std::isfinite(building.SafetyPlanFee) &&
            std::isfinite(building.TenderFee);
 }
@@ -116,47 +116,54 @@ void TkvrPROJECT::ComposeBuilding(int b, const std::string& prefix, bool complex
         if (s == kEnergyStudy || !building.Studies[s].Selected) continue;
         std::string article = Cp("Άρθ.ΟΙΚ.") + StudyCatalogue()[s].Article.text();
         if (article.size() > kArticleTextLength) article.resize(kArticleTextLength);
-        AddLine(Format(headingFormat, {nextNumber(), StudyCatalogue()[s].Name.text(), article}));
-        AddLine(" ");
-        if (s == kArchitecturalStudy) ComputeArchitectural(b);
-        else if (s == kStructuralStudy) ComputeStructural(b);
-        else if (s < kFirstInstallationStudy) ComputeSpecial(b, s);
-        else ComputeInstallation(b, s);
+        addLine(Format(headingFormat, {nextNumber(), StudyCatalogue()[s].Name.text(), article}));
+        addLine(" ");
+        if (s == kArchitecturalStudy)
+            ComputeArchitectural(b);
+        else if (s == kStructuralStudy)
+            ComputeStructural(b);
+        else if (s < kFirstInstallationStudy)
+            ComputeSpecial(b, s);
+        else
+            ComputeInstallation(b, s);
         ApplyFactors(b, s);
-        AddLine("|");
+        addLine("|");
     }
     if (building.Studies[kEnergyStudy].Selected) {
-        AddLine(Format(headingFormat,
-                       {nextNumber(), StudyCatalogue()[kEnergyStudy].Name.text(), Cp("ΦΕΚ 407/Β/9-42010")}));
-        AddLine(" ");
+        addLine(
+            Format(headingFormat, {nextNumber(), StudyCatalogue()[kEnergyStudy].Name.text(), Cp("ΦΕΚ 407/Β/9-42010")}));
+        addLine(" ");
         ComputeEnergy(b);
         ApplyFactors(b, kEnergyStudy);
-        AddLine("|");
+        addLine("|");
     }
-    AddLine("$");
+    addLine("$");
 
     const std::string totalsNumber = nextNumber();
     building.StudiesTotal = 0;
     building.SafetyPlanFee = 0;
     building.TenderFee = 0;
-    if (complex) AddLine(Format(Cp("2%sΣύνολα Αμοιβών ΚΤΙΡΙΟ %d"), {totalsNumber, b + 1}));
-    else AddLine(Format(Cp("2%sΣύνολα Αμοιβών ΚΤΙΡΙΟΥ"), {totalsNumber}));
+    if (complex)
+        addLine(Format(Cp("2%sΣύνολα Αμοιβών ΚΤΙΡΙΟ %d"), {totalsNumber, b + 1}));
+    else
+        addLine(Format(Cp("2%sΣύνολα Αμοιβών ΚΤΙΡΙΟΥ"), {totalsNumber}));
     for (int s = 0; s < kStudyCount; ++s) {
         if (building.Studies[s].Selected) AddStudyFeeLine(b, s, false, building.StudiesTotal);
     }
-    AddLine(Format("*%s  ----------------", {std::string(41, ' ')}));
-    AddLine(Format(WithCurrency(Cp("+Συνολική αμοιβή μελέτης %s %10.2n #")), {std::string(19, ' '), building.StudiesTotal}));
-    AddLine("|");
+    addLine(Format("*%s  ----------------", {std::string(41, ' ')}));
+    addLine(Format(WithCurrency(Cp("+Συνολική αμοιβή μελέτης %s %10.2n #")),
+                   {std::string(19, ' '), building.StudiesTotal}));
+    addLine("|");
 
     if (building.SafetyPlan) {
-        AddLine(Format(headingFormat, {nextNumber(), Cp("Αμοιβή σύνταξης μελέτης ΣΑΥ-ΦΑΥ"), Cp("Άρθ.ΓΕΝ.6")}));
+        addLine(Format(headingFormat, {nextNumber(), Cp("Αμοιβή σύνταξης μελέτης ΣΑΥ-ΦΑΥ"), Cp("Άρθ.ΓΕΝ.6")}));
         ComputeSafetyPlan(b);
-        AddLine("|");
+        addLine("|");
     }
     if (building.TenderDocs) {
-        AddLine(Format(headingFormat, {nextNumber(), Cp("*Αμοιβή σύνταξης Τευχών Δημοπράτησης"), Cp("Άρθ.ΓΕΝ.7")}));
+        addLine(Format(headingFormat, {nextNumber(), Cp("*Αμοιβή σύνταξης Τευχών Δημοπράτησης"), Cp("Άρθ.ΓΕΝ.7")}));
         ComputeTenderDocs(b);
-        AddLine("|");
+        addLine("|");
     }
 }
 

@@ -16,7 +16,7 @@ public:
     using TkvrPROJECT1::TkvrPROJECT1;
 
     // Rebuilds ReportLines and the fees and totals of the buildings in use. A project
-    // no fee can be computed from (CheckComputable), or one whose amounts come out as
+    // no fee can be computed from (checkComputable), or one whose amounts come out as
     // no number at all, is refused with a message, and the previous report stays as
     // it was.
     bool ComposeReport(common::MessageSink& sink);
@@ -26,7 +26,7 @@ public:
 
 private:
     // Whether every amount the report shows for the building is a finite number.
-    bool AmountsAreFinite(int b) const;
+    bool amountsAreFinite(int b) const;
 };
 
 }  // namespace fees

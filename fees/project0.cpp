@@ -11,8 +11,12 @@
 namespace fees {
 namespace {
 
-bool ValidUse(int use) { return use >= 0 && use < kUseCount; }
-bool ValidStudy(int study) { return study >= 0 && study < kStudyCount; }
+bool ValidUse(int use) {
+    return use >= 0 && use < kUseCount;
+}
+bool ValidStudy(int study) {
+    return study >= 0 && study < kStudyCount;
+}
 
 }  // namespace
 
@@ -34,21 +38,21 @@ void TkvrPROJECT0::FreeBuildings() {
 }
 
 int TkvrPROJECT0::AddBuilding() {
-    Buildings.push_back(BuildingRecord::New(m_tables.UseTable()));
+    Buildings.push_back(BuildingRecord::create(m_tables.UseTable()));
     BuildingCount = static_cast<std::int32_t>(Buildings.size() - 1);
     return BuildingCount;
 }
 
-BuildingRecord* TkvrPROJECT0::Building(int building) {
-    return building >= 0 && building < BuildingRecordCount() ? Buildings[building].get() : nullptr;
+BuildingRecord* TkvrPROJECT0::buildingRecord(int building) {
+    return building >= 0 && building < buildingRecordCount() ? Buildings[building].get() : nullptr;
 }
 
-const BuildingRecord* TkvrPROJECT0::Building(int building) const {
-    return building >= 0 && building < BuildingRecordCount() ? Buildings[building].get() : nullptr;
+const BuildingRecord* TkvrPROJECT0::buildingRecord(int building) const {
+    return building >= 0 && building < buildingRecordCount() ? Buildings[building].get() : nullptr;
 }
 
 void TkvrPROJECT0::SetBuildingOptions(int building, const BuildingOptions& options) {
-    BuildingRecord* b = Building(building);
+    BuildingRecord* b = buildingRecord(building);
     if (!b) return;
     b->KindIndex = static_cast<std::uint8_t>(options.Kind);
     b->StageIndex = static_cast<std::uint8_t>(options.Stage);
@@ -60,24 +64,24 @@ void TkvrPROJECT0::SetBuildingOptions(int building, const BuildingOptions& optio
 }
 
 bool TkvrPROJECT0::GetBuildingOptions(int building, BuildingOptions& options) const {
-    const BuildingRecord* b = Building(building);
+    const BuildingRecord* b = buildingRecord(building);
     if (!b) {
         options = BuildingOptions{};
         return false;
     }
-    options = BuildingOptions{b->KindIndex, b->StageIndex,  b->Applications, b->Antiseismic,
+    options = BuildingOptions{b->KindIndex,   b->StageIndex, b->Applications, b->Antiseismic,
                               b->TallStoreys, b->SafetyPlan, b->TenderDocs};
     return true;
 }
 
 void TkvrPROJECT0::FillUseList(std::vector<CheckListItem>& list, int building) const {
-    const BuildingRecord* b = Building(building);
+    const BuildingRecord* b = buildingRecord(building);
     if (!b) return;
     for (const UseEntry& e : b->Uses) list.push_back(CheckListItem{e.Use.Name.text(), e.Selected, true});
 }
 
 bool TkvrPROJECT0::GetUse(int building, int use, float& area, std::string& name) const {
-    const BuildingRecord* b = Building(building);
+    const BuildingRecord* b = buildingRecord(building);
     if (!b || !ValidUse(use)) return false;
     area = b->Uses[use].Area;
     name = b->Uses[use].Use.Name.text();
@@ -85,7 +89,7 @@ bool TkvrPROJECT0::GetUse(int building, int use, float& area, std::string& name)
 }
 
 void TkvrPROJECT0::SetUse(int building, int use, bool selected, std::string_view areaText) {
-    BuildingRecord* b = Building(building);
+    BuildingRecord* b = buildingRecord(building);
     if (!b || !ValidUse(use)) return;
     UseEntry& e = b->Uses[use];
     e.Selected = selected;
@@ -93,7 +97,7 @@ void TkvrPROJECT0::SetUse(int building, int use, bool selected, std::string_view
 }
 
 void TkvrPROJECT0::SetStudy(int building, int study, bool selected, int category) {
-    BuildingRecord* b = Building(building);
+    BuildingRecord* b = buildingRecord(building);
     if (!b || !ValidStudy(study)) return;
     StudyEntry& e = b->Studies[study];
     e.Selected = selected;
@@ -102,11 +106,11 @@ void TkvrPROJECT0::SetStudy(int building, int study, bool selected, int category
         return;
     }
     e.Category = static_cast<std::uint8_t>(StudyCatalogue()[study].startCategory());
-    for (int u = 0; u < kUseCount; ++u) b->UseStudy(u, study).Selected = selected;
+    for (int u = 0; u < kUseCount; ++u) b->useStudy(u, study).Selected = selected;
 }
 
 bool TkvrPROJECT0::GetStudy(int building, int study, int& category, std::string& name) const {
-    const BuildingRecord* b = Building(building);
+    const BuildingRecord* b = buildingRecord(building);
     if (!b || !ValidStudy(study)) return false;
     category = b->Studies[study].Category;
     name = StudyCatalogue()[study].Name.text();
@@ -114,30 +118,30 @@ bool TkvrPROJECT0::GetStudy(int building, int study, int& category, std::string&
 }
 
 void TkvrPROJECT0::SetUseStudy(int building, int use, bool selected, int study) {
-    BuildingRecord* b = Building(building);
+    BuildingRecord* b = buildingRecord(building);
     if (!b || !ValidUse(use) || !ValidStudy(study)) return;
-    StudyEntry& e = b->UseStudy(use, study);
+    StudyEntry& e = b->useStudy(use, study);
     e.Selected = selected;
     e.Category = b->Studies[study].Category;
 }
 
 void TkvrPROJECT0::FillStudyList(std::vector<CheckListItem>& list, int building) const {
-    const BuildingRecord* b = Building(building);
+    const BuildingRecord* b = buildingRecord(building);
     if (!b) return;
     for (int s = 0; s < kStudyCount; ++s)
         list.push_back(CheckListItem{StudyCatalogue()[s].Name.text(), b->Studies[s].Selected, true});
 }
 
 void TkvrPROJECT0::FillUseStudyList(std::vector<CheckListItem>& list, int building, int use) const {
-    const BuildingRecord* b = Building(building);
+    const BuildingRecord* b = buildingRecord(building);
     if (!b || !ValidUse(use)) return;
     for (int s = 0; s < kStudyCount; ++s)
         list.push_back(
-            CheckListItem{StudyCatalogue()[s].Name.text(), b->UseStudy(use, s).Selected, b->Studies[s].Selected});
+            CheckListItem{StudyCatalogue()[s].Name.text(), b->useStudy(use, s).Selected, b->Studies[s].Selected});
 }
 
 void TkvrPROJECT0::ResetCategories(int building) {
-    BuildingRecord* b = Building(building);
+    BuildingRecord* b = buildingRecord(building);
     if (!b) return;
     for (int s = 0; s < kStudyCount; ++s)
         b->Studies[s].Category = static_cast<std::uint8_t>(StudyCatalogue()[s].startCategory());
@@ -148,18 +152,18 @@ void TkvrPROJECT0::ResetCategories(int building) {
 }
 
 int TkvrPROJECT0::GetCategory(int building, int study) const {
-    const BuildingRecord* b = Building(building);
+    const BuildingRecord* b = buildingRecord(building);
     return b && ValidStudy(study) ? b->Studies[study].Category : 0;
 }
 
 bool TkvrPROJECT0::UseHasStudy(int building, int use, int study) const {
-    const BuildingRecord* b = Building(building);
+    const BuildingRecord* b = buildingRecord(building);
     if (!b || !ValidUse(use) || !ValidStudy(study)) return false;
-    return b->Uses[use].Selected && b->UseStudy(use, study).Selected;
+    return b->Uses[use].Selected && b->useStudy(use, study).Selected;
 }
 
-std::string TkvrPROJECT0::Image(bool withTag) const {
-    const int count = std::clamp(BuildingCount, 0, BuildingRecordCount());
+std::string TkvrPROJECT0::image(bool withTag) const {
+    const int count = std::clamp(BuildingCount, 0, buildingRecordCount());
     const std::size_t tagSize = withTag ? ParamFileTag.size() : 0;
     std::string image(kProjectFileFixedSize - ParamFileTag.size() + tagSize + kBuildingBlockSize * count, '\0');
     FieldWriter out(image.data(), image.size());
@@ -174,7 +178,7 @@ std::string TkvrPROJECT0::Image(bool withTag) const {
 }
 
 bool TkvrPROJECT0::WriteData(common::ByteWriter& out) const {
-    out.bytes(Image(false));
+    out.bytes(image(false));
     return true;
 }
 
@@ -210,13 +214,15 @@ bool TkvrPROJECT0::ReadData(common::ByteReader& in) {
         if (!in.failed()) NameTexts = names;
     }
     if (in.failed()) FreeBuildings();
-    BuildingCount = BuildingRecordCount();
+    BuildingCount = buildingRecordCount();
     return !in.failed();
 }
 
-std::string TkvrPROJECT0::FileBytes() const { return Image(true); }
+std::string TkvrPROJECT0::fileBytes() const {
+    return image(true);
+}
 
-bool TkvrPROJECT0::ReadFileBytes(std::string_view bytes) {
+bool TkvrPROJECT0::readFileBytes(std::string_view bytes) {
     common::ByteReader in(bytes);
     in.skip(ParamFileTag.size());
     return ReadData(in);
@@ -224,7 +230,7 @@ bool TkvrPROJECT0::ReadFileBytes(std::string_view bytes) {
 
 bool TkvrPROJECT0::SaveToFile(const std::filesystem::path& path, common::MessageSink& sink) const {
     if (path.empty()) return false;
-    if (common::WriteFileAtomically(path, FileBytes())) return true;
+    if (common::WriteFileAtomically(path, fileBytes())) return true;
     sink.error(WriteErrorText(path));
     return false;
 }
@@ -234,7 +240,7 @@ bool TkvrPROJECT0::LoadFromFile(const std::filesystem::path& path, common::Messa
     std::error_code ec;
     if (!std::filesystem::exists(path, ec) && !SaveToFile(path, sink)) return false;
     std::string message;
-    if (!ReadFromFile(path, message)) {
+    if (!readFromFile(path, message)) {
         FreeBuildings();
         BuildingCount = 0;
         sink.error(message);
@@ -243,10 +249,10 @@ bool TkvrPROJECT0::LoadFromFile(const std::filesystem::path& path, common::Messa
     return true;
 }
 
-bool TkvrPROJECT0::ReadFromFile(const std::filesystem::path& path, std::string& message) {
+bool TkvrPROJECT0::readFromFile(const std::filesystem::path& path, std::string& message) {
     std::string bytes;
     const common::ReadFailure failure = common::ReadFileWithin(path, kMaxProjectFileBytes, bytes);
-    if (failure == common::ReadFailure::None && ReadFileBytes(bytes)) return true;
+    if (failure == common::ReadFailure::None && readFileBytes(bytes)) return true;
     message = ReadErrorText(path, failure, kMaxProjectFileBytes);
     return false;
 }

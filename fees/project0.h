@@ -111,38 +111,38 @@ public:
     // an allocation. On failure no building is left.
     bool ReadData(common::ByteReader& in);
     // The whole project file: tag and data.
-    std::string FileBytes() const;
+    std::string fileBytes() const;
     // Reads a whole project file image (the tag is not compared).
-    bool ReadFileBytes(std::string_view bytes);
+    bool readFileBytes(std::string_view bytes);
 
     // Reads a project file of at most kMaxProjectFileBytes; false with the read
     // message (UTF-8) for a file that is missing, no regular file, too large or damaged.
-    bool ReadFromFile(const std::filesystem::path& path, std::string& message);
+    bool readFromFile(const std::filesystem::path& path, std::string& message);
     // Replaces the file in one step; on failure the write message, the previous file untouched.
     bool SaveToFile(const std::filesystem::path& path, common::MessageSink& sink) const;
     // Reads the file, first writing the current project there when no file exists.
     // A file that cannot be read: the read message and no buildings.
     bool LoadFromFile(const std::filesystem::path& path, common::MessageSink& sink);
 
-    BuildingRecord* Building(int building);
-    const BuildingRecord* Building(int building) const;
-    int BuildingRecordCount() const { return static_cast<int>(Buildings.size()); }
-    const RegulationTables& Tables() const { return m_tables; }
+    BuildingRecord* buildingRecord(int building);
+    const BuildingRecord* buildingRecord(int building) const;
+    int buildingRecordCount() const { return static_cast<int>(Buildings.size()); }
+    const RegulationTables& tables() const { return m_tables; }
 
-    ShortText<100> Title;  // the main window keeps it equal to the first name text
+    ShortText<100> Title;            // the main window keeps it equal to the first name text
     std::int32_t BuildingCount = 0;  // buildings in use; may be below the number of records
     float Tk = 1.0f;                 // τκ, the adjustment coefficient
     std::array<std::int32_t, 11> SpareInts1{};
     std::array<std::int32_t, 11> SpareInts2{};
     std::vector<std::unique_ptr<BuildingRecord>> Buildings;  // index 0 is building 1
-    std::int32_t EuroIndex = 0;  // currency text of the report; not stored in the file
-    std::vector<std::string> ReportLines;  // the composed report, cp1253
+    std::int32_t EuroIndex = 0;                              // currency text of the report; not stored in the file
+    std::vector<std::string> ReportLines;                    // the composed report, cp1253
     // Project name lines 1-3, technical office lines 4-6, address lines 7-9.
     std::array<ShortText<100>, 9> NameTexts;
 
 private:
     // The file image, with or without the tag, built in one buffer.
-    std::string Image(bool withTag) const;
+    std::string image(bool withTag) const;
 
     const RegulationTables& m_tables;
 };

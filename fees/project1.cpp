@@ -52,14 +52,16 @@ std::string OverBlanks(std::string_view text, int width) {
     return out;
 }
 
-int TkvrPROJECT1::ComputedBuildingCount() const { return std::clamp(BuildingCount, 0, BuildingRecordCount()); }
+int TkvrPROJECT1::computedBuildingCount() const {
+    return std::clamp(BuildingCount, 0, buildingRecordCount());
+}
 
-bool TkvrPROJECT1::CheckComputable(common::MessageSink& sink) const {
+bool TkvrPROJECT1::checkComputable(common::MessageSink& sink) const {
     if (!(Tk > 0) || !std::isfinite(Tk)) {
         sink.error("Ο συντελεστής τκ πρέπει να είναι θετικός αριθμός (τκ=" + common::FormatFixed(Tk, 3) + ").");
         return false;
     }
-    for (int b = 0; b < ComputedBuildingCount(); ++b) {
+    for (int b = 0; b < computedBuildingCount(); ++b) {
         const BuildingRecord& building = *Buildings[b];
         const std::string where = "Κτίριο " + std::to_string(b + 1) + ": ";
         if (building.KindIndex >= kKindCount) {
@@ -102,7 +104,7 @@ double TkvrPROJECT1::FeeFormula(double a, double k, float mu, float kappa) {
     if (!steps.computed) return 0;
     static const std::string format =
         Cp("XΑμοιβή={%5.2f+%5.2f/@[%8.2fx100/(%5.1fx%5.3f)]^0.33}x%5.2fx%10.2fx%5.3f=%10.2n #");
-    AddLine(Format(WithCurrency(format), {kappa, mu, k, 178.3L, Tk, 1.06L, a, Tk, steps.fee}));
+    addLine(Format(WithCurrency(format), {kappa, mu, k, 178.3L, Tk, 1.06L, a, Tk, steps.fee}));
     return static_cast<double>(steps.fee);
 }
 
@@ -114,11 +116,11 @@ void TkvrPROJECT1::AddUseTerm(const UseEntry& use, float tao, float sbn, float s
 
     static const std::string useLine = Cp("_Χρήση: %s");
     static const std::string secondLine = Cp("_ %s");
-    static const std::string termLine = Cp(
-        "*ΤΑο=%6.4f#, ΣΒν=%4.2f, Σ%s=%5.3f, E=%8.3fm², E·(ΤΑο)·ΣΒν=%10.2n#, E·(ΤΑο)·ΣΒν·Σ%s=%10.2n#");
-    AddLine(Format(useLine, {use.Use.LongName1.text()}));
-    if (!use.Use.LongName2.empty()) AddLine(Format(secondLine, {use.Use.LongName2.text()}));
-    AddLine(Format(WithCurrency(termLine), {tao, sbn, suffix, share, e, ku, suffix, au}));
+    static const std::string termLine =
+        Cp("*ΤΑο=%6.4f#, ΣΒν=%4.2f, Σ%s=%5.3f, E=%8.3fm², E·(ΤΑο)·ΣΒν=%10.2n#, E·(ΤΑο)·ΣΒν·Σ%s=%10.2n#");
+    addLine(Format(useLine, {use.Use.LongName1.text()}));
+    if (!use.Use.LongName2.empty()) addLine(Format(secondLine, {use.Use.LongName2.text()}));
+    addLine(Format(WithCurrency(termLine), {tao, sbn, suffix, share, e, ku, suffix, au}));
 
     m_sums.e = static_cast<double>(m_sums.e + static_cast<long double>(e));
     m_sums.k = static_cast<double>(m_sums.k + ku);
@@ -140,28 +142,28 @@ void TkvrPROJECT1::AddUseSummary(std::string_view suffix) {
     static const std::string totals =
         Cp("*Σύνολα                            E=%8.3fm², E·(ΤΑο)·ΣΒν=%10.2n#, E·(ΤΑο)·ΣΒν·Σ%s=%10.2n#");
     static const std::string basis = Cp("*Η αμοιβή υπολογίζεται με E·(ΤΑο)·ΣΒν=%10.2n#, E·(ΤΑο)·ΣΒν·ΣΑ=%10.2n#");
-    AddLine(rule);
-    AddLine(Format(WithCurrency(totals), {m_sums.e, m_sums.k, suffix, m_sums.a}));
-    AddLine(" ");
-    AddLine(SeveralUsesLine());
-    AddLine(Format(WithCurrency(basis), {m_sums.k, m_sums.a}));
+    addLine(rule);
+    addLine(Format(WithCurrency(totals), {m_sums.e, m_sums.k, suffix, m_sums.a}));
+    addLine(" ");
+    addLine(SeveralUsesLine());
+    addLine(Format(WithCurrency(basis), {m_sums.k, m_sums.a}));
 }
 
 void TkvrPROJECT1::AddMaxSBnLines(float sbnMax) {
     static const std::string maxLine = Cp("*Η αμοιβή υπολογίζεται με ΣΒν=%.2f το μέγιστο των χρήσεων");
-    AddLine(SeveralUsesLine());
-    AddLine(Format(maxLine, {sbnMax}));
-    AddLine(" ");
+    addLine(SeveralUsesLine());
+    addLine(Format(maxLine, {sbnMax}));
+    addLine(" ");
 }
 
 void TkvrPROJECT1::AddCategoryLine(int b, int s) {
     const StudyEntry& study = Buildings[b]->Studies[s];
     static const std::string line =
         Cp("*Κατηγορία μελέτης %s,  συντελεστές κ=%5.2f, μ=%5.2f, συντελεστής του Αρθρ.ΓΕΝ.3 τκ=%5.3f");
-    AddLine(Format(line, {CategoryNames()[study.Category].text(), study.Kappa, study.Mu, Tk}));
+    addLine(Format(line, {CategoryNames()[study.Category].text(), study.Kappa, study.Mu, Tk}));
 }
 
-TkvrPROJECT1::UseScan TkvrPROJECT1::ScanUses(int b, int s) const {
+TkvrPROJECT1::UseScan TkvrPROJECT1::scanUses(int b, int s) const {
     UseScan scan;
     const BuildingRecord& building = *Buildings[b];
     for (int u = 0; u < kUseCount; ++u) {
@@ -175,7 +177,7 @@ TkvrPROJECT1::UseScan TkvrPROJECT1::ScanUses(int b, int s) const {
 }
 
 template <typename ShareOf>
-void TkvrPROJECT1::AddWeightedTerms(int b, int s, float sbnMax, std::string_view suffix, ShareOf shareOf) {
+void TkvrPROJECT1::addWeightedTerms(int b, int s, float sbnMax, std::string_view suffix, ShareOf shareOf) {
     const BuildingRecord& building = *Buildings[b];
     for (int u = 0; u < kUseCount; ++u) {
         if (!UseHasStudy(b, u, s)) continue;
@@ -184,11 +186,11 @@ void TkvrPROJECT1::AddWeightedTerms(int b, int s, float sbnMax, std::string_view
     }
 }
 
-void TkvrPROJECT1::AddSurcharge(StudyEntry& study, std::string_view format, std::string_view percentText,
+void TkvrPROJECT1::addSurcharge(StudyEntry& study, std::string_view format, std::string_view percentText,
                                 long double factor) {
     const double old = study.BaseFee;
     study.BaseFee = static_cast<double>(factor * old);
-    AddLine(Format(WithCurrency(format), {percentText, ArticleOik(), factor, old, study.BaseFee}));
+    addLine(Format(WithCurrency(format), {percentText, ArticleOik(), factor, old, study.BaseFee}));
 }
 
 void TkvrPROJECT1::ComputeArchitectural(int b) {
@@ -202,13 +204,13 @@ void TkvrPROJECT1::ComputeArchitectural(int b) {
         AddUseTerm(use, use.Use.TAo, use.Use.SBn, use.Use.SA, suffix);
     }
     if (m_sums.n > 1) AddUseSummary(suffix);
-    AddLine(" ");
-    const KmPair& km = Tables().Km(0, study.Category);
+    addLine(" ");
+    const KmPair& km = tables().km(0, study.Category);
     study.Kappa = km.Kappa;
     study.Mu = km.Mu;
     AddCategoryLine(b, kArchitecturalStudy);
     study.BaseFee = FeeFormula(m_sums.a, m_sums.k, study.Mu, study.Kappa);
-    AddLine(" ");
+    addLine(" ");
 }
 
 void TkvrPROJECT1::ComputeStructural(int b) {
@@ -216,21 +218,21 @@ void TkvrPROJECT1::ComputeStructural(int b) {
     StudyEntry& study = building.Studies[kStructuralStudy];
     m_sums = {};
     static const std::string suffix = Cp("στ");
-    const UseScan scan = ScanUses(b, kStructuralStudy);
+    const UseScan scan = scanUses(b, kStructuralStudy);
     if (scan.count > 1) AddMaxSBnLines(scan.sbnMax);
-    AddWeightedTerms(b, kStructuralStudy, scan.sbnMax, suffix, [](const UseEntry& use) { return use.Use.Sst; });
+    addWeightedTerms(b, kStructuralStudy, scan.sbnMax, suffix, [](const UseEntry& use) { return use.Use.Sst; });
     if (m_sums.n > 1) AddUseSummary(suffix);
-    AddLine(" ");
+    addLine(" ");
 
     bool raised = false;
     if (building.Antiseismic && (study.Category == 1 || study.Category == 2)) {
         study.Category = 3;
         raised = true;
-        static const std::string line = Format(
-            Cp("*Λόγω αντισεισμικού υπολογισμού κατηγορία μελέτης = ΙΙΙ  %s2.2(2)"), {ArticleOik()});
-        AddLine(line);
+        static const std::string line =
+            Format(Cp("*Λόγω αντισεισμικού υπολογισμού κατηγορία μελέτης = ΙΙΙ  %s2.2(2)"), {ArticleOik()});
+        addLine(line);
     }
-    const KmPair& km = Tables().Km(1, study.Category);
+    const KmPair& km = tables().km(1, study.Category);
     study.Kappa = km.Kappa;
     study.Mu = km.Mu;
     AddCategoryLine(b, kStructuralStudy);
@@ -238,9 +240,9 @@ void TkvrPROJECT1::ComputeStructural(int b) {
     if (building.Antiseismic && !raised) {
         static const std::string format =
             Cp("*Προσαύξηση %s λόγω αντισεισμικού %s2.2.1, Αμοιβή μελέτης =%5.2fx%10.2f=%10.2n#");
-        AddSurcharge(study, format, "80%", 1.8L);
+        addSurcharge(study, format, "80%", 1.8L);
     }
-    AddLine(" ");
+    addLine(" ");
 }
 
 void TkvrPROJECT1::ComputeInstallation(int b, int s) {
@@ -251,14 +253,14 @@ void TkvrPROJECT1::ComputeInstallation(int b, int s) {
     const int k = record.InstallationIndex;
     m_sums = {};
     static const std::string suffix = Cp("ΗΜ");
-    const UseScan scan = ScanUses(b, s);
+    const UseScan scan = scanUses(b, s);
     if (scan.count > 1) AddMaxSBnLines(scan.sbnMax);
-    AddWeightedTerms(b, s, scan.sbnMax, suffix,
+    addWeightedTerms(b, s, scan.sbnMax, suffix,
                      [k](const UseEntry& use) { return static_cast<float>(use.Use.shm(k) * 0.01L); });
     if (m_sums.n > 1) AddUseSummary(suffix);
-    AddLine(" ");
+    addLine(" ");
 
-    const KmPair& km = Tables().Km(2, study.Category);
+    const KmPair& km = tables().km(2, study.Category);
     study.Kappa = km.Kappa;
     study.Mu = km.Mu;
     AddCategoryLine(b, s);
@@ -266,14 +268,14 @@ void TkvrPROJECT1::ComputeInstallation(int b, int s) {
     if (building.Studies[kArchitecturalStudy].Category > 3) {
         static const std::string format =
             Cp("*Κατηγορία αρχιτεκτονικών >ΙΙΙ προσαύξηση %s %s3.1.5, Αμοιβή =%5.2fx%10.2f=%10.2n#");
-        AddSurcharge(study, format, "20%", 1.2L);
+        addSurcharge(study, format, "20%", 1.2L);
     }
     if (building.TallStoreys && record.HeightSurcharge == 1) {
         static const std::string format =
             Cp("*Υψος ορόφων >4.50μ            προσαύξηση %s %s3.1.6, Αμοιβή =%5.2fx%10.2f=%10.2n#");
-        AddSurcharge(study, format, "20%", 1.2L);
+        addSurcharge(study, format, "20%", 1.2L);
     }
-    AddLine(" ");
+    addLine(" ");
 }
 
 void TkvrPROJECT1::ComputeSpecial(int b, int s) {
@@ -283,7 +285,7 @@ void TkvrPROJECT1::ComputeSpecial(int b, int s) {
     StudyEntry& study = building.Studies[s];
     m_sums = {};
     const std::string suffix = Cp(row->suffix);
-    const UseScan scan = ScanUses(b, s);
+    const UseScan scan = scanUses(b, s);
     if (scan.count > 1) AddMaxSBnLines(scan.sbnMax);
     study.Kappa = row->kappa;
     study.Mu = row->mu;
@@ -291,9 +293,9 @@ void TkvrPROJECT1::ComputeSpecial(int b, int s) {
     static const std::string header =
         Cp("*Σύμφωνα με %s η αμοιβή υπολογίζεται με %sΤΑο=%.2fx%.2f=%.4f# και κ=%5.2f, μ=%5.2f");
     const float firstTao = building.Uses[0].Use.TAo;
-    AddLine(Format(WithCurrency(header), {ArticleOik() + StudyCatalogue()[s].Article.text(), row->percentText, row->p,
+    addLine(Format(WithCurrency(header), {ArticleOik() + StudyCatalogue()[s].Article.text(), row->percentText, row->p,
                                           firstTao, row->p * firstTao, study.Kappa, study.Mu}));
-    AddLine(" ");
+    addLine(" ");
 
     for (int u = 0; u < kUseCount; ++u) {
         if (!UseHasStudy(b, u, s)) continue;
@@ -301,9 +303,9 @@ void TkvrPROJECT1::ComputeSpecial(int b, int s) {
         AddUseTerm(use, static_cast<float>(row->p * use.Use.TAo), scan.sbnMax, 1.0f, suffix);
     }
     if (m_sums.n > 1) AddUseSummary(suffix);
-    AddLine(" ");
+    addLine(" ");
     study.BaseFee = FeeFormula(m_sums.a, m_sums.k, study.Mu, study.Kappa);
-    AddLine(" ");
+    addLine(" ");
 }
 
 void TkvrPROJECT1::ComputeFactors(int b) {
@@ -339,7 +341,7 @@ void TkvrPROJECT1::ApplyFactors(int b, int s) {
     const auto apply = [&](const std::string& format, const ShortText<32>& text, float factor) {
         const double old = study.Fee;
         study.Fee = static_cast<double>(factor * static_cast<long double>(old));
-        AddLine(Format(WithCurrency(format), {text.text(), factor, old, study.Fee}));
+        addLine(Format(WithCurrency(format), {text.text(), factor, old, study.Fee}));
     };
     if (building.KindIndex != 0) {
         static const std::string format = Cp("*Είδος μελέτης     :%32s Αμοιβή=%6.4fx%10.2n =&%10.2n #");
@@ -361,10 +363,10 @@ void TkvrPROJECT1::AddStudyFeeLine(int b, int s, bool labelled, double& total) {
     const StudyEntry& study = Buildings[b]->Studies[s];
     static const std::string label = Cp("Αμοιβή μελέτης");
     static const std::string format = "+%s %40s   %10.2n #";
-    AddLine(" ");
-    AddLine(Format(WithCurrency(format),
+    addLine(" ");
+    addLine(Format(WithCurrency(format),
                    {labelled ? label : std::string(), OverBlanks(StudyCatalogue()[s].Name.text(), 40), study.Fee}));
-    if (labelled) AddLine(" ");
+    if (labelled) addLine(" ");
     total = static_cast<double>(total + static_cast<long double>(study.Fee));
 }
 
@@ -373,9 +375,9 @@ void TkvrPROJECT1::AddBuildingOptionLines(int b) {
     static const std::string kind = Cp("+Είδος μελέτης     : %s ");
     static const std::string stage = Cp("+Στάδιο μελέτης    : %s ");
     static const std::string applications = Cp("+Πολλαπλή εφαρμογή : %s ");
-    AddLine(Format(kind, {KindTable()[building.KindIndex].Name.text()}));
-    AddLine(Format(stage, {StageTable()[building.StageIndex].Name.text()}));
-    AddLine(Format(applications, {Format(" %d", {building.Applications})}));
+    addLine(Format(kind, {KindTable()[building.KindIndex].Name.text()}));
+    addLine(Format(stage, {StageTable()[building.StageIndex].Name.text()}));
+    addLine(Format(applications, {Format(" %d", {building.Applications})}));
 }
 
 }  // namespace fees

@@ -6,7 +6,7 @@
 // report (TkvrPROJECT) decides the order and the headings.
 //
 // The operations take building and study indices that the composition has checked
-// (CheckComputable): they index the tables without further checks.
+// (checkComputable): they index the tables without further checks.
 #include <string>
 #include <string_view>
 
@@ -37,7 +37,7 @@ public:
     // False, with a Greek message, when the project holds values no fee can be
     // computed from: τκ not positive (the formula divides by it), or a kind, stage
     // or category of a building in use that the tables do not have.
-    bool CheckComputable(common::MessageSink& sink) const;
+    bool checkComputable(common::MessageSink& sink) const;
 
     // The format with every "#" replaced by the project's currency text.
     std::string WithCurrency(std::string_view format) const;
@@ -68,12 +68,12 @@ public:
 
     // The building's floor area (m²) as the energy study takes it: all 51 entries,
     // summed as a float.
-    float FloorArea(int b) const;
+    float floorArea(int b) const;
 
 protected:
-    void AddLine(std::string line) { ReportLines.push_back(std::move(line)); }
+    void addLine(std::string line) { ReportLines.push_back(std::move(line)); }
     // The buildings that are computed: the first BuildingCount records.
-    int ComputedBuildingCount() const;
+    int computedBuildingCount() const;
 
 private:
     // The running sums of one study.
@@ -89,12 +89,12 @@ private:
         int count = 0;
         float sbnMax = 0;
     };
-    UseScan ScanUses(int b, int s) const;
+    UseScan scanUses(int b, int s) const;
     // The per-use terms of a study weighted by ΣΒνmax, with Σ from shareOf(use).
     template <typename ShareOf>
-    void AddWeightedTerms(int b, int s, float sbnMax, std::string_view suffix, ShareOf shareOf);
+    void addWeightedTerms(int b, int s, float sbnMax, std::string_view suffix, ShareOf shareOf);
     // Multiplies the study's BaseFee by a surcharge and shows it.
-    void AddSurcharge(StudyEntry& study, std::string_view format, std::string_view percentText, long double factor);
+    void addSurcharge(StudyEntry& study, std::string_view format, std::string_view percentText, long double factor);
 
     StudySums m_sums;
 };

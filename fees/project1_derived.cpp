@@ -25,7 +25,7 @@ constexpr int kFeesOnFirstListLine = 9;
 
 }  // namespace
 
-float TkvrPROJECT1::FloorArea(int b) const {
+float TkvrPROJECT1::floorArea(int b) const {
     float area = 0;
     for (const UseEntry& use : Buildings[b]->Uses) area = static_cast<float>(static_cast<long double>(area) + use.Area);
     return area;
@@ -34,7 +34,7 @@ float TkvrPROJECT1::FloorArea(int b) const {
 void TkvrPROJECT1::ComputeEnergy(int b) {
     BuildingRecord& building = *Buildings[b];
 
-    const float area = FloorArea(b);
+    const float area = floorArea(b);
     const bool large = area > kEnergyAreaThreshold;
     const long double pct = large ? 18.0L : 20.0L;
     const std::string sign = large ? ">" : "<=";
@@ -73,62 +73,64 @@ void TkvrPROJECT1::ComputeEnergy(int b) {
     static const std::string mechHead = Cp("*Σύνολο Μηχανολογικά :");
     static const std::string totalLine = Cp("*Σύνολο Μελετών Αρχιτεκτονικά, Πυροπροστασία, Μηχανολογικά =%10.2n#");
     static const std::string feeLine = Cp("*Αμοιβή μελέτης  = %10.2nx%.0f%s=%10.2n #");
-    AddLine(intro);
-    AddLine(Format(share, {pct, "%"}));
-    AddLine(Format(areaLine, {area, sign}));
-    AddLine(Format(WithCurrency(archLine), {l1, d}));
+    addLine(intro);
+    addLine(Format(share, {pct, "%"}));
+    addLine(Format(areaLine, {area, sign}));
+    addLine(Format(WithCurrency(archLine), {l1, d}));
     if (l3.empty() && l2.size() < kShortListLength) {
-        AddLine(Format(WithCurrency(mechLine), {l2, e}));
+        addLine(Format(WithCurrency(mechLine), {l2, e}));
     } else {
-        AddLine(mechHead);
-        AddLine(Format("*  %s", {l2}));
-        if (!l3.empty()) AddLine(Format(WithCurrency("* +%s=%10.2n#"), {l3, e}));
-        else AddLine(Format(WithCurrency("* =%10.2n#"), {e}));
+        addLine(mechHead);
+        addLine(Format("*  %s", {l2}));
+        if (!l3.empty())
+            addLine(Format(WithCurrency("* +%s=%10.2n#"), {l3, e}));
+        else
+            addLine(Format(WithCurrency("* =%10.2n#"), {e}));
     }
-    AddLine(Format(WithCurrency(totalLine), {base}));
-    AddLine(" ");
+    addLine(Format(WithCurrency(totalLine), {base}));
+    addLine(" ");
 
     StudyEntry& energy = building.Studies[kEnergyStudy];
     energy.Selected = true;
     energy.BaseFee = static_cast<double>(base * (pct / 100.0L));
-    AddLine(Format(WithCurrency(feeLine), {base, pct, "%", energy.BaseFee}));
-    AddLine(" ");
+    addLine(Format(WithCurrency(feeLine), {base, pct, "%", energy.BaseFee}));
+    addLine(" ");
 }
 
 void TkvrPROJECT1::ComputeSafetyPlan(int b) {
     BuildingRecord& building = *Buildings[b];
     const double total = building.StudiesTotal;
-    AddLine(" ");
+    addLine(" ");
     const SafetyPlanSteps steps = EvaluateSafetyPlan(total, Tk);
     building.SafetyPlanFee = static_cast<double>(steps.fee);
 
     static const std::string formula = Cp("Xβ=%5.2f+%5.2f/@[%10.2f/%5.0f]^0.33=%.2f%s");
     static const std::string feeLine = Cp("*Αμοιβή A=ΣAi·β·τκ = %.2fx(%.2f/100)x%.3f=%10.2n#");
     static const std::string name = OverBlanks(Cp("Αμοιβή σύνταξης μελέτης ΣΑΥ-ΦΑΥ"), 40);
-    AddLine(Format(formula, {0.4L, 8.0L, total, 175.0L, steps.beta, "%"}));
-    AddLine(Format(WithCurrency(feeLine), {total, steps.beta, Tk, building.SafetyPlanFee}));
-    AddLine(" ");
-    AddLine(Format(WithCurrency("+%s %40s   %10.2n #"), {"", name, building.SafetyPlanFee}));
+    addLine(Format(formula, {0.4L, 8.0L, total, 175.0L, steps.beta, "%"}));
+    addLine(Format(WithCurrency(feeLine), {total, steps.beta, Tk, building.SafetyPlanFee}));
+    addLine(" ");
+    addLine(Format(WithCurrency("+%s %40s   %10.2n #"), {"", name, building.SafetyPlanFee}));
 }
 
 void TkvrPROJECT1::ComputeTenderDocs(int b) {
     BuildingRecord& building = *Buildings[b];
     const double total = building.StudiesTotal;
-    AddLine(" ");
+    addLine(" ");
     building.TenderFee = static_cast<double>(TenderDocsFee(total));
 
     static const std::string feeLine = Cp("*Αμοιβή A=%.1f%sx%.2f=%10.2n#");
     static const std::string name = OverBlanks(Cp("*Αμοιβή σύνταξης Τευχών Δημοπράτησης"), 40);
     static const std::string partsHead = Cp("_Επιμερισμός αμοιβής τευχών");
-    AddLine(Format(WithCurrency(feeLine), {8.0L, "%", total, building.TenderFee}));
-    AddLine(" ");
-    AddLine(Format(WithCurrency("+%s %40s   %10.2n #"), {"", name, building.TenderFee}));
-    AddLine(" ");
-    AddLine(partsHead);
+    addLine(Format(WithCurrency(feeLine), {8.0L, "%", total, building.TenderFee}));
+    addLine(" ");
+    addLine(Format(WithCurrency("+%s %40s   %10.2n #"), {"", name, building.TenderFee}));
+    addLine(" ");
+    addLine(partsHead);
     const std::string partLine = WithCurrency("*%40s  (%2.0f%s)x%10.2f=%10.2n#");
     for (const TenderShare& part : TenderShares()) {
         const long double amount = TenderDocsPart(part.Percent, building.TenderFee);
-        AddLine(Format(partLine, {OverBlanks(part.Name.text(), 40), part.Percent, "%", building.TenderFee, amount}));
+        addLine(Format(partLine, {OverBlanks(part.Name.text(), 40), part.Percent, "%", building.TenderFee, amount}));
     }
 }
 

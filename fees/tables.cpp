@@ -1,208 +1,32 @@
 #include "fees/tables.h"
 
 #include <cstdio>
-#include <initializer_list>
-#include <utility>
 #include <system_error>
+#include <utility>
 
 #include "common/byte_io.h"
 #include "common/cp1253.h"
 #include "common/files.h"
 #include "common/message_sink.h"
+#include "fees/regulation_rows.h"
 
 namespace fees {
 namespace {
 
 using common::Cp;
-
-// The regulation's rows as written; texts in UTF-8, turned into cp1253 records below.
-struct InstallationShare {
-    int k;
-    float percent;
-};
-
-struct UseRow {
-    int group;
-    const char* name;
-    float sbn, sa, sst, shmTotal;
-    int archCategory;
-    const char* longName1;
-    const char* longName2;
-    std::initializer_list<InstallationShare> shm;
-};
-
-struct StudyRow {
-    const char* name;
-    const char* article;
-    int byte71;
-    int defaultCategory;
-    float percent;
-    int installationIndex;
-    int heightSurcharge;
-};
-
-// ΤΑο of every use, in money per m².
-constexpr float kTAo = 9.75f;
-
-// Rows: Group, Name, ΣΒν, ΣΑ, Σστ, SHMTotal, ArchCategory, LongName1 (empty: filled from Name), LongName2, ΣΗΜ {k, %}.
-const UseRow kUseRows[kUseCount] = {
-    {1, "ΚΤΙΡΙΑ ΚΑΤΟΙΚΙΩΝ (ΜΕΣΗΣ ΚΑΤΗΓΟΡΙΑΣ)", 1.0f, 1.0f, 0.35f, 0.3f, 3, "", "",
-     {{1, 2.5f}, {2, 2.5f}, {3, 1.5f}, {4, 0.5f}, {6, 6.0f}, {7, 10.0f}, {8, 6.0f}, {10, 1.0f}, {11, 0.5f}, {14, 4.0f}, {15, 1.0f}, {16, 0.5f}, {20, 30.0f}}},
-    {1, "ΚΤΙΡΙΑ ΓΡΑΦΕΙΩΝ", 1.4f, 1.0f, 0.3f, 0.37f, 3, "", "",
-     {{1, 2.0f}, {2, 2.0f}, {3, 2.0f}, {4, 1.5f}, {6, 7.0f}, {7, 11.0f}, {8, 7.0f}, {9, 2.0f}, {10, 2.0f}, {11, 0.5f}, {12, 0.5f}, {13, 1.0f}, {14, 3.5f}, {15, 1.0f}, {16, 1.0f}, {20, 37.0f}}},
-    {1, "ΚΑΤΑΣΤΗΜΑΤΑ", 1.0f, 1.0f, 0.3f, 0.4f, 3, "", "",
-     {{1, 2.0f}, {2, 2.0f}, {3, 3.0f}, {4, 3.0f}, {6, 9.0f}, {7, 14.0f}, {8, 10.0f}, {10, 2.0f}, {11, 0.5f}, {12, 1.5f}, {16, 2.0f}, {20, 40.0f}}},
-    {2, "ΝΗΠΙΑΓΩΓΕΙΑ", 1.0f, 1.0f, 0.3f, 0.27f, 3, "", "",
-     {{1, 2.5f}, {2, 2.5f}, {3, 2.0f}, {4, 1.5f}, {6, 6.0f}, {7, 9.5f}, {8, 6.0f}, {10, 1.0f}, {11, 0.5f}, {15, 1.0f}, {16, 0.5f}, {20, 27.0f}}},
-    {2, "ΜΙΚΡΗΣ ΚΛΙΜΑΚΑΣ ΚΤΙΡΙΑ ΠΡΟΝΟΙΑΚΟΥ ΧΑΡΑΚΤΗΡΑ", 1.0f, 1.0f, 0.3f, 0.27f, 3, "", "",
-     {{1, 2.5f}, {2, 2.5f}, {3, 2.0f}, {4, 1.5f}, {6, 6.0f}, {7, 9.5f}, {8, 6.0f}, {10, 1.0f}, {11, 0.5f}, {15, 1.0f}, {16, 0.5f}, {20, 27.0f}}},
-    {2, "ΣΧΟΛΙΚΑ ΚΤΙΡΙΑ ΣΤΟΙΧΕΙΩΔΟΥΣ ΚΑΙ ΜΕΣΗΣ ΕΚΠΑΙΔΕΥΣΗΣ", 1.0f, 1.0f, 0.3f, 0.35f, 3, "", "",
-     {{1, 2.5f}, {2, 2.5f}, {3, 2.0f}, {4, 1.5f}, {6, 6.0f}, {7, 10.0f}, {8, 6.0f}, {9, 2.0f}, {10, 1.0f}, {11, 0.5f}, {12, 0.5f}, {14, 3.0f}, {15, 1.0f}, {16, 0.5f}, {20, 33.0f}}},
-    {2, "ΚΤΙΡΙΑ ΑΝΩΤΑΤΗΣ ΚΑΙ ΑΝΩΤΕΡΗΣ ΕΚΠΑΙΔΕΥΣΗΣ", 1.71f, 1.0f, 0.27f, 0.39f, 4, "", "",
-     {{1, 3.5f}, {2, 3.5f}, {3, 2.0f}, {4, 1.5f}, {5, 1.5f}, {6, 7.0f}, {7, 10.0f}, {8, 6.0f}, {9, 2.0f}, {10, 2.0f}, {11, 0.5f}, {12, 0.5f}, {13, 1.0f}, {14, 3.5f}, {15, 1.0f}, {16, 0.5f}, {20, 39.0f}}},
-    {3, "ΒΙΟΜΗΧΑΝΙΚΑ ΚΤΙΡΙΑ", 0.9f, 1.0f, 0.35f, 0.3f, 3, "", "",
-     {{1, 3.0f}, {2, 3.0f}, {3, 2.5f}, {4, 1.5f}, {5, 2.0f}, {6, 5.0f}, {7, 5.0f}, {8, 6.5f}, {9, 2.0f}, {10, 0.5f}, {12, 0.5f}, {13, 0.5f}, {14, 4.0f}, {15, 1.0f}, {16, 1.0f}, {18, 2.0f}, {20, 35.0f}}},
-    {3, "ΒΙΟΤΕΧΝΙΚΑ ΚΤΙΡΙΑ", 0.85f, 1.0f, 0.35f, 0.35f, 3, "", "",
-     {{1, 3.0f}, {2, 3.0f}, {3, 2.5f}, {4, 1.5f}, {5, 1.5f}, {6, 5.0f}, {7, 5.0f}, {8, 7.0f}, {9, 2.0f}, {10, 0.5f}, {12, 0.5f}, {13, 0.5f}, {14, 4.0f}, {15, 1.0f}, {16, 1.0f}, {18, 2.0f}, {20, 35.0f}}},
-    {3, "ΕΜΠΟΡΙΚΕΣ ΚΑΙ ΒΙΟΜΗΧΑΝΙΚΕΣ ΑΠΟΘΗΚΕΣ", 0.65f, 1.0f, 0.4f, 0.25f, 3, "", "",
-     {{1, 2.0f}, {2, 2.0f}, {3, 2.5f}, {4, 1.5f}, {7, 3.0f}, {8, 4.0f}, {10, 1.5f}, {11, 0.5f}, {12, 0.5f}, {13, 1.5f}, {14, 4.0f}, {15, 1.0f}, {16, 1.0f}, {20, 25.0f}}},
-    {4, "ΤΟΥΡΙΣΤΙΚΕΣ ΕΓΚΑΤΑΣΤΑΣΕΙΣ ΜΕΧΡΙ ΚΑΙ Β ΤΑΞΗΣ", 1.27f, 1.0f, 0.28f, 0.38f, 3, "", "",
-     {{1, 3.0f}, {2, 3.0f}, {3, 1.5f}, {4, 1.5f}, {5, 1.5f}, {6, 6.0f}, {7, 10.0f}, {8, 6.0f}, {9, 2.0f}, {10, 1.0f}, {11, 1.0f}, {12, 0.5f}, {13, 1.0f}, {14, 4.0f}, {15, 1.0f}, {16, 1.0f}, {20, 38.0f}}},
-    {4, "ΤΟΥΡΙΣΤΙΚΕΣ ΕΓΚΑΤΑΣΤΑΣΕΙΣ Α ΤΑΞΗΣ", 1.7f, 1.0f, 0.28f, 0.4f, 4, "", "",
-     {{1, 3.5f}, {2, 3.0f}, {3, 1.5f}, {4, 1.5f}, {5, 1.5f}, {6, 7.0f}, {7, 11.0f}, {8, 6.5f}, {9, 2.0f}, {10, 1.0f}, {11, 1.0f}, {12, 0.5f}, {13, 1.0f}, {14, 4.0f}, {15, 1.0f}, {16, 1.0f}, {20, 40.0f}}},
-    {4, "ΤΟΥΡΙΣΤΙΚΕΣ ΕΓΚΑΤΑΣΤΑΣΕΙΣ ΠΟΛΥΤΕΛΕΙΑΣ", 2.17f, 1.0f, 0.28f, 0.4f, 4, "", "",
-     {{1, 3.5f}, {2, 3.0f}, {3, 1.5f}, {4, 1.5f}, {5, 1.5f}, {6, 8.0f}, {7, 12.0f}, {8, 7.0f}, {9, 2.0f}, {10, 1.0f}, {11, 1.0f}, {12, 0.5f}, {13, 1.5f}, {14, 4.0f}, {15, 1.0f}, {16, 1.0f}, {20, 42.0f}}},
-    {5, "ΑΝΟΙΚΤΕΣ ΑΘΛΗΤΙΚΕΣ ΕΓΚΑΤΑΣΤΑΣΕΙΣ", 0.0f, 1.0f, 0.0f, 0.0f, 3, "", "",
-     {}},
-    {5, "ΚΛΕΙΣΤΕΣ ΑΘΛΗΤΙΚΕΣ ΕΓΚΑΤΑΣΤΑΣΕΙΣ", 1.6f, 1.0f, 0.32f, 0.38f, 4, "", "",
-     {{1, 2.5f}, {2, 2.0f}, {3, 2.0f}, {4, 1.0f}, {5, 1.5f}, {6, 9.0f}, {7, 13.0f}, {8, 7.0f}, {9, 2.0f}, {10, 0.5f}, {11, 0.5f}, {12, 1.0f}, {13, 1.0f}, {14, 1.5f}, {15, 1.0f}, {16, 0.5f}, {19, 1.0f}, {20, 38.0f}}},
-    {5, "ΚΛΕΙΣΤΑ ΚΟΛΥΜΒΗΤΗΡΙΑ", 1.6f, 1.0f, 0.32f, 0.38f, 4, "", "",
-     {{1, 3.5f}, {2, 2.0f}, {3, 2.0f}, {4, 1.0f}, {5, 1.5f}, {6, 8.0f}, {7, 12.0f}, {8, 7.0f}, {9, 2.0f}, {10, 0.5f}, {11, 0.5f}, {12, 1.0f}, {13, 1.0f}, {14, 1.5f}, {15, 1.0f}, {16, 0.5f}, {19, 1.0f}, {20, 38.0f}}},
-    {6, "ΝΟΣΟΚΟΜΕΙΑ", 3.13f, 1.0f, 0.24f, 0.46f, 4, "", "",
-     {{1, 3.0f}, {2, 3.0f}, {3, 2.5f}, {4, 1.5f}, {5, 1.5f}, {6, 9.0f}, {7, 12.0f}, {8, 7.0f}, {9, 2.0f}, {10, 1.0f}, {11, 0.5f}, {12, 0.5f}, {13, 1.5f}, {14, 4.0f}, {15, 1.0f}, {16, 1.5f}, {17, 3.0f}, {18, 0.5f}, {20, 46.0f}}},
-    {6, "ΥΔΡΟΘΕΡΑΠΕΥΤΗΡΙΑ", 3.37f, 1.0f, 0.3f, 0.4f, 4, "", "",
-     {{1, 4.0f}, {2, 3.5f}, {3, 2.0f}, {4, 1.0f}, {5, 1.0f}, {6, 8.0f}, {7, 11.0f}, {8, 7.0f}, {9, 2.0f}, {10, 0.5f}, {11, 0.5f}, {13, 1.5f}, {14, 3.0f}, {15, 1.0f}, {16, 0.5f}, {19, 1.5f}, {20, 40.0f}}},
-    {6, "ΠΟΛΥΙΑΤΡΙΑ ΙΚΑ- ΚΕΝΤΡΑ ΥΓΕΙΑΣ", 1.45f, 1.0f, 0.3f, 0.36f, 4, "", "",
-     {{1, 3.0f}, {2, 3.0f}, {3, 2.5f}, {4, 1.5f}, {5, 1.5f}, {6, 9.0f}, {7, 12.0f}, {8, 7.0f}, {9, 2.0f}, {10, 1.0f}, {11, 0.5f}, {12, 0.5f}, {13, 1.5f}, {14, 4.0f}, {15, 1.0f}, {16, 1.5f}, {17, 3.0f}, {18, 0.5f}, {20, 46.0f}}},
-    {7, "ΣΙΔΗΡΟΔΡΟΜΙΚΟΙ ΣΤΑΘΜΟΙ", 1.71f, 1.0f, 0.35f, 0.34f, 3, "", "",
-     {{1, 2.0f}, {2, 2.0f}, {3, 2.0f}, {4, 1.0f}, {6, 8.0f}, {7, 12.0f}, {8, 7.0f}, {10, 1.0f}, {11, 0.5f}, {12, 0.5f}, {13, 2.0f}, {14, 2.0f}, {15, 1.0f}, {16, 1.0f}, {20, 34.0f}}},
-    {7, "ΣΤΑΘΜΟΙ ΥΠΕΡΑΣΤΙΚΩΝ ΛΕΩΦΟΡΕΙΩΝ", 1.32f, 1.0f, 0.3f, 0.3f, 3, "", "",
-     {{1, 2.0f}, {2, 2.0f}, {3, 2.0f}, {4, 1.0f}, {6, 8.0f}, {7, 12.0f}, {8, 6.5f}, {10, 0.5f}, {11, 0.5f}, {12, 0.5f}, {13, 1.0f}, {14, 1.0f}, {15, 1.0f}, {20, 30.0f}}},
-    {7, "ΥΠΟΓΕΙΑ ΚΤΙΡΙΑ ΣΤΑΘΜΕΥΣΗΣ ΑΥΤΟΚΙΝΗΤΩΝ", 0.71f, 1.0f, 0.55f, 0.3f, 3, "", "",
-     {{1, 2.0f}, {2, 2.0f}, {3, 2.5f}, {4, 2.5f}, {7, 8.0f}, {8, 5.0f}, {9, 2.0f}, {10, 0.5f}, {12, 0.5f}, {13, 1.0f}, {14, 3.0f}, {15, 1.0f}, {20, 30.0f}}},
-    {7, "ΑΕΡΟΣΤΑΘΜΟΙ", 2.2f, 1.0f, 0.3f, 0.4f, 4, "", "",
-     {{1, 2.5f}, {2, 2.5f}, {3, 2.0f}, {4, 1.5f}, {5, 1.5f}, {6, 9.0f}, {7, 13.0f}, {8, 7.0f}, {9, 2.0f}, {10, 0.5f}, {11, 0.5f}, {12, 0.5f}, {13, 1.0f}, {14, 4.0f}, {15, 1.0f}, {16, 0.5f}, {20, 40.0f}}},
-    {7, "ΕΠΙΒΑΤΙΚΟΙ ΣΤΑΘΜΟΙ ΛΙΜΕΝΩΝ", 1.77f, 1.0f, 0.3f, 0.4f, 4, "", "",
-     {{1, 2.5f}, {2, 2.5f}, {3, 2.0f}, {4, 1.5f}, {5, 1.5f}, {6, 9.0f}, {7, 13.0f}, {8, 7.0f}, {9, 2.0f}, {10, 0.5f}, {11, 0.5f}, {12, 0.5f}, {13, 1.0f}, {14, 4.0f}, {15, 1.0f}, {16, 0.5f}, {20, 40.0f}}},
-    {8, "ΚΙΝΗΜΑΤΟΓΡΑΦΟΙ", 2.4f, 1.0f, 0.28f, 0.42f, 3, "", "",
-     {{1, 2.5f}, {2, 2.5f}, {3, 2.5f}, {4, 1.5f}, {5, 0.5f}, {6, 9.0f}, {7, 13.0f}, {8, 8.0f}, {9, 2.0f}, {10, 1.0f}, {11, 0.5f}, {12, 2.0f}, {13, 1.0f}, {14, 3.0f}, {15, 1.0f}, {16, 1.0f}, {20, 42.0f}}},
-    {8, "ΘΕΑΤΡΑ ΚΛΕΙΣΤΑ", 3.25f, 1.0f, 0.28f, 0.42f, 4, "", "",
-     {{1, 2.5f}, {2, 2.5f}, {3, 2.5f}, {4, 1.5f}, {5, 0.5f}, {6, 9.0f}, {7, 13.0f}, {8, 8.0f}, {9, 2.0f}, {10, 1.0f}, {11, 0.5f}, {12, 2.0f}, {13, 1.0f}, {14, 3.0f}, {15, 1.0f}, {16, 1.0f}, {20, 42.0f}}},
-    {8, "ΧΩΡΟΙ ΜΟYΣΙΚΗΣ", 3.25f, 1.0f, 0.28f, 0.42f, 4, "", "",
-     {{1, 2.5f}, {2, 2.5f}, {3, 2.5f}, {4, 1.5f}, {5, 0.5f}, {6, 9.0f}, {7, 13.0f}, {8, 8.0f}, {9, 2.0f}, {10, 1.0f}, {11, 0.5f}, {12, 2.0f}, {13, 1.0f}, {14, 3.0f}, {15, 1.0f}, {16, 1.0f}, {20, 42.0f}}},
-    {8, "ΘΕΑΤΡΑ ΑΝΟΙΧΤΑ", 0.0f, 1.0f, 0.0f, 0.0f, 4, "", "",
-     {}},
-    {8, "ΕΚΚΛΗΣΙΕΣ", 0.0f, 1.0f, 0.0f, 0.0f, 4, "", "",
-     {}},
-    {8, "ΔΙΟΙΚΗΤΙΚΑ ΚΤΙΡΙΑ", 1.54f, 1.0f, 0.27f, 0.37f, 4, "", "",
-     {{1, 2.0f}, {2, 2.0f}, {3, 2.0f}, {4, 1.5f}, {6, 7.0f}, {7, 11.0f}, {8, 7.0f}, {9, 2.0f}, {10, 2.0f}, {11, 0.5f}, {12, 0.5f}, {13, 1.0f}, {14, 3.5f}, {15, 1.0f}, {16, 1.0f}, {20, 37.0f}}},
-    {8, "ΜΟΥΣΕΙΑ", 2.75f, 1.0f, 0.3f, 0.38f, 4, "", "",
-     {{1, 2.0f}, {2, 2.0f}, {3, 2.0f}, {4, 1.5f}, {5, 0.5f}, {6, 8.0f}, {7, 12.0f}, {8, 6.0f}, {9, 2.0f}, {10, 1.0f}, {11, 0.5f}, {12, 0.5f}, {13, 1.5f}, {14, 3.0f}, {15, 1.0f}, {16, 1.5f}, {19, 1.0f}, {20, 38.0f}}},
-    {8, "ΠΝΕΥΜΑΤΙΚΑ ΚΕΝΤΡΑ", 1.4f, 1.0f, 0.3f, 0.4f, 4, "", "",
-     {{1, 2.5f}, {2, 2.5f}, {3, 2.5f}, {4, 1.5f}, {5, 0.5f}, {6, 9.0f}, {7, 13.0f}, {8, 7.0f}, {9, 2.0f}, {10, 1.0f}, {11, 0.5f}, {12, 1.5f}, {13, 1.0f}, {14, 3.0f}, {15, 1.0f}, {16, 0.5f}, {20, 40.0f}}},
-    {8, "ΒΙΒΛΙΟΘΗΚΕΣ", 1.4f, 1.0f, 0.3f, 0.38f, 4, "", "",
-     {{1, 2.5f}, {2, 2.5f}, {3, 2.5f}, {4, 1.5f}, {6, 8.0f}, {7, 12.0f}, {8, 6.0f}, {9, 2.0f}, {10, 1.0f}, {11, 0.5f}, {12, 0.5f}, {13, 1.0f}, {14, 3.0f}, {15, 1.0f}, {16, 1.0f}, {19, 1.0f}, {20, 38.0f}}},
-    {8, "ΣΥΝΕΔΡΙΑΚΑ ΚΕΝΤΡΑ", 1.64f, 1.0f, 0.28f, 0.42f, 4, "", "",
-     {{1, 2.5f}, {2, 2.5f}, {3, 2.5f}, {4, 1.5f}, {5, 0.5f}, {6, 9.0f}, {7, 13.0f}, {8, 7.0f}, {9, 2.0f}, {10, 1.0f}, {11, 0.5f}, {12, 1.5f}, {13, 1.0f}, {14, 4.0f}, {15, 1.0f}, {16, 1.5f}, {20, 42.0f}}},
-    {8, "ΑΙΘΟΥΣΕΣ ΠΟΛΛΑΠΛΩΝ ΧΡΗΣΕΩΝ", 1.32f, 1.0f, 0.32f, 0.38f, 4, "", "",
-     {{1, 2.0f}, {2, 2.0f}, {3, 2.5f}, {4, 1.5f}, {5, 1.0f}, {6, 7.0f}, {7, 11.0f}, {8, 7.0f}, {9, 2.0f}, {10, 1.5f}, {11, 0.5f}, {12, 1.0f}, {13, 1.5f}, {14, 2.0f}, {15, 1.0f}, {16, 1.0f}, {19, 0.5f}, {20, 38.0f}}},
-    {8, "ΕΜΠΟΡΙΚΑ ΚΕΝΤΡΑ", 1.32f, 1.0f, 0.3f, 0.4f, 4, "", "",
-     {{1, 2.0f}, {2, 2.0f}, {3, 2.5f}, {4, 1.5f}, {5, 1.0f}, {6, 7.0f}, {7, 11.0f}, {8, 7.0f}, {9, 2.0f}, {10, 1.5f}, {11, 0.5f}, {12, 1.0f}, {13, 1.5f}, {14, 4.0f}, {15, 1.0f}, {16, 1.0f}, {19, 0.5f}, {20, 40.0f}}},
-    {8, "ΠΟΛΥΚΑΤΑΣΤΗΜΑΤΑ", 1.13f, 1.0f, 0.3f, 0.4f, 4, "", "",
-     {{1, 2.0f}, {2, 2.0f}, {3, 2.5f}, {4, 1.5f}, {5, 1.0f}, {6, 7.0f}, {7, 11.0f}, {8, 7.0f}, {9, 2.0f}, {10, 1.5f}, {11, 0.5f}, {12, 1.0f}, {13, 1.5f}, {14, 4.0f}, {15, 1.0f}, {16, 1.0f}, {19, 0.5f}, {20, 40.0f}}},
-    {8, "ΠΕΡΙΠΤΕΡΑ ΕΚΘΕΣΕΩΝ", 0.0f, 1.0f, 0.0f, 0.0f, 5, "", "",
-     {}},
-    {9, "ΔΕΞΑΜΕΝΕΣ ΥΠΟΓΕΙΕΣ", 0.5f, 1.0f, 0.7f, 0.3f, 1, "", "",
-     {{1, 20.0f}, {2, 10.0f}, {20, 30.0f}}},
-    {9, "ΔΕΞΑΜΕΝΕΣ ΥΠΕΡΓΕΙΕΣ", 0.51f, 1.0f, 0.7f, 0.3f, 2, "", "",
-     {{1, 20.0f}, {2, 10.0f}, {20, 30.0f}}},
-    {9, "ΥΔΑΤΟΠΥΡΓΟΙ", 3.5f, 1.0f, 0.7f, 0.3f, 3, "", "",
-     {{1, 30.0f}, {20, 30.0f}}},
-    {10, "ΑΡΧΙΤΕΚΤΟΝΙΚΗ ΤΕΚΜΗΡΙΩΣΗ ΚΤΙΡΙΩΝ", 0.0f, 1.0f, 0.0f, 0.0f, 5,
-     "ΑΡΧΙΤΕΚΤΟΝΙΚΗ ΤΕΚΜΗΡΙΩΣΗ ΚΤΙΡΙΩΝ",
-     " ΧΑΡΑΚΤΗΡΙΣΜΕΝΩΝ ΩΣ ΜΝΗΜΕΙΩΝ ΔΙΑΤΗΡΗΤΕΩΝ Η ΠΑΡΑΔΟΣΙΑΚΩΝ",
-     {}},
-    {10, "ΕΡΓΑΣΙΕΣ ΣΥΝΤΗΡΗΣΗΣ ΑΠΟΚΑΤΑΣΤΑΣΗΣ", 0.0f, 1.0f, 0.0f, 0.0f, 5,
-     "ΕΡΓΑΣΙΕΣ ΣΥΝΤΗΡΗΣΗΣ ΑΠΟΚΑΤΑΣΤΑΣΗΣ Η ΕΠΕΜΒΑΣΗΣ",
-     " ΣΕ ΚΤΙΡΙΑ ΧΑΡΑΚΤΗΡΙΣΜΕΝΑ ΩΣ ΜΝΗΜΕΙΑ ΔΙΑΤΗΡΗΤΕΑ ΠΑΡΑΔΟΣΙΑΚΑ",
-     {}},
-    {11, "ΔΙΑΜΟΡΦΩΣΕΙΣ ΤΟΠΙΟΥ ΚΑΙ ΕΛΕΥΘΕΡΩΝ ΧΩΡΩΝ (1)", 0.1f, 1.0f, 0.0f, 0.0f, 5,
-     "ΔΙΑΜΟΡΦΩΣΕΙΣ ΤΟΠΙΟΥ ΚΑΙ ΕΛΕΥΘΕΡΩΝ ΧΩΡΩΝ (ΠΛΑΤΕΙΩΝ, ΚΗΠΩΝ, ΠΑΡΚΩΝ,",
-     " ΠΕΡΙΒΑΛΛΟΝΤΟΣ ΧΩΡΟΥ ΚΤΙΡΙΟΥ) ΑΝΑ ΑΥΤΟΤΕΛΗ ΧΩΡΙΚΗ ΕΝΟΤΗΤΑ",
-     {}},
-    {11, "ΔΙΑΜΟΡΦΩΣΕΙΣ ΤΟΠΙΟΥ ΚΑΙ ΕΛΕΥΘΕΡΩΝ ΧΩΡΩΝ (2)", 0.14f, 1.0f, 0.0f, 0.0f, 5,
-     "ΔΙΑΜΟΡΦΩΣΕΙΣ ΤΟΠΙΟΥ ΚΑΙ ΕΛΕΥΘΕΡΩΝ ΧΩΡΩΝ (ΠΛΑΤΕΙΩΝ, ΚΗΠΩΝ, ΠΑΡΚΩΝ, ΠΕΡΙΒΑΛΛΟΝΤΟΣ ΧΩΡΟΥ ΚΤΙΡΙΟΥ)",
-     " ΜΕ ΑΥΞΗΜΕΝΕΣ ΑΠΑΙΤΗΣΕΙΣ ΣΕ ΣΚΛΗΡΕΣ ΕΠΙΦΑΝΕΙΕΣ (ΠΛΑΚΟΣΤΡΩΣΕΙΣ, ΕΠΙΚΑΛΥΨΕΙΣ, ΔΙΑΣΤΡΩΣΕΙΣ, ΧΥΤΕΥΣΕΙΣ ΚΛΠ.)",
-     {}},
-    {11, "ΔΙΑΜΟΡΦΩΣΕΙΣ ΕΛΕΥΘΕΡΩΝ ΧΩΡΩΝ ΠΡΩΤΕΥΟΝΤΟΣ ΑΣΤΙΚΟΥ ΕΝΔΙΑΦΕΡΟΝΤΟΣ (1)", 0.2f, 1.0f, 0.0f, 0.0f, 5,
-     "ΔΙΑΜΟΡΦΩΣΕΙΣ ΕΛΕΥΘΕΡΩΝ ΧΩΡΩΝ ΠΡΩΤΕΥΟΝΤΟΣ ΑΣΤΙΚΟΥ ΕΝΔΙΑΦΕΡΟΝΤΟΣ Η ΥΠΕΡΤΟΠΙΚΟΥ",
-     " Η ΙΣΤΟΡΙΚΟΥ ΧΑΡΑΚΤΗΡΑ, ΚΑΘΩΣ ΚΑΙ Ο ΠΕΡΙΒΑΛΛΩΝ ΧΩΡΟΣ ΣΗΜΑΝΤΙΚΩΝ ΕΡΓΩΝ Η ΜΝΗΜΕΙΩΝ",
-     {}},
-    {11, "ΔΙΑΜΟΡΦΩΣΕΙΣ ΕΛΕΥΘΕΡΩΝ ΧΩΡΩΝ ΠΡΩΤΕΥΟΝΤΟΣ ΑΣΤΙΚΟΥ ΕΝΔΙΑΦΕΡΟΝΤΟΣ (2)", 0.25f, 1.0f, 0.0f, 0.0f, 5,
-     "ΔΙΑΜΟΡΦΩΣΕΙΣ ΕΛΕΥΘΕΡΩΝ ΧΩΡΩΝ ΠΡΩΤΕΥΟΝΤΟΣ ΑΣΤΙΚΟΥ ΕΝΔΙΑΦΕΡΟΝΤΟΣ Η ΥΠΕΡΤΟΠΙΚΟΥ Η ΙΣΤΟΡΙΚΟΥ ΧΑΡΑΚΤΗΡΑ,",
-     " ΚΑΘΩΣ ΚΑΙ Ο ΠΕΡΙΒΑΛΛΩΝ ΧΩΡΟΣ ΣΗΜΑΝΤΙΚΩΝ ΕΡΓΩΝ Η ΜΝΗΜΕΙΩΝ ΜΕ ΑΥΞΗΜΕΝΕΣ ΑΠΑΙΤΗΣΕΙΣ ΣΕ ΣΚΛΗΡΕΣ ΕΠΙΦΑΝΕΙΕΣ",
-     {}},
-    {12, "ΓΕΝΙΚΑ ΚΑΘΕ ΦΥΣΕΩΣ ΕΡΓΑ ΠΟΥ ΔΕΝ ΕΜΠΙΠΤΟΥΝ ΣΤΙΣ ΑΛΛΕΣ ΚΑΤΗΓΟΡΙΕΣ", 0.0f, 1.0f, 0.0f, 0.0f, 3, "", "",
-     {{1, 2.0f}, {2, 2.0f}, {3, 2.0f}, {4, 1.5f}, {6, 7.0f}, {7, 11.0f}, {8, 7.0f}, {9, 2.0f}, {10, 2.0f}, {11, 0.5f}, {12, 0.9f}, {13, 1.0f}, {14, 3.5f}, {15, 1.0f}, {16, 1.0f}, {20, 37.0f}}},
-    {12, "ΕΠΙΠΛΩΣΗ Η ΕΞΩΠΛΙΣΜΟΙ ΧΩΡΩΝ", 0.0f, 1.0f, 0.0f, 0.0f, 5, "", "",
-     {}},
-    {12, "ΕΣΩΤΕΡΙΚΕΣ ΔΙΑΚΟΣΜΗΣΕΙΣ", 0.0f, 1.0f, 0.0f, 0.0f, 5, "", "",
-     {}},
-    {12, "ΙΚΡΙΩΜΑΤΑ ΑΝΤΙΣΤΗΡΙΞΗΣ ΥΦΙΣΤΑΜΕΝΩΝ ΔΟΜΗΜΑΤΩΝ", 0.0f, 0.0f, 0.0f, 0.3f, 4, "", "",
-     {}},
-};
-
-// Rows: Name, Article, byte 71, DefaultCategory, Percent, InstallationIndex, HeightSurcharge.
-const StudyRow kStudyRows[kStudyCount] = {
-    {"ΑΡΧΙΤΕΚΤΟΝΙΚΗ ΜΕΛΕΤΗ", "1.1", 0, 0, 0.0f, 0, 0},
-    {"ΣΤΑΤΙΚΗ ΜΕΛΕΤΗ", "2.1", 2, 0, 0.0f, 0, 0},
-    {"ΜΕΛΕΤΗ ΠΑΘΗΤΙΚΗΣ ΠΥΡΟΠΡΟΣΤΑΣΙΑΣ", "1.2", 2, 2, 2.0f, 0, 0},
-    {"ΜΕΛΕΤΗ ΕΝΕΡΓΗΤΙΚΗΣ ΠΥΡΟΠΡΟΣΤΑΣΙΑΣ", "3.2", 2, 3, 3.0f, 0, 0},
-    {"ΜΕΛΕΤΗ ΕΝΕΡΓΕΙΑΚΗΣ ΑΠΟΔΟΣΗΣ ΚΕΝΑΚ", "4.1", 2, 2, 5.0f, 0, 0},
-    {"ΜΕΛΕΤΗ ΧΡΟΝΙΚΟΥ ΠΡΟΓΡΑΜΜΑΤΙΣΜΟΥ", "4.2", 2, 3, 20.0f, 0, 0},
-    {"ΜΕΛΕΤΗ ΔΙΟΙΚΗΣΗΣ ΕΡΓΟΥ", "4.3", 2, 3, 70.0f, 0, 0},
-    {"ΜΕΛΕΤΗ ΕΓΚΑΤΑΣΤΑΣΗΣ ΥΔΡΕΥΣΗΣ", "3.1", 2, 3, 0.0f, 1, 0},
-    {"ΜΕΛΕΤΗ ΕΓΚΑΤΑΣΤΑΣΗΣ ΑΠΟΧΕΤΕΥΣΗΣ", "3.1", 2, 2, 0.0f, 2, 0},
-    {"ΜΕΛΕΤΗ ΕΓΚΑΤΑΣΤΑΣΗΣ ΠΥΡΟΣΒΕΣΗΣ", "3.1", 2, 2, 0.0f, 3, 0},
-    {"ΜΕΛΕΤΗ ΕΓΚΑΤΑΣΤΑΣΗΣ ΠΥΡΑΝΙΧΝΕΥΣΗΣ", "3.1", 2, 2, 0.0f, 4, 1},
-    {"ΜΕΛΕΤΗ ΑΤΜΟΥ, ΥΠΕΡΘΕΡΜΟ ΝΕΡΟ", "3.1", 2, 3, 0.0f, 5, 0},
-    {"ΜΕΛΕΤΗ  ΘΕΡΜΑΝΣΗΣ", "3.1", 2, 3, 0.0f, 6, 1},
-    {"ΜΕΛΕΤΗ ΚΛΙΜΑΤΙΣΜΟΥ-ΑΕΡΙΣΜΟΥ", "3.1", 2, 4, 0.0f, 7, 1},
-    {"ΜΕΛΕΤΗ ΗΛΕΚΤΡΙΚΩΝ ΙΣΧΥΡΩΝ ΡΕΥΜΑΤΩΝ", "3.1", 2, 3, 0.0f, 8, 0},
-    {"ΜΕΛΕΤΗ ΥΠΟΣΤΑΘΜΟΥ", "3.1", 2, 3, 0.0f, 9, 0},
-    {"ΜΕΛΕΤΗ ΤΗΛΕΦΩΝΩΝ-DATA", "3.1", 2, 2, 0.0f, 10, 0},
-    {"ΜΕΛΕΤΗ T.V.", "3.1", 2, 2, 0.0f, 11, 0},
-    {"ΜΕΛΕΤΗ ΜΕΓΑΦΩΝΩΝ", "3.1", 2, 2, 0.0f, 12, 1},
-    {"ΜΕΛΕΤΗ BMS", "3.1", 2, 2, 0.0f, 13, 0},
-    {"ΜΕΛΕΤΗ ΑΝΕΛΚΥΣΤΗΡΑ", "3.1", 2, 2, 0.0f, 14, 1},
-    {"ΜΕΛΕΤΗ ΑΛΕΞΙΚΕΡΑΥΝΟΥ-ΓΕΙΩΣΕΩΝ", "3.1", 2, 3, 0.0f, 15, 0},
-    {"ΜΕΛΕΤΗ ΛΟΙΠΩΝ ΑΣΘ. ΡΕΥΜΑΤΩΝ", "3.1", 2, 3, 0.0f, 16, 1},
-    {"ΜΕΛΕΤΗ ΙΑΤΡΙΚΩΝ ΑΕΡΙΩΝ", "3.1", 2, 3, 0.0f, 17, 0},
-    {"ΜΕΛΕΤΗ ΒΙΟΜΗΧΑΝΙΚΩΝ ΑΕΡΙΩΝ", "3.1", 2, 3, 0.0f, 18, 0},
-    {"ΜΕΛΕΤΗ ΕΓΚΑΤΑΣΤΑΣΕΩΝ ΑΥΤΟΜΑΤΙΣΜΟΥ", "3.1", 2, 3, 0.0f, 19, 0},
-    {"ΜΕΛΕΤΗ ΣΥΝΟΛΟΥ ΜΕ ΚΛΙΜΑΤΙΣΜΟ", "3.1", 2, 4, 0.0f, 20, 1},
-};
+using rows::StudyRow;
+using rows::UseRow;
 
 UseRecord MakeUseRecord(const UseRow& row) {
     UseRecord r;
     r.Name.set(Cp(row.name));
     r.Group = static_cast<std::uint8_t>(row.group);
-    r.TAo = kTAo;
+    r.TAo = rows::kTAo;
     r.SBn = row.sbn;
     r.SA = row.sa;
     r.Sst = row.sst;
     r.SHMTotal = row.shmTotal;
-    for (const InstallationShare& s : row.shm) r.SHM[s.k - 1] = s.percent;
+    for (const rows::InstallationShare& s : row.shm) r.SHM[s.k - 1] = s.percent;
     r.ArchCategory = static_cast<std::uint8_t>(row.archCategory);
     r.Bytes225 = {3, 2};
     r.LongName1.set(Cp(row.longName1));
@@ -222,9 +46,13 @@ StudyRecord MakeStudyRecord(const StudyRow& row) {
     return r;
 }
 
-NamedFactor Named(const char* utf8, float factor) { return NamedFactor{ShortText<32>(Cp(utf8)), factor}; }
+NamedFactor Named(const rows::FactorRow& row) {
+    return NamedFactor{ShortText<32>(Cp(row.name)), row.factor};
+}
 
-std::string PathText(const std::filesystem::path& path) { return path.string(); }
+std::string PathText(const std::filesystem::path& path) {
+    return path.string();
+}
 
 // Moves a parameter file that could not be read out of the way, so that the next
 // save writes a fresh file and the damaged one is still there for the user.
@@ -245,8 +73,7 @@ void MoveAside(const std::filesystem::path& path) {
 // Reads a parameter file. Missing file: false and no change, silently. Any
 // failure: the read message, the built-in values, the file moved aside.
 template <typename ReadBytes, typename Reset>
-bool LoadParameterFile(const std::filesystem::path& path, common::MessageSink& sink, ReadBytes readBytes,
-                       Reset reset) {
+bool LoadParameterFile(const std::filesystem::path& path, common::MessageSink& sink, ReadBytes readBytes, Reset reset) {
     std::error_code ec;
     if (path.empty() || !std::filesystem::exists(path, ec)) return false;
     std::string bytes;
@@ -359,7 +186,7 @@ int KmGroupOfStudy(int study) {
 const UseRows& RawUseCatalogue() {
     static const UseRows rows = [] {
         UseRows r;
-        for (int i = 0; i < kUseCount; ++i) r[i] = MakeUseRecord(kUseRows[i]);
+        for (int i = 0; i < kUseCount; ++i) r[i] = MakeUseRecord(rows::kUseRows[i]);
         return r;
     }();
     return rows;
@@ -382,59 +209,57 @@ const UseRows& UseCatalogue() {
 const StudyRows& StudyCatalogue() {
     static const StudyRows rows = [] {
         StudyRows r;
-        for (int i = 0; i < kStudyCount; ++i) r[i] = MakeStudyRecord(kStudyRows[i]);
+        for (int i = 0; i < kStudyCount; ++i) r[i] = MakeStudyRecord(rows::kStudyRows[i]);
         return r;
     }();
     return rows;
 }
 
 const KmPairs& KmDefaults() {
-    // Groups: architectural, structural, installations; categories I..V in each.
-    static const KmPairs pairs = {{
-        {0.8f, 29.0f}, {1.0f, 36.0f}, {2.1f, 50.0f}, {2.4f, 52.0f}, {2.9f, 63.0f},
-        {2.0f, 26.0f}, {2.4f, 28.0f}, {3.0f, 37.0f}, {3.7f, 35.0f}, {3.7f, 35.0f},
-        {1.5f, 20.0f}, {2.0f, 35.0f}, {2.3f, 45.0f}, {2.5f, 45.0f}, {2.5f, 45.0f},
-    }};
+    static const KmPairs pairs = [] {
+        KmPairs p;
+        for (int i = 0; i < kKmPairCount; ++i) p[i] = rows::kKmRows[i];
+        return p;
+    }();
     return pairs;
 }
 
 const std::array<NamedFactor, kKindCount>& KindTable() {
-    static const std::array<NamedFactor, kKindCount> table = {
-        Named("Νέο Κτίριο", 1.0f), Named("Προσθήκη", 1.3f), Named("Διαρρύθμιση", 1.5f),
-        Named("Αποτύπωση", 0.75f), Named("Ελεγχος μελέτης", 0.2f),
-    };
+    static const std::array<NamedFactor, kKindCount> table = [] {
+        std::array<NamedFactor, kKindCount> t;
+        for (int i = 0; i < kKindCount; ++i) t[i] = Named(rows::kKindRows[i]);
+        return t;
+    }();
     return table;
 }
 
 const std::array<NamedFactor, kStageCount>& StageTable() {
-    static const std::array<NamedFactor, kStageCount> table = {
-        Named("Πλήρης", 1.0f),           Named("Προμελέτη", 0.35f),   Named("Οριστική μελέτη", 0.25f),
-        Named("Μελέτη εφαρμογής", 0.40f), Named("Προκαταρτική", 0.15f), Named("Μελέτη Σκοπιμότητας", 0.05f),
-        Named("Προσχέδιο", 0.20f),
-    };
+    static const std::array<NamedFactor, kStageCount> table = [] {
+        std::array<NamedFactor, kStageCount> t;
+        for (int i = 0; i < kStageCount; ++i) t[i] = Named(rows::kStageRows[i]);
+        return t;
+    }();
     return table;
 }
 
 const std::array<ShortText<3>, kCategoryCount + 1>& CategoryNames() {
-    static const std::array<ShortText<3>, kCategoryCount + 1> names = {
-        ShortText<3>(" 0 "), ShortText<3>(" I "), ShortText<3>(" II"),
-        ShortText<3>("III"), ShortText<3>(" IV"), ShortText<3>(" V "),
-    };
+    static const std::array<ShortText<3>, kCategoryCount + 1> names = [] {
+        std::array<ShortText<3>, kCategoryCount + 1> n;
+        for (int i = 0; i <= kCategoryCount; ++i) n[i] = ShortText<3>(rows::kCategoryRows[i]);
+        return n;
+    }();
     return names;
 }
 
 const std::array<TkEntry, kTkCount>& TkTable() {
-    // τκ per year from 2005, in thousandths.
-    static constexpr int kThousandths[kTkCount] = {1000, 1036, 1066, 1108, 1130, 1159, 1219, 1249, 1259, 1237, 1205,
-                                                   1203, 1203, 1211, 1218, 1227, 1199, 1260, 1351, 1399, 1435};
     static const std::array<TkEntry, kTkCount> table = [] {
         std::array<TkEntry, kTkCount> t;
         for (int i = 0; i < kTkCount; ++i) {
             char label[32];
-            std::snprintf(label, sizeof label, "%d %s%d.%03d", 2005 + i, Cp("τκ=").c_str(), kThousandths[i] / 1000,
-                          kThousandths[i] % 1000);
+            std::snprintf(label, sizeof label, "%d %s%d.%03d", rows::kFirstTkYear + i, Cp("τκ=").c_str(),
+                          rows::kTkThousandths[i] / 1000, rows::kTkThousandths[i] % 1000);
             // The nearest float to the decimal value: both operands are exact floats.
-            t[i] = TkEntry{ShortText<16>(label), static_cast<float>(kThousandths[i]) / 1000.0f};
+            t[i] = TkEntry{ShortText<16>(label), static_cast<float>(rows::kTkThousandths[i]) / 1000.0f};
         }
         return t;
     }();
@@ -442,9 +267,11 @@ const std::array<TkEntry, kTkCount>& TkTable() {
 }
 
 const std::array<ShortText<5>, kCurrencyCount>& CurrencyTexts() {
-    static const std::array<ShortText<5>, kCurrencyCount> texts = {
-        ShortText<5>(Cp("€")), ShortText<5>("E"), ShortText<5>("Euro"), ShortText<5>(Cp("Ευρώ")),
-    };
+    static const std::array<ShortText<5>, kCurrencyCount> texts = [] {
+        std::array<ShortText<5>, kCurrencyCount> t;
+        for (int i = 0; i < kCurrencyCount; ++i) t[i] = ShortText<5>(Cp(rows::kCurrencyRows[i]));
+        return t;
+    }();
     return texts;
 }
 
@@ -455,15 +282,11 @@ std::string CurrencyText(int index) {
 
 const std::array<TenderShare, kTenderShareCount>& TenderShares() {
     static const std::array<TenderShare, kTenderShareCount> shares = [] {
-        const std::pair<const char*, float> rows[kTenderShareCount] = {
-            {"Για τεχνική περιγραφή", 10.0f},         {"Για τις τεχνικές προδιαγραφές", 30.0f},
-            {"Για την ανάλυση τιμών", 25.0f},         {"Για το τιμολόγιο μελέτης", 13.0f},
-            {"Για το τιμολόγιο προσφοράς", 1.0f},     {"Για τη συγγραφή υποχρεώσεων", 10.0f},
-            {"Για τον προυπολογισμό μελέτης", 5.0f},  {"Για τον προυπολογισμό προσφοράς", 1.0f},
-            {"Για τη διακήρυξη δημοπρασίας", 5.0f},
-        };
         std::array<TenderShare, kTenderShareCount> s;
-        for (int i = 0; i < kTenderShareCount; ++i) s[i] = TenderShare{ShortText<64>(Cp(rows[i].first)), rows[i].second};
+        for (int i = 0; i < kTenderShareCount; ++i) {
+            const rows::ShareRow& row = rows::kTenderShareRows[i];
+            s[i] = TenderShare{ShortText<64>(Cp(row.name)), row.percent};
+        }
         return s;
     }();
     return shares;
@@ -497,16 +320,18 @@ void RegulationTables::ResetUseTable() {
             if (r.Group == group && placed < kUseCount) m_useTable[placed++] = r;
 }
 
-void RegulationTables::ResetKmTable() { m_kmTable = KmDefaults(); }
+void RegulationTables::ResetKmTable() {
+    m_kmTable = KmDefaults();
+}
 
-std::string RegulationTables::UseFileBytes() const {
+std::string RegulationTables::useFileBytes() const {
     common::ByteWriter out;
     out.bytes(ParamFileTag);
     for (const UseRecord& r : m_useTable) r.write(out);
     return out.take();
 }
 
-std::string RegulationTables::KmFileBytes() const {
+std::string RegulationTables::kmFileBytes() const {
     common::ByteWriter out;
     out.bytes(ParamFileTag);
     for (const KmPair& p : m_kmTable) {
@@ -516,7 +341,7 @@ std::string RegulationTables::KmFileBytes() const {
     return out.take();
 }
 
-bool RegulationTables::ReadUseFileBytes(std::string_view bytes) {
+bool RegulationTables::readUseFileBytes(std::string_view bytes) {
     if (bytes.size() < kUseFileSize) return false;
     common::ByteReader in(bytes);
     in.skip(ParamFileTag.size());
@@ -524,7 +349,7 @@ bool RegulationTables::ReadUseFileBytes(std::string_view bytes) {
     return !in.failed();
 }
 
-bool RegulationTables::ReadKmFileBytes(std::string_view bytes) {
+bool RegulationTables::readKmFileBytes(std::string_view bytes) {
     if (bytes.size() < kKmFileSize) return false;
     common::ByteReader in(bytes);
     in.skip(ParamFileTag.size());
@@ -537,20 +362,20 @@ bool RegulationTables::ReadKmFileBytes(std::string_view bytes) {
 
 bool RegulationTables::LoadUseTable(const std::filesystem::path& path, common::MessageSink& sink) {
     return LoadParameterFile(
-        path, sink, [this](std::string_view bytes) { return ReadUseFileBytes(bytes); }, [this] { ResetUseTable(); });
+        path, sink, [this](std::string_view bytes) { return readUseFileBytes(bytes); }, [this] { ResetUseTable(); });
 }
 
 bool RegulationTables::LoadKmTable(const std::filesystem::path& path, common::MessageSink& sink) {
     return LoadParameterFile(
-        path, sink, [this](std::string_view bytes) { return ReadKmFileBytes(bytes); }, [this] { ResetKmTable(); });
+        path, sink, [this](std::string_view bytes) { return readKmFileBytes(bytes); }, [this] { ResetKmTable(); });
 }
 
 bool RegulationTables::SaveUseTable(const std::filesystem::path& path, common::MessageSink& sink) const {
-    return SaveParameterFile(path, UseFileBytes(), sink);
+    return SaveParameterFile(path, useFileBytes(), sink);
 }
 
 bool RegulationTables::SaveKmTable(const std::filesystem::path& path, common::MessageSink& sink) const {
-    return SaveParameterFile(path, KmFileBytes(), sink);
+    return SaveParameterFile(path, kmFileBytes(), sink);
 }
 
 }  // namespace fees

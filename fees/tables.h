@@ -48,11 +48,11 @@ struct UseRecord {
     ShortText<120> Name;
     std::uint8_t Group = 0;  // 1..12; orders the use table
     std::array<std::uint8_t, 2> Reserved122{};
-    float TAo = 0;       // ΤΑο, money per m² of floor area
-    float SBn = 0;       // ΣΒν, weighting coefficient
-    float SA = 0;        // ΣΑ, share of the architectural study
-    float Sst = 0;       // Σστ, share of the structural study
-    float SHMTotal = 0;  // total installation share (a fraction); nothing computes with it
+    float TAo = 0;                                // ΤΑο, money per m² of floor area
+    float SBn = 0;                                // ΣΒν, weighting coefficient
+    float SA = 0;                                 // ΣΑ, share of the architectural study
+    float Sst = 0;                                // Σστ, share of the structural study
+    float SHMTotal = 0;                           // total installation share (a fraction); nothing computes with it
     std::array<float, kInstallationCount> SHM{};  // ΣΗΜ in % for installation index k = 1..20 at [k - 1]
     std::uint8_t ArchCategory = 0;                // category 1..5 the use gives to the architectural study
     std::array<std::uint8_t, 2> Bytes225{};       // 3 and 2 in every row; not read
@@ -73,11 +73,11 @@ struct UseRecord {
 // One study.
 struct StudyRecord {
     ShortText<64> Name;
-    ShortText<5> Article;  // article within chapter ΟΙΚ, such as "1.1"
+    ShortText<5> Article;     // article within chapter ΟΙΚ, such as "1.1"
     std::uint8_t Byte71 = 0;  // 0 for the architectural study, 2 for the others; not read
     std::uint8_t DefaultCategory = 0;
     std::array<std::uint8_t, 3> Reserved73{};
-    float Percent = 0;  // the percentage in a special study's name; not read
+    float Percent = 0;                   // the percentage in a special study's name; not read
     std::uint8_t InstallationIndex = 0;  // 1..20 for installation studies, else 0
     std::uint8_t HeightSurcharge = 0;    // 1: the storey-height surcharge applies
     std::array<std::uint8_t, 2> Reserved82{};
@@ -120,7 +120,9 @@ using StudyRows = std::array<StudyRecord, kStudyCount>;
 using KmPairs = std::array<KmPair, kKmPairCount>;
 
 // The pair of category c (1..5) in group g (0 architectural, 1 structural, 2 installations).
-inline constexpr int KmPairIndex(int group, int category) { return kCategoryCount * group + category - 1; }
+inline constexpr int KmPairIndex(int group, int category) {
+    return kCategoryCount * group + category - 1;
+}
 // The κμ group of a study: 0 architectural, 1 structural, 2 installations; -1 for the others.
 int KmGroupOfStudy(int study);
 
@@ -159,7 +161,7 @@ public:
     const UseRows& UseTable() const { return m_useTable; }
     KmPairs& KmTable() { return m_kmTable; }
     const KmPairs& KmTable() const { return m_kmTable; }
-    const KmPair& Km(int group, int category) const { return m_kmTable[KmPairIndex(group, category)]; }
+    const KmPair& km(int group, int category) const { return m_kmTable[KmPairIndex(group, category)]; }
 
     // UseTable := the catalogue in Group order.
     void ResetUseTable();
@@ -178,12 +180,12 @@ public:
     bool SaveKmTable(const std::filesystem::path& path, common::MessageSink& sink) const;
 
     // The file images.
-    std::string UseFileBytes() const;
-    std::string KmFileBytes() const;
+    std::string useFileBytes() const;
+    std::string kmFileBytes() const;
     // Takes a file image (the tag is not checked); false, and the table unchanged,
     // when it is too short. Touches no file.
-    bool ReadUseFileBytes(std::string_view bytes);
-    bool ReadKmFileBytes(std::string_view bytes);
+    bool readUseFileBytes(std::string_view bytes);
+    bool readKmFileBytes(std::string_view bytes);
 
 private:
     UseRows m_useTable;

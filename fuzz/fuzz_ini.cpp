@@ -13,11 +13,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t split = input.find('\0');
     const std::string_view value = split == std::string_view::npos ? std::string_view() : input.substr(0, split);
     const std::string_view file = split == std::string_view::npos ? input : input.substr(split + 1);
-    std::optional<common::IniText> text = common::IniText::Parse(file);
+    std::optional<common::IniText> text = common::IniText::parse(file);
     if (!text) return 0;
     text->value("Report", "Font");
     FUZZ_CHECK(text->setValue("Report", "Font", value));
-    const std::optional<common::IniText> reread = common::IniText::Parse(text->bytes());
+    const std::optional<common::IniText> reread = common::IniText::parse(text->bytes());
     FUZZ_CHECK(reread.has_value());
     // A value is one line: its line breaks are written as blanks.
     std::string expected(value);

@@ -12,15 +12,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
     fees::RegulationTables tables, again;
     if (uses) {
-        if (!tables.ReadUseFileBytes(bytes)) return 0;
-        const std::string image = tables.UseFileBytes();
-        FUZZ_CHECK(again.ReadUseFileBytes(image));
-        FUZZ_CHECK(again.UseFileBytes() == image);
+        if (!tables.readUseFileBytes(bytes)) return 0;
+        const std::string image = tables.useFileBytes();
+        FUZZ_CHECK(again.readUseFileBytes(image));
+        FUZZ_CHECK(again.useFileBytes() == image);
     } else {
-        if (!tables.ReadKmFileBytes(bytes)) return 0;
-        const std::string image = tables.KmFileBytes();
-        FUZZ_CHECK(again.ReadKmFileBytes(image));
-        FUZZ_CHECK(again.KmFileBytes() == image);
+        if (!tables.readKmFileBytes(bytes)) return 0;
+        const std::string image = tables.kmFileBytes();
+        FUZZ_CHECK(again.readKmFileBytes(image));
+        FUZZ_CHECK(again.kmFileBytes() == image);
     }
     return 0;
 }

@@ -14,13 +14,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const fees::RegulationTables tables;
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     fees::TkvrPROJECT project(tables);
-    const bool read = project.ReadFileBytes(bytes);
+    const bool read = project.readFileBytes(bytes);
     if (read) {
         // What is read is written back as it was read.
-        const std::string image = project.FileBytes();
+        const std::string image = project.fileBytes();
         fees::TkvrPROJECT again(tables);
-        FUZZ_CHECK(again.ReadFileBytes(image));
-        FUZZ_CHECK(again.FileBytes() == image);
+        FUZZ_CHECK(again.readFileBytes(image));
+        FUZZ_CHECK(again.fileBytes() == image);
     }
     // Opened as the program opens it; a file that cannot be read shows one empty building.
     project.Title = project.NameTexts[0];

@@ -61,18 +61,18 @@ struct BandPicture {
 inline constexpr double kMaxBandHeightMM = 290;
 
 struct Band {
-    int kind = 0;           // the bar line that closed it: 0, 5, 6, 7, 9, 10, 17
-    double height = 0;      // millimetres
+    int kind = 0;       // the bar line that closed it: 0, 5, 6, 7, 9, 10, 17
+    double height = 0;  // millimetres
     // The height its lines need, (lines + space above) x lineDistance: unlike height, never
     // cut at kMaxBandHeightMM nor 0 for kind 17. Labels below height are not lost: a band
     // that does not fit a page is broken between lines (line i starts at i x lineDistance).
     double contentHeight = 0;
-    double lineDistance = 0;  // millimetres between the tops of two lines of this band
-    bool newPageBefore = false;   // a page break before the band ("$" as its first line)
-    bool forceNewPage = false;    // starts on a new page (kind 17)
-    bool mayBreak = false;        // may be split across pages (kind 17)
-    bool linkedToNext = false;    // prints on the same page as the band after it (before a kind 7)
-    int tag = 0;                  // the kind for kinds 5 and 6, else 0
+    double lineDistance = 0;     // millimetres between the tops of two lines of this band
+    bool newPageBefore = false;  // a page break before the band ("$" as its first line)
+    bool forceNewPage = false;   // starts on a new page (kind 17)
+    bool mayBreak = false;       // may be split across pages (kind 17)
+    bool linkedToNext = false;   // prints on the same page as the band after it (before a kind 7)
+    int tag = 0;                 // the kind for kinds 5 and 6, else 0
     std::vector<BandLabel> labels;
     std::vector<BandPicture> pictures;
 

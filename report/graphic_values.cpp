@@ -170,7 +170,7 @@ FontRecord DefaultPrinterFont() {
     return f;
 }
 
-PictureRecord PictureRecord::FromImageFile(std::string_view fileBytes) {
+PictureRecord PictureRecord::fromImageFile(std::string_view fileBytes) {
     PictureRecord p;
     if (fileBytes.size() >= 2 && fileBytes.substr(0, 2) == "BM") {
         p.className = "TBitmap";

@@ -99,7 +99,7 @@ struct PictureRecord {
     }
 
     // A BMP or JPEG file as the matching graphic class; data of another kind gives no picture.
-    static PictureRecord FromImageFile(std::string_view fileBytes);
+    static PictureRecord fromImageFile(std::string_view fileBytes);
     // The image file inside the data (bitmaps and JPEG images carry a length first).
     std::string imageFileBytes() const;
 

@@ -17,7 +17,9 @@ private:
     bool m_in[256] = {};
 };
 
-bool In(char code, const ByteSet& set) { return set.contains(code); }
+bool In(char code, const ByteSet& set) {
+    return set.contains(code);
+}
 
 constexpr ByteSet kBoldCodes("%+069K[r{");
 constexpr ByteSet kItalicCodes("IJj");
@@ -228,7 +230,9 @@ int CodeIndentLevel(char code) {
     return 0;
 }
 
-int CodeIndent(char code) { return kIndentTable[CodeIndentLevel(code)]; }
+int CodeIndent(char code) {
+    return kIndentTable[CodeIndentLevel(code)];
+}
 
 bool CellCodes(char code, CellCodePair& codes) {
     for (const CellCodeRow& row : kCellCodeRows) {
@@ -241,7 +245,8 @@ bool CellCodes(char code, CellCodePair& codes) {
 }
 
 bool IsFormulaCode(char code) {
-    return std::any_of(kCellCodeRows, kCellCodeRows + kFormulaRows, [&](const CellCodeRow& r) { return r.code == code; });
+    return std::any_of(kCellCodeRows, kCellCodeRows + kFormulaRows,
+                       [&](const CellCodeRow& r) { return r.code == code; });
 }
 
 bool IsColumnCode(char code) {
@@ -249,8 +254,12 @@ bool IsColumnCode(char code) {
                        [&](const CellCodeRow& r) { return r.code == code; });
 }
 
-Color RedSubstitute() { return g_redSubstitute; }
-void SetRedSubstitute(Color color) { g_redSubstitute = color; }
+Color RedSubstitute() {
+    return g_redSubstitute;
+}
+void SetRedSubstitute(Color color) {
+    g_redSubstitute = color;
+}
 
 void ApplyRedSubstitute(RunAttributes& attributes, Color substitute) {
     if (substitute == kRed || attributes.color != kRed) return;

@@ -22,12 +22,12 @@
 namespace report {
 
 // Marker bytes of the markup.
-inline constexpr char kExponentMark = '\xAB';    // «
-inline constexpr char kRootOpen = '\xA9';        // ©
-inline constexpr char kRootClose = '\xBD';       // ½
-inline constexpr char kInfinityMark = '\xAE';    // ®
-inline constexpr char kSumMark = '\xB6';         // ¶
-inline constexpr char kRaisedHyphen = '\xAC';    // ¬
+inline constexpr char kExponentMark = '\xAB';  // «
+inline constexpr char kRootOpen = '\xA9';      // ©
+inline constexpr char kRootClose = '\xBD';     // ½
+inline constexpr char kInfinityMark = '\xAE';  // ®
+inline constexpr char kSumMark = '\xB6';       // ¶
+inline constexpr char kRaisedHyphen = '\xAC';  // ¬
 inline constexpr std::string_view kQuoteMarker = "@\"";
 inline constexpr std::string_view kBackQuoteMarker = "@`";
 

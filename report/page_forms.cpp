@@ -129,7 +129,7 @@ void TReportStandard::SetReportFont(const FontRecord& font) {
     QuickRep.font.fixedPitch = true;
 }
 
-void TReportStandard::PageBands(PaginationInput& input, PageSet&) const {
+void TReportStandard::pageBands(PaginationInput& input, PageSet&) const {
     input.frame.headerOn = false;
     input.frame.footerOn = false;
 }
@@ -149,7 +149,7 @@ bool TReportStandard::Prepare(const PageFormEnvironment& environment, PageSet& p
     input.frame.bottomMargin = std::max(0.0, QuickRep.bottomMargin);
     input.pageCounterStart = QuickRep.pageCounterStart;
     input.printedAt = environment.printedAt;
-    PageBands(input, pages);
+    pageBands(input, pages);
     error = CheckPageFrame(input.frame);
     if (!error.empty()) return false;
 
@@ -159,7 +159,7 @@ bool TReportStandard::Prepare(const PageFormEnvironment& environment, PageSet& p
 }
 
 // ---------------------------------------------------------------------------
-std::string TReportStandardTitleFooter::KeltaText() {
+std::string TReportStandardTitleFooter::keltaText() {
     return common::Cp("Τεύχος από το KORVANE");
 }
 
@@ -174,7 +174,7 @@ void TReportStandardTitleFooter::PrepareForm(const PageFormEnvironment& environm
     PageTopLabel.field = PageField::PageNumberWithPrefix;
     PageTopLabel.rightAligned = true;
     DateLabel.field = PageField::PrintDate;
-    KeltaLabel.caption = KeltaText();
+    KeltaLabel.caption = keltaText();
     ProgramImage.name = "ProgramImage";
     TopImage.name = "TopImage";
 }
@@ -193,7 +193,7 @@ void TReportStandardTitleFooter::SetReportFont(const FontRecord& font) {
     ProgramImage.height = kProgramImageMM;
 }
 
-void TReportStandardTitleFooter::PageBands(PaginationInput& input, PageSet& pages) const {
+void TReportStandardTitleFooter::pageBands(PaginationInput& input, PageSet& pages) const {
     input.frame.headerOn = PageTop.enabled;
     input.frame.headerHeight = std::max(0.0, PageTop.height);
     input.frame.footerOn = LogoBand.enabled;
@@ -220,7 +220,7 @@ void TReportStandardTitleFooter::PageBands(PaginationInput& input, PageSet& page
 }
 
 // ---------------------------------------------------------------------------
-std::string TReportStandard00::ProgramText() {
+std::string TReportStandard00::programText() {
     return std::string("KORVANE ") + common::kVersionText;
 }
 
@@ -232,7 +232,7 @@ void TReportStandard00::PrepareForm(const PageFormEnvironment& environment) {
     const std::string& name = m_settings.entryName;
     const bool general = name == common::Cp("Τίτλος Κεφαλαίου") || name == common::Cp("Τεύχος Μελέτης");
     SubjectLabel.caption = general ? std::string() : name;
-    PrgLabel.caption = ProgramText();
+    PrgLabel.caption = programText();
     ProgramImage.name = "ProgramImage";
 }
 

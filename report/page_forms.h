@@ -142,7 +142,7 @@ public:
 
 protected:
     // The header and footer of every page; none on the base form.
-    virtual void PageBands(PaginationInput& input, PageSet& pages) const;
+    virtual void pageBands(PaginationInput& input, PageSet& pages) const;
 
     PageFormSettings m_settings;
     std::vector<Band> m_bands;
@@ -167,10 +167,10 @@ public:
     FormLine QRSLineB;
 
     // The maker's line of the footer: 21 characters, cp1253.
-    static std::string KeltaText();
+    static std::string keltaText();
 
 protected:
-    void PageBands(PaginationInput& input, PageSet& pages) const override;
+    void pageBands(PaginationInput& input, PageSet& pages) const override;
 };
 
 // A page with header and footer and nothing between: the header and footer samples
@@ -187,7 +187,7 @@ public:
     void PrepareForm(const PageFormEnvironment& environment) override;
 
     // The program's name and version, cp1253.
-    static std::string ProgramText();
+    static std::string programText();
 };
 
 class TReporComputations0 : public TReportStandard00 {

@@ -234,7 +234,7 @@ private:
                              static_cast<std::uint8_t>((item.color >> 8) & 0xFF),
                              static_cast<std::uint8_t>((item.color >> 16) & 0xFF)};
         const std::string border = "\\brdrs\\brdrw" + Number(std::clamp(Twips(item.pen), 2L, 75L)) + "\\brdrcf" +
-                                   Number(m_doc.Header().Colors().Find(colour));
+                                   Number(m_doc.header().colors().find(colour));
         const double x = std::min(item.x, item.x + item.w);
         const double y = std::min(item.y, item.y + item.h);
         const double w = std::fabs(item.w);

@@ -26,10 +26,10 @@ int NineTenths(int n) {
 TPrintUtilities::TPrintUtilities(common::MessageSink& sink, const common::IniStore& ini, ScreenSize screen,
                                  const FontRecord& printerFont)
     : TStreamComponent(sink), m_ini(ini), m_report(std::make_unique<TReport>(sink, ini, printerFont)) {
-    const ScreenSize preview = DefaultPreviewSize(screen);
+    const ScreenSize preview = defaultPreviewSize(screen);
     m_previewWidth = preview.width;
     m_previewHeight = preview.height;
-    m_report->SetDefaultPreviewSize(preview.width, preview.height);
+    m_report->setDefaultPreviewSize(preview.width, preview.height);
 }
 
 bool TPrintUtilities::PreviewReport(std::string_view entryName, int previewCode) {
@@ -70,17 +70,17 @@ void TPrintUtilities::StoreSettings() {
     if (m_settingsUsable) m_report->SaveSettings(m_settingsFileName);
 }
 
-void TPrintUtilities::ReadPreviewSize() {
+void TPrintUtilities::readPreviewSize() {
     m_previewWidth = m_ini.ReadIniInteger("", "REPORT", "WIDTH", m_previewWidth);
     m_previewHeight = m_ini.ReadIniInteger("", "REPORT", "HEIGHT", m_previewHeight);
 }
 
-void TPrintUtilities::WritePreviewSize() const {
+void TPrintUtilities::writePreviewSize() const {
     m_ini.WriteIniInteger("", "REPORT", "WIDTH", m_previewWidth);
     m_ini.WriteIniInteger("", "REPORT", "HEIGHT", m_previewHeight);
 }
 
-ScreenSize TPrintUtilities::DefaultPreviewSize(ScreenSize screen) {
+ScreenSize TPrintUtilities::defaultPreviewSize(ScreenSize screen) {
     return {std::min(1024, NineTenths(screen.width)), std::min(1200, NineTenths(screen.height))};
 }
 

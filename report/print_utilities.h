@@ -54,8 +54,8 @@ public:
         m_previewHeight = height;
     }
     // The preview size kept in the program's settings file; the current size where none is kept.
-    void ReadPreviewSize();
-    void WritePreviewSize() const;
+    void readPreviewSize();
+    void writePreviewSize() const;
 
     // The report's outputs. Both start from page number 1. The preview opens at the
     // remembered preview size and remembers the size it closed at; previewCode 5
@@ -65,7 +65,7 @@ public:
     bool PrintReport(std::string_view entryName, int waitMessage);
 
     // A preview size for a screen: 0.9 of it, at most 1024 by 1200 pixels.
-    static ScreenSize DefaultPreviewSize(ScreenSize screen);
+    static ScreenSize defaultPreviewSize(ScreenSize screen);
 
 private:
     const common::IniStore& m_ini;

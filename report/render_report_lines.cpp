@@ -19,7 +19,7 @@ public:
         : m_fontName(fontName), m_sizeIndex(sizeIndex), m_substitute(substitute) {}
 
     void line(std::string line);
-    void reserve(std::size_t bytes) { m_rtf.Reserve(bytes); }
+    void reserve(std::size_t bytes) { m_rtf.reserve(bytes); }
     std::string document() const { return m_rtf.GetDocument(); }
 
 private:
@@ -39,7 +39,9 @@ private:
     void runPiece(char code, std::string_view piece) { runText(code, Cleaned(piece)); }
     void superscriptPiece(char code, std::string_view piece) { superscriptText(code, Cleaned(piece)); }
 
-    static std::string Cleaned(std::string_view piece) { return piece.empty() ? std::string(" ") : CleanRunText(piece); }
+    static std::string Cleaned(std::string_view piece) {
+        return piece.empty() ? std::string(" ") : CleanRunText(piece);
+    }
     void runAttributes(const RunAttributes& a);
 
     TRichText m_rtf;
@@ -146,7 +148,9 @@ void Renderer::runsLine(std::string_view runs) {
     }
 }
 
-void Renderer::plainLine(char code, std::string_view line) { paragraphText(code, PlainLineText(line)); }
+void Renderer::plainLine(char code, std::string_view line) {
+    paragraphText(code, PlainLineText(line));
+}
 
 void Renderer::cellLine(const std::string& body, const CellCodePair& codes, bool column) {
     const std::vector<std::string> cells = SplitCells(body, '@');
@@ -184,12 +188,24 @@ void Renderer::backslashLine(char code, const std::string& body) {
         if (text.size() >= 2) {
             bool sub = true;
             switch (text.front()) {
-                case '$': runCode = code; break;
-                case '&': runCode = '&'; break;
-                case '*': runCode = '*'; break;
-                case '[': runCode = bold ? '9' : '&'; break;
-                case ']': runCode = bold ? '+' : '*'; break;
-                case '|': runCode = bold ? 'r' : 'e'; break;
+                case '$':
+                    runCode = code;
+                    break;
+                case '&':
+                    runCode = '&';
+                    break;
+                case '*':
+                    runCode = '*';
+                    break;
+                case '[':
+                    runCode = bold ? '9' : '&';
+                    break;
+                case ']':
+                    runCode = bold ? '+' : '*';
+                    break;
+                case '|':
+                    runCode = bold ? 'r' : 'e';
+                    break;
                 case '{': {
                     runCode = bold ? 'r' : 'e';
                     // The Western character set of these codes shows 0xD8 as the diameter sign.
@@ -200,7 +216,9 @@ void Renderer::backslashLine(char code, const std::string& body) {
                     }
                     break;
                 }
-                default: sub = false; break;
+                default:
+                    sub = false;
+                    break;
             }
             if (sub) text.erase(0, 1);
         }

@@ -57,14 +57,14 @@ public:
     BusyGuard(ReportOutputEnvironment* environment, bool wait, const std::string& text)
         : m_environment(environment), m_wait(wait) {
         if (!m_environment) return;
-        m_environment->SetBusyCursor(true);
-        if (m_wait) m_environment->ShowWait(text);
+        m_environment->setBusyCursor(true);
+        if (m_wait) m_environment->showWait(text);
     }
     ~BusyGuard() { release(); }
     void release() {
         if (!m_environment) return;
-        if (m_wait) m_environment->HideWait();
-        m_environment->SetBusyCursor(false);
+        if (m_wait) m_environment->hideWait();
+        m_environment->setBusyCursor(false);
         m_environment = nullptr;
     }
 
@@ -186,7 +186,7 @@ void TReport::ApplyPageSettings(TReportStandard& form) const {
     ApplyLabelPart(page->PageBottomLabel, Bottomtitle, Bottomtitle.TopMM);
 }
 
-std::unique_ptr<TReportStandard> TReport::CreateEntryForm(int index, const PageFormEnvironment& environment,
+std::unique_ptr<TReportStandard> TReport::createEntryForm(int index, const PageFormEnvironment& environment,
                                                           int previewWidth, int previewHeight) {
     const TReportAttr& entry = *m_entries[static_cast<std::size_t>(index)];
     PageFormSettings settings;
@@ -203,14 +203,14 @@ std::unique_ptr<TReportStandard> TReport::CreateEntryForm(int index, const PageF
     return form;
 }
 
-bool TReport::PrepareEntry(int index, const PageFormEnvironment& environment, PageSet& pages, std::string& error,
+bool TReport::prepareEntry(int index, const PageFormEnvironment& environment, PageSet& pages, std::string& error,
                            int* lastPageCounter) {
     pages = PageSet{};
     if (index < 0 || index >= static_cast<int>(m_entries.size()) || !environment.measure) {
         error = "Το τεύχος δεν βρέθηκε.";
         return false;
     }
-    std::unique_ptr<TReportStandard> form = CreateEntryForm(index, environment, 0, 0);
+    std::unique_ptr<TReportStandard> form = createEntryForm(index, environment, 0, 0);
     if (!form) {
         error =
             "Άγνωστη μορφή σελίδας: " + common::Cp1253ToUtf8(m_entries[static_cast<std::size_t>(index)]->pageFormClass);
@@ -237,13 +237,13 @@ bool TReport::RunEntry(std::string_view name, int mode, int previewCode, int& pr
     std::string refusal;
     try {
         PageFormEnvironment pageEnvironment;
-        pageEnvironment.measure = &environment->Measure();
-        pageEnvironment.printedAt = environment->Now();
+        pageEnvironment.measure = &environment->measure();
+        pageEnvironment.printedAt = environment->now();
         if (m_outputs.printer) {
-            pageEnvironment.printerFont = m_outputs.printer->CurrentFont();
-            pageEnvironment.printerPaper = m_outputs.printer->DefaultPaper();
+            pageEnvironment.printerFont = m_outputs.printer->currentFont();
+            pageEnvironment.printerPaper = m_outputs.printer->defaultPaper();
         }
-        std::unique_ptr<TReportStandard> form = CreateEntryForm(index, pageEnvironment, previewWidth, previewHeight);
+        std::unique_ptr<TReportStandard> form = createEntryForm(index, pageEnvironment, previewWidth, previewHeight);
         if (!form) throw std::runtime_error("unknown page form");
         form->QuickRep.exportButtons = previewCode == kExportPreviewCode;
 
@@ -266,7 +266,7 @@ bool TReport::RunEntry(std::string_view name, int mode, int previewCode, int& pr
             request.showThumbnails = form->QuickRep.showThumbnails;
             request.width = form->QuickRep.previewWidth;
             request.height = form->QuickRep.previewHeight;
-            done = m_outputs.preview->ShowPreview(pages, request);
+            done = m_outputs.preview->showPreview(pages, request);
             if (done) {
                 previewWidth = request.width;
                 previewHeight = request.height;
@@ -277,7 +277,7 @@ bool TReport::RunEntry(std::string_view name, int mode, int previewCode, int& pr
             request.copies = form->QuickRep.copies;
             request.duplex = form->QuickRep.duplex;
             request.extendedDuplex = form->QuickRep.extendedDuplex;
-            done = m_outputs.printer->PrintPages(pages, request);
+            done = m_outputs.printer->printPages(pages, request);
         }
         form->ReleaseForm();
         if (!done) {

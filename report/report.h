@@ -55,10 +55,10 @@ public:
     // The preview code that offers the PDF and Word exports in the preview.
     static constexpr int kExportPreviewCode = 5;
 
-    void SetOutputs(ReportOutputs outputs) { m_outputs = outputs; }
+    void setOutputs(ReportOutputs outputs) { m_outputs = outputs; }
     const ReportOutputs& outputs() const { return m_outputs; }
     // The preview size a form gets when the one asked for is 50 pixels or less.
-    void SetDefaultPreviewSize(int width, int height) {
+    void setDefaultPreviewSize(int width, int height) {
         m_defaultPreviewWidth = width;
         m_defaultPreviewHeight = height;
     }
@@ -77,14 +77,14 @@ public:
     // created with the settings, given the page settings and prepared. False with a
     // Greek text (UTF-8) when the entry is unknown or the page leaves no room for text.
     // lastPageCounter: the page counter on the last page.
-    bool PrepareEntry(int index, const PageFormEnvironment& environment, PageSet& pages, std::string& error,
+    bool prepareEntry(int index, const PageFormEnvironment& environment, PageSet& pages, std::string& error,
                       int* lastPageCounter = nullptr);
 
     // The entry last run.
     int currentEntry() const { return m_currentEntry; }
 
 private:
-    std::unique_ptr<TReportStandard> CreateEntryForm(int index, const PageFormEnvironment& environment,
+    std::unique_ptr<TReportStandard> createEntryForm(int index, const PageFormEnvironment& environment,
                                                      int previewWidth, int previewHeight);
 
     std::vector<std::unique_ptr<TReportAttr>> m_entries;

@@ -26,7 +26,7 @@ class PreviewPresenter {
 public:
     virtual ~PreviewPresenter() = default;
     // Shows the pages until the user closes the preview; false when it cannot.
-    virtual bool ShowPreview(const PageSet& pages, PreviewRequest& request) = 0;
+    virtual bool showPreview(const PageSet& pages, PreviewRequest& request) = 0;
 };
 
 struct PrintRequest {
@@ -42,23 +42,23 @@ class PrinterOutput {
 public:
     virtual ~PrinterOutput() = default;
     // The current printer's default paper, in portrait; A4 when there is no printer.
-    virtual PaperSize DefaultPaper() const = 0;
+    virtual PaperSize defaultPaper() const = 0;
     // The printer's current font: the report's text font until a report setup changes it.
-    virtual FontRecord CurrentFont() const = 0;
+    virtual FontRecord currentFont() const = 0;
     // Prints the pages on the current printer, honouring its first and last page;
     // false when there is no printer or printing failed.
-    virtual bool PrintPages(const PageSet& pages, const PrintRequest& request) = 0;
+    virtual bool printPages(const PageSet& pages, const PrintRequest& request) = 0;
 };
 
 class ReportOutputEnvironment {
 public:
     virtual ~ReportOutputEnvironment() = default;
-    virtual TextMeasure& Measure() = 0;
-    virtual PrintDateTime Now() = 0;
+    virtual TextMeasure& measure() = 0;
+    virtual PrintDateTime now() = 0;
     // The wait window with its text (UTF-8) and the hourglass cursor, then back.
-    virtual void ShowWait(const std::string& text) = 0;
-    virtual void HideWait() = 0;
-    virtual void SetBusyCursor(bool busy) = 0;
+    virtual void showWait(const std::string& text) = 0;
+    virtual void hideWait() = 0;
+    virtual void setBusyCursor(bool busy) = 0;
     // The one printer-problem warning.
     virtual void ShowPrintProblem() = 0;
 };

@@ -93,7 +93,7 @@ std::array<const TReportPart*, ReportPageProperties::kPartCount> ReportPagePrope
     return out;
 }
 
-const std::array<std::string_view, ReportPageProperties::kPartCount>& ReportPageProperties::PartNames() {
+const std::array<std::string_view, ReportPageProperties::kPartCount>& ReportPageProperties::partNames() {
     return kPartNames;
 }
 

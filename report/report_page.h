@@ -56,7 +56,7 @@ struct ReportPageProperties {
     // The parts in stream order, with their names.
     std::array<TReportPart*, kPartCount> parts();
     std::array<const TReportPart*, kPartCount> parts() const;
-    static const std::array<std::string_view, kPartCount>& PartNames();
+    static const std::array<std::string_view, kPartCount>& partNames();
 
     bool operator==(const ReportPageProperties&) const = default;
 };

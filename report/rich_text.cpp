@@ -50,7 +50,7 @@ void GrowByStep(Vector& entries) {
 
 }  // namespace
 
-int TRTFFontTbl::Find(std::string_view name, std::uint8_t charset) {
+int TRTFFontTbl::find(std::string_view name, std::uint8_t charset) {
     for (std::size_t i = 0; i < m_entries.size(); ++i) {
         if (m_entries[i].charset == charset && SameTextIgnoringCase(m_entries[i].name, name)) {
             return static_cast<int>(i);
@@ -61,7 +61,7 @@ int TRTFFontTbl::Find(std::string_view name, std::uint8_t charset) {
     return static_cast<int>(m_entries.size() - 1);
 }
 
-int TRTFColorTbl::Find(const TRTFColorInfo& color) {
+int TRTFColorTbl::find(const TRTFColorInfo& color) {
     for (std::size_t i = 0; i < m_entries.size(); ++i) {
         const TRTFColorInfo& e = m_entries[i];
         if (e.red == color.red && e.green == color.green && e.blue == color.blue) return static_cast<int>(i);
@@ -71,11 +71,11 @@ int TRTFColorTbl::Find(const TRTFColorInfo& color) {
     return static_cast<int>(m_entries.size() - 1);
 }
 
-std::string TRTFHeader::Text() const {
+std::string TRTFHeader::text() const {
     std::string text(kDocumentStart);
     text += kFontTableStart;
-    for (int i = 0; i < m_fonts.Count(); ++i) {
-        const TRTFFontInfo& font = m_fonts.Item(i);
+    for (int i = 0; i < m_fonts.count(); ++i) {
+        const TRTFFontInfo& font = m_fonts.item(i);
         // A name cannot hold the bytes that end the entry or the table.
         std::string name = font.name;
         std::erase_if(name, [](char c) { return c == '{' || c == '}' || c == '\\' || c == ';'; });
@@ -86,9 +86,9 @@ std::string TRTFHeader::Text() const {
     text += kFontTableEnd;
     text += kCrLf;
     text += kColorTableStart;
-    if (m_colors.Count() == 0) text += ";";
-    for (int i = 0; i < m_colors.Count(); ++i) {
-        const TRTFColorInfo& c = m_colors.Item(i);
+    if (m_colors.count() == 0) text += ";";
+    for (int i = 0; i < m_colors.count(); ++i) {
+        const TRTFColorInfo& c = m_colors.item(i);
         text += "\\red" + std::to_string(c.red) + "\\green" + std::to_string(c.green) + "\\blue" +
                 std::to_string(c.blue) + ";";
     }
@@ -96,7 +96,9 @@ std::string TRTFHeader::Text() const {
     return text;
 }
 
-TRichText::TRichText() { m_body.reserve(kBodyStep); }
+TRichText::TRichText() {
+    m_body.reserve(kBodyStep);
+}
 
 void TRichText::AddRaw(std::string_view bytes) {
     const std::size_t needed = m_body.size() + bytes.size();
@@ -113,7 +115,7 @@ void TRichText::AddFormat(std::string_view format, std::initializer_list<common:
 }
 
 void TRichText::SetFont(std::string_view name, std::uint8_t charset) {
-    const int index = m_header.Fonts().Find(name, charset);
+    const int index = m_header.fonts().find(name, charset);
     AddRaw("\\plain \\f");
     AddRaw(std::to_string(index));
     AddRaw(" ");
@@ -135,7 +137,7 @@ void TRichText::SetStyle(FontStyles styles) {
 void TRichText::SetColor(Color color) {
     const TRTFColorInfo info{static_cast<std::uint8_t>(color & 0xFF), static_cast<std::uint8_t>((color >> 8) & 0xFF),
                              static_cast<std::uint8_t>((color >> 16) & 0xFF)};
-    const int index = m_header.Colors().Find(info);
+    const int index = m_header.colors().find(info);
     AddRaw("\\cf");
     AddRaw(std::to_string(index));
     AddRaw(" ");
@@ -189,7 +191,7 @@ void TRichText::AddSuperscript(std::string_view bytes) {
 }
 
 std::string TRichText::GetDocument() const {
-    const std::string header = m_header.Text();
+    const std::string header = m_header.text();
     std::string document;
     document.reserve(header.size() + m_body.size() + 2);
     document += '{';

@@ -51,9 +51,9 @@ class TRTFFontTbl {
 public:
     // The entry's number, adding it when no entry has the same character set and a
     // name equal ignoring letter case.
-    int Find(std::string_view name, std::uint8_t charset);
-    int Count() const { return static_cast<int>(m_entries.size()); }
-    const TRTFFontInfo& Item(int index) const { return m_entries[static_cast<std::size_t>(index)]; }
+    int find(std::string_view name, std::uint8_t charset);
+    int count() const { return static_cast<int>(m_entries.size()); }
+    const TRTFFontInfo& item(int index) const { return m_entries[static_cast<std::size_t>(index)]; }
 
 private:
     std::vector<TRTFFontInfo> m_entries;
@@ -68,9 +68,9 @@ struct TRTFColorInfo {
 class TRTFColorTbl {
 public:
     // The entry's number, adding the colour when it is new (exact match).
-    int Find(const TRTFColorInfo& color);
-    int Count() const { return static_cast<int>(m_entries.size()); }
-    const TRTFColorInfo& Item(int index) const { return m_entries[static_cast<std::size_t>(index)]; }
+    int find(const TRTFColorInfo& color);
+    int count() const { return static_cast<int>(m_entries.size()); }
+    const TRTFColorInfo& item(int index) const { return m_entries[static_cast<std::size_t>(index)]; }
 
 private:
     std::vector<TRTFColorInfo> m_entries;
@@ -79,9 +79,9 @@ private:
 // The document start with the font and colour tables.
 class TRTFHeader {
 public:
-    TRTFFontTbl& Fonts() { return m_fonts; }
-    TRTFColorTbl& Colors() { return m_colors; }
-    std::string Text() const;
+    TRTFFontTbl& fonts() { return m_fonts; }
+    TRTFColorTbl& colors() { return m_colors; }
+    std::string text() const;
 
 private:
     TRTFFontTbl m_fonts;
@@ -108,14 +108,14 @@ public:
     void AddSuperscript(std::string_view bytes);
 
     // Room for a body of this many bytes, for a caller that knows the size ahead.
-    void Reserve(std::size_t bytes) { m_body.reserve(bytes); }
+    void reserve(std::size_t bytes) { m_body.reserve(bytes); }
 
     std::string GetDocument() const;
     // Writes the document at the stream's current position; false when the stream failed.
     bool SaveToStream(std::ostream& stream) const;
 
-    const std::string& Body() const { return m_body; }
-    TRTFHeader& Header() { return m_header; }
+    const std::string& body() const { return m_body; }
+    TRTFHeader& header() { return m_header; }
 
 private:
     TRTFHeader m_header;

@@ -66,7 +66,7 @@ void TReportCover0::PrepareForm(const PageFormEnvironment& environment) {
     LogoBand.enabled = false;
 }
 
-void TReportCover0::PlaceParts(const PageFormEnvironment& environment, const TReportPart& frame,
+void TReportCover0::placeParts(const PageFormEnvironment& environment, const TReportPart& frame,
                                const TReportPart& text1, const TReportPart& picture, const TReportPart& text2,
                                const std::optional<PictureRecord>& pictureData) {
     const PaperSize paper = PaperOf(QuickRep.paper, QuickRep.orientation, environment.printerPaper);
@@ -111,7 +111,7 @@ void TReportCover0::PlaceParts(const PageFormEnvironment& environment, const TRe
     QRImage1Visible = picture.visible && QRImage1Picture.hasGraphic();
 }
 
-bool TReportCover0::PrepareCover(const PageFormEnvironment& environment, PageSet& pages, std::string& error) {
+bool TReportCover0::prepareCover(const PageFormEnvironment& environment, PageSet& pages, std::string& error) {
     // One page: what lies below the cover area is cut off, as it would be on paper.
     Band band;
     band.height = QRBand1Height;
@@ -158,9 +158,9 @@ bool CoverPage(const ReportPageProperties& settings, const std::optional<Picture
     // The cover's own form: header and footer never print, whatever the settings say.
     form.PageTop.enabled = false;
     form.LogoBand.enabled = false;
-    form.PlaceParts(environment, settings.CoverPerigramma, settings.CoverText1, settings.CoverPicture,
+    form.placeParts(environment, settings.CoverPerigramma, settings.CoverText1, settings.CoverPicture,
                     settings.CoverText2, pictureData);
-    return form.PrepareCover(environment, pages, error);
+    return form.prepareCover(environment, pages, error);
 }
 
 }  // namespace report

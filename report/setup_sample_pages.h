@@ -36,11 +36,11 @@ public:
     // Places frame, text 1, picture and text 2 on the band, which fills the page
     // inside its margins (the form's page and margins must be set). picture: the
     // picture file's contents, none when it is missing or unreadable.
-    void PlaceParts(const PageFormEnvironment& environment, const TReportPart& frame, const TReportPart& text1,
+    void placeParts(const PageFormEnvironment& environment, const TReportPart& frame, const TReportPart& text1,
                     const TReportPart& picture, const TReportPart& text2,
                     const std::optional<PictureRecord>& pictureData);
     // The one cover page.
-    bool PrepareCover(const PageFormEnvironment& environment, PageSet& pages, std::string& error);
+    bool prepareCover(const PageFormEnvironment& environment, PageSet& pages, std::string& error);
 
     double QRBand1Height = 0;  // millimetres
     PageItem QRShape1;         // the frame, from the band's top-left corner

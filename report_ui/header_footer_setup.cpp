@@ -4,14 +4,14 @@
 #include <QPixmap>
 #include <QShowEvent>
 
-#include "ui_common/dialog_shared.h"
-#include "ui_common/help_system.h"
 #include "report/cover_layout.h"
-#include "ui_common/qt_text.h"
 #include "report_ui/hf_settings.h"
 #include "report_ui/picture_files.h"
 #include "report_ui/setup_services.h"
 #include "report_ui/setup_widgets.h"
+#include "ui_common/dialog_shared.h"
+#include "ui_common/help_system.h"
+#include "ui_common/qt_text.h"
 
 namespace report_ui {
 namespace {

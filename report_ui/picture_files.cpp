@@ -20,7 +20,7 @@ std::optional<report::PictureRecord> PictureRecordFromFile(const QString& path) 
     const QByteArray bytes = file.readAll();
     QImage image;
     if (!image.loadFromData(bytes)) return std::nullopt;
-    report::PictureRecord record = report::PictureRecord::FromImageFile(std::string_view(bytes.data(), bytes.size()));
+    report::PictureRecord record = report::PictureRecord::fromImageFile(std::string_view(bytes.data(), bytes.size()));
     if (record.hasGraphic()) return record;
     // Transparent parts show the white of the page.
     QImage flat(image.size(), QImage::Format_RGB32);
@@ -30,7 +30,7 @@ std::optional<report::PictureRecord> PictureRecordFromFile(const QString& path) 
     QBuffer buffer(&bmp);
     buffer.open(QIODevice::WriteOnly);
     if (!flat.save(&buffer, "BMP")) return std::nullopt;
-    record = report::PictureRecord::FromImageFile(std::string_view(bmp.data(), bmp.size()));
+    record = report::PictureRecord::fromImageFile(std::string_view(bmp.data(), bmp.size()));
     if (!record.hasGraphic()) return std::nullopt;
     return record;
 }

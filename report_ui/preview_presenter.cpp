@@ -56,7 +56,7 @@ PreviewWindowPresenter::PreviewWindowPresenter(QWidget* parent, PreviewServices&
       m_ini(ini),
       m_run(std::move(run)) {}
 
-bool PreviewWindowPresenter::ShowPreview(const report::PageSet& pages, report::PreviewRequest& request) {
+bool PreviewWindowPresenter::showPreview(const report::PageSet& pages, report::PreviewRequest& request) {
     PreviewOptions options;
     options.entryName = ui_common::FromCp(request.entryName);
     options.exportButtons = request.exportButtons;
@@ -98,22 +98,22 @@ QtReportOutputEnvironment::~QtReportOutputEnvironment() {
     while (m_busy-- > 0) QApplication::restoreOverrideCursor();
 }
 
-report::PrintDateTime QtReportOutputEnvironment::Now() {
+report::PrintDateTime QtReportOutputEnvironment::now() {
     const QDateTime now = QDateTime::currentDateTime();
     return {now.date().year(), now.date().month(),  now.date().day(),
             now.time().hour(), now.time().minute(), now.time().second()};
 }
 
-void QtReportOutputEnvironment::ShowWait(const std::string& text) {
+void QtReportOutputEnvironment::showWait(const std::string& text) {
     if (!m_wait) m_wait = std::make_unique<TInfoForm>(m_parent.data());
     m_wait->start(QString::fromStdString(text), false, false);
 }
 
-void QtReportOutputEnvironment::HideWait() {
+void QtReportOutputEnvironment::hideWait() {
     if (m_wait) m_wait->finish();
 }
 
-void QtReportOutputEnvironment::SetBusyCursor(bool busy) {
+void QtReportOutputEnvironment::setBusyCursor(bool busy) {
     if (busy) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         ++m_busy;
@@ -130,20 +130,20 @@ void QtReportOutputEnvironment::ShowPrintProblem() {
 PrinterDeviceOutput::PrinterDeviceOutput(QWidget* parent, QPrinter& printer, report::FontRecord currentFont)
     : m_parent(parent), m_printer(printer), m_font(std::move(currentFont)) {}
 
-report::PaperSize PrinterDeviceOutput::DefaultPaper() const {
+report::PaperSize PrinterDeviceOutput::defaultPaper() const {
     const QSizeF size = m_printer.pageLayout().pageSize().size(QPageSize::Millimeter);
     if (size.width() <= 0 || size.height() <= 0) return report::kA4Paper;
     return {std::min(size.width(), size.height()), std::max(size.width(), size.height())};
 }
 
-bool PrinterDeviceOutput::PrintPages(const report::PageSet& pages, const report::PrintRequest& request) {
+bool PrinterDeviceOutput::printPages(const report::PageSet& pages, const report::PrintRequest& request) {
     if (!m_printer.isValid()) return false;
     if (m_printer.docName().isEmpty()) m_printer.setDocName(ui_common::FromCp(request.title));
     m_printer.setCopyCount(std::max(request.copies, 1));
     if (request.duplex) m_printer.setDuplex(QPrinter::DuplexAuto);
     TInfoForm wait(m_parent.data());
     wait.start(QStringLiteral("Εκτύπωση τεύχους"), true, true);
-    const bool printed = report::QtPrinterOutput::PrintOn(
+    const bool printed = report::QtPrinterOutput::printOn(
         m_printer, pages, [&wait](int done, int total) { return wait.progress(done, total); });
     wait.finish();
     return printed || wait.cancelled();

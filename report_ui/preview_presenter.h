@@ -34,7 +34,7 @@ public:
     PreviewWindowPresenter(QWidget* parent, PreviewServices& services, std::filesystem::path programFolder,
                            const common::IniStore* ini = nullptr, PreviewRunner run = {});
 
-    bool ShowPreview(const report::PageSet& pages, report::PreviewRequest& request) override;
+    bool showPreview(const report::PageSet& pages, report::PreviewRequest& request) override;
 
 private:
     QPointer<QWidget> m_parent;
@@ -51,11 +51,11 @@ public:
     QtReportOutputEnvironment(QWidget* parent, std::function<void()> printProblem);
     ~QtReportOutputEnvironment() override;
 
-    report::TextMeasure& Measure() override { return m_measure; }
-    report::PrintDateTime Now() override;
-    void ShowWait(const std::string& text) override;
-    void HideWait() override;
-    void SetBusyCursor(bool busy) override;
+    report::TextMeasure& measure() override { return m_measure; }
+    report::PrintDateTime now() override;
+    void showWait(const std::string& text) override;
+    void hideWait() override;
+    void setBusyCursor(bool busy) override;
     void ShowPrintProblem() override;
 
 private:
@@ -73,9 +73,9 @@ class PrinterDeviceOutput : public report::PrinterOutput {
 public:
     PrinterDeviceOutput(QWidget* parent, QPrinter& printer, report::FontRecord currentFont);
 
-    report::PaperSize DefaultPaper() const override;
-    report::FontRecord CurrentFont() const override { return m_font; }
-    bool PrintPages(const report::PageSet& pages, const report::PrintRequest& request) override;
+    report::PaperSize defaultPaper() const override;
+    report::FontRecord currentFont() const override { return m_font; }
+    bool printPages(const report::PageSet& pages, const report::PrintRequest& request) override;
 
 private:
     QPointer<QWidget> m_parent;

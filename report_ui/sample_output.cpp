@@ -6,12 +6,12 @@
 #include <QScreen>
 
 #include "report/page_forms.h"
-#include "ui_common/qt_text.h"
 #include "report/qt/page_painter.h"
 #include "report/qt/qt_printer_output.h"
 #include "report/qt/qt_text_measure.h"
 #include "report_ui/setup_services.h"
 #include "report_ui/tprint_test.h"
+#include "ui_common/qt_text.h"
 
 namespace report_ui {
 namespace {
@@ -84,7 +84,7 @@ bool OutputSamplePages(QWidget* parent, const SetupEnvironment& environment, con
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(title);
     if (!PrepareSetupPrinter(parent, environment, printer, QStringLiteral("sample.pdf"))) return false;
-    if (!report::QtPrinterOutput::PrintOn(printer, pages)) {
+    if (!report::QtPrinterOutput::printOn(printer, pages)) {
         environment.services->printProblem(parent);
         return false;
     }

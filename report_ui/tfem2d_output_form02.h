@@ -18,7 +18,7 @@ class MessageSink;
 namespace report {
 class TPrintUtilities;
 class TProgramComputationUnit;
-}
+}  // namespace report
 
 namespace report_ui {
 

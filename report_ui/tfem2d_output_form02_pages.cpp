@@ -36,9 +36,9 @@ class OutputsInstalled {
 public:
     OutputsInstalled(report::TReport& report, report::ReportOutputs outputs)
         : m_report(report), m_previous(report.outputs()) {
-        m_report.SetOutputs(outputs);
+        m_report.setOutputs(outputs);
     }
-    ~OutputsInstalled() { m_report.SetOutputs(m_previous); }
+    ~OutputsInstalled() { m_report.setOutputs(m_previous); }
     OutputsInstalled(const OutputsInstalled&) = delete;
     OutputsInstalled& operator=(const OutputsInstalled&) = delete;
 

@@ -15,10 +15,10 @@
 #include <filesystem>
 #include <memory>
 
-#include "ui_common/form_close_help.h"
 #include "report/report.h"
 #include "report_ui/setup_environment.h"
 #include "report_ui/setup_services.h"
+#include "ui_common/form_close_help.h"
 
 namespace common {
 class IniStore;

@@ -7,10 +7,10 @@
 #include <QStandardPaths>
 #include <cmath>
 
-#include "ui_common/dialog_shared.h"
-#include "ui_common/help_system.h"
 #include "report_ui/setup_services.h"
 #include "report_ui/setup_widgets.h"
+#include "ui_common/dialog_shared.h"
+#include "ui_common/help_system.h"
 
 namespace report_ui {
 namespace {
@@ -89,8 +89,9 @@ void TPrintTest::FormCreate() {
     m_ListBox1->setToolTip(QStringLiteral("επιλέξτε με mouse ή shift-enter γραμματοσειρές"));
     NameAfter(m_ListBox1, m_Label1->text());
     m_Label1->setBuddy(m_ListBox1);
-    m_RadioGroup1->setItemTexts({ui_common::LocalText(QStringLiteral("Fonts Οθόνης"), QStringLiteral("Screen fonts")),
-                                 ui_common::LocalText(QStringLiteral("Fonts Εκτυπωτή"), QStringLiteral("Printer fonts"))});
+    m_RadioGroup1->setItemTexts(
+        {ui_common::LocalText(QStringLiteral("Fonts Οθόνης"), QStringLiteral("Screen fonts")),
+         ui_common::LocalText(QStringLiteral("Fonts Εκτυπωτή"), QStringLiteral("Printer fonts"))});
     m_RadioGroup1->setAccessibleName(QStringLiteral("Γραμματοσειρές"));
     m_PrintBtn->setText(QStringLiteral("Τεστ Εκτύπωσης"));
     m_PrintBtn->setToolTip(QStringLiteral("εκτύπωση επιλεγμένων γραμματοσειρών"));

@@ -7,8 +7,8 @@
 #include <QPushButton>
 #include <vector>
 
-#include "ui_common/form_close_help.h"
 #include "report_ui/setup_environment.h"
+#include "ui_common/form_close_help.h"
 
 class QPainter;
 class QPrinter;

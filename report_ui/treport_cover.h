@@ -10,10 +10,10 @@
 #include <QSpinBox>
 #include <array>
 
-#include "ui_common/form_close_help.h"
 #include "report/report_page.h"
 #include "report_ui/setup_environment.h"
 #include "report_ui/setup_services.h"
+#include "ui_common/form_close_help.h"
 
 namespace report_ui {
 

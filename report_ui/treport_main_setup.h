@@ -9,9 +9,9 @@
 #include <QSlider>
 #include <QSpinBox>
 
-#include "ui_common/form_ok_cancel_help.h"
 #include "report/graphic_values.h"
 #include "report_ui/setup_environment.h"
+#include "ui_common/form_ok_cancel_help.h"
 
 namespace report_ui {
 

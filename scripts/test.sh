@@ -1,13 +1,24 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test; then builds the core again under
-# AddressSanitizer and UndefinedBehaviorSanitizer and runs its tests there.
+# Builds everything, benchmarks included, and runs every test; then builds the core
+# again under AddressSanitizer and UndefinedBehaviorSanitizer and runs its tests there.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 
 jobs=$(nproc)
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
+# Every source keeps the repository's format (.clang-format); the constant tables
+# are fenced off with "// clang-format off" and "// clang-format on".
+source_dirs=()
+for d in common fees report cli app report_ui ui_common tests bench fuzz; do
+  if [ -d "$d" ]; then source_dirs+=("$d"); fi
+done
+if ! find "${source_dirs[@]}" \( -name '*.cpp' -o -name '*.h' \) -print0 | xargs -0 clang-format --dry-run -Werror; then
+  echo "Τα αρχεία παραπάνω θέλουν μορφοποίηση: clang-format -i ΑΡΧΕΙΟ" >&2
+  exit 1
+fi
+
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DKORVANE_BENCH=ON
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs" --timeout 900
 # The installed program: menu entry, AppStream data, file type, the example's report.

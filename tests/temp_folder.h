@@ -13,9 +13,8 @@ class TempFolder {
 public:
     TempFolder() {
         const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-        m_dir = std::filesystem::temp_directory_path() /
-                ("korvane-test-" + std::to_string(::getpid()) + "-" + std::string(info->test_suite_name()) + "-" +
-                 info->name());
+        m_dir = std::filesystem::temp_directory_path() / ("korvane-test-" + std::to_string(::getpid()) + "-" +
+                                                          std::string(info->test_suite_name()) + "-" + info->name());
         std::filesystem::remove_all(m_dir);
         std::filesystem::create_directories(m_dir);
     }

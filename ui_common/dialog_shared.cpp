@@ -176,8 +176,8 @@ void CaptionLabelOverRadioGroup(QLabel*& label, QGroupBox* group, QWidget* paren
     // A label laid over the group's top edge breaks the frame line as a group's own
     // title does: it is only as wide as its text and fills its background.
     label->setAutoFillBackground(true);
-    label->setGeometry(group->x() + offsetC, group->y() - a, std::min(group->width() - offsetC, label->sizeHint().width()),
-                       height);
+    label->setGeometry(group->x() + offsetC, group->y() - a,
+                       std::min(group->width() - offsetC, label->sizeHint().width()), height);
     label->raise();
     label->show();
     group->setTitle(QString());

@@ -46,10 +46,10 @@ using ReportHandler = std::function<void(const ReportRequest&)>;
 struct ReportSetupRequest {
     QWidget* mainWindow = nullptr;
     report::TPrintUtilities* printUtilities = nullptr;  // the main window's; reloaded afterwards
-    QPrinter* printer = nullptr;                         // the program's printer
-    std::filesystem::path programFolder;                 // where the cover pictures are looked for
-    QString printerFontName;                             // out: the printer's font
-    int printerFontPoints = 10;                          // out: its size
+    QPrinter* printer = nullptr;                        // the program's printer
+    std::filesystem::path programFolder;                // where the cover pictures are looked for
+    QString printerFontName;                            // out: the printer's font
+    int printerFontPoints = 10;                         // out: its size
 };
 
 using ReportSetupHandler = std::function<void(ReportSetupRequest&)>;

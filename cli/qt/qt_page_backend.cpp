@@ -37,18 +37,18 @@ void EnsureGuiApplication() {
 QtPageBackend::QtPageBackend() = default;
 QtPageBackend::~QtPageBackend() = default;
 
-report::TextMeasure& QtPageBackend::Measure() {
+report::TextMeasure& QtPageBackend::measure() {
     EnsureGuiApplication();
     if (!m_measure) m_measure = std::make_unique<report::QtTextMeasure>();
     return *m_measure;
 }
 
-report::PaperSize QtPageBackend::DefaultPaper() {
+report::PaperSize QtPageBackend::defaultPaper() {
     EnsureGuiApplication();
     return report::DefaultPrinterPaper();
 }
 
-bool QtPageBackend::Pdf(const report::PageSet& pages, const std::vector<int>& numbers,
+bool QtPageBackend::pdf(const report::PageSet& pages, const std::vector<int>& numbers,
                         const report::PrintDateTime& created, std::string& pdf, std::string& error) {
     EnsureGuiApplication();
     report::PdfDocumentInfo info;
@@ -63,7 +63,7 @@ bool QtPageBackend::Pdf(const report::PageSet& pages, const std::vector<int>& nu
     return true;
 }
 
-std::optional<report::RtfPicture> QtPageBackend::Picture(const report::PageSet& pages, const report::PageItem& item) {
+std::optional<report::RtfPicture> QtPageBackend::picture(const report::PageSet& pages, const report::PageItem& item) {
     EnsureGuiApplication();
     return report::PictureJpeg(pages, item);
 }

@@ -17,11 +17,11 @@ public:
     QtPageBackend();
     ~QtPageBackend() override;
 
-    report::TextMeasure& Measure() override;
-    report::PaperSize DefaultPaper() override;
-    bool Pdf(const report::PageSet& pages, const std::vector<int>& numbers, const report::PrintDateTime& created,
+    report::TextMeasure& measure() override;
+    report::PaperSize defaultPaper() override;
+    bool pdf(const report::PageSet& pages, const std::vector<int>& numbers, const report::PrintDateTime& created,
              std::string& pdf, std::string& error) override;
-    std::optional<report::RtfPicture> Picture(const report::PageSet& pages, const report::PageItem& item) override;
+    std::optional<report::RtfPicture> picture(const report::PageSet& pages, const report::PageItem& item) override;
 
 private:
     std::unique_ptr<report::QtTextMeasure> m_measure;

@@ -5,8 +5,8 @@
 #include <QPrinterInfo>
 #include <algorithm>
 
-#include "report/page_frame.h"
 #include "common/cp1253.h"
+#include "report/page_frame.h"
 #include "report/qt/page_painter.h"
 
 namespace report {
@@ -27,7 +27,7 @@ std::vector<int> PrinterPageNumbers(int pageCount, int firstPage, int lastPage) 
     return numbers;
 }
 
-bool QtPrinterOutput::PrintOn(QPrinter& printer, const PageSet& pages, const PageProgress& progress) {
+bool QtPrinterOutput::printOn(QPrinter& printer, const PageSet& pages, const PageProgress& progress) {
     if (pages.pages.empty()) return false;
     const std::vector<int> numbers =
         PrinterPageNumbers(static_cast<int>(pages.pages.size()), printer.fromPage(), printer.toPage());
@@ -38,7 +38,7 @@ bool QtPrinterOutput::PrintOn(QPrinter& printer, const PageSet& pages, const Pag
     return printer.printerState() != QPrinter::Error;
 }
 
-bool QtPrinterOutput::PrintPages(const PageSet& pages, const PrintRequest& request) {
+bool QtPrinterOutput::printPages(const PageSet& pages, const PrintRequest& request) {
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull()) return false;
     QPrinter printer(info, QPrinter::HighResolution);
@@ -53,7 +53,7 @@ bool QtPrinterOutput::PrintPages(const PageSet& pages, const PrintRequest& reque
         printer.setPrintRange(QPrinter::PageRange);
         printer.setFromTo(first, std::max(first, last));
     }
-    return PrintOn(printer, pages);
+    return printOn(printer, pages);
 }
 
 }  // namespace report

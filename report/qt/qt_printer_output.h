@@ -22,15 +22,15 @@ public:
 
     void setCurrentFont(const FontRecord& font) { m_font = font; }
 
-    PaperSize DefaultPaper() const override { return DefaultPrinterPaper(); }
-    FontRecord CurrentFont() const override { return m_font; }
+    PaperSize defaultPaper() const override { return DefaultPrinterPaper(); }
+    FontRecord currentFont() const override { return m_font; }
     // On the default printer; false when there is none or it fails.
-    bool PrintPages(const PageSet& pages, const PrintRequest& request) override;
+    bool printPages(const PageSet& pages, const PrintRequest& request) override;
 
     // On a printer the caller has set up (a print dialog's choice), from its first to
     // its last page; false when printing failed or the progress callback stopped it
     // (the job is then abandoned).
-    static bool PrintOn(QPrinter& printer, const PageSet& pages, const PageProgress& progress = {});
+    static bool printOn(QPrinter& printer, const PageSet& pages, const PageProgress& progress = {});
 
 private:
     FontRecord m_font;

@@ -4,8 +4,8 @@
 #include <QFontMetricsF>
 #include <QSet>
 
-#include "report/printed_text.h"
 #include "common/cp1253.h"
+#include "report/printed_text.h"
 
 namespace report {
 namespace {
@@ -39,7 +39,8 @@ QString PrintFamily(const std::string& settingsName, bool fixedPitch) {
     if (name == u"courier new" || name == u"courier") return QStringLiteral("Liberation Mono");
     if (name == u"arial" || name == u"helvetica" || name == u"ms sans serif") return QStringLiteral("Liberation Sans");
     if (name == u"times new roman" || name == u"times" || name == u"symbol") return QStringLiteral("Liberation Serif");
-    if (!name.isEmpty() && SystemHasFamily(name)) return QString::fromStdString(common::Cp1253ToUtf8(settingsName)).trimmed();
+    if (!name.isEmpty() && SystemHasFamily(name))
+        return QString::fromStdString(common::Cp1253ToUtf8(settingsName)).trimmed();
     return fixedPitch ? QStringLiteral("Liberation Mono") : QStringLiteral("Liberation Sans");
 }
 

@@ -5,6 +5,7 @@
 #include "common/files.h"
 #include "report/qt/rtf_reader.h"
 #include "report/render_report_lines.h"
+#include "report/rtf_font_size.h"
 
 namespace report {
 
@@ -52,8 +53,8 @@ void RichTextView::setWholeTextPointSize(int points) {
     if (!m_rtf.empty()) m_rtf = RtfWithFontSize(m_rtf, 2 * points);
 }
 
-bool RenderReportLines(RichTextView& box, std::span<const std::string> lines, std::string_view fontName,
-                       int sizeIndex, int extraIndent, QString* error) {
+bool RenderReportLines(RichTextView& box, std::span<const std::string> lines, std::string_view fontName, int sizeIndex,
+                       int extraIndent, QString* error) {
     return box.loadRtf(RenderReportLines(lines, fontName, sizeIndex, extraIndent), error);
 }
 

@@ -33,7 +33,7 @@ private:
 };
 
 // Renders the report lines (RenderReportLines of the core) and loads them into the box.
-bool RenderReportLines(RichTextView& box, std::span<const std::string> lines, std::string_view fontName,
-                       int sizeIndex, int extraIndent, QString* error = nullptr);
+bool RenderReportLines(RichTextView& box, std::span<const std::string> lines, std::string_view fontName, int sizeIndex,
+                       int extraIndent, QString* error = nullptr);
 
 }  // namespace report

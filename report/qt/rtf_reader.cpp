@@ -8,57 +8,19 @@
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <array>
-#include <charconv>
+#include <algorithm>
+#include <functional>
 #include <unordered_map>
 #include <vector>
 
 #include "common/code_pages.h"
-#include "common/cp1253.h"
+#include "report/rtf_tokenizer.h"
 
 namespace report {
 namespace {
 
-using CodeTable = std::array<char16_t, 256>;
-
-CodeTable TableOf(char32_t (*codePoint)(unsigned char)) {
-    CodeTable t{};
-    for (int b = 0; b < 256; ++b) t[b] = static_cast<char16_t>(codePoint(static_cast<unsigned char>(b)));
-    return t;
-}
-
-const CodeTable& Cp1252Table() {
-    static const CodeTable table = TableOf(common::Cp1252ToCodePoint);
-    return table;
-}
-
-const CodeTable& Cp1251Table() {
-    static const CodeTable table = TableOf(common::Cp1251ToCodePoint);
-    return table;
-}
-
-const CodeTable& Cp1253Table() {
-    static const CodeTable table = TableOf(common::Cp1253ToCodePoint);
-    return table;
-}
-
-const CodeTable& TableOfCodePage(int codePage) {
-    switch (codePage) {
-        case 1251: return Cp1251Table();
-        case 1253: return Cp1253Table();
-        default: return Cp1252Table();
-    }
-}
-
-// The code page of a font character set; 0 means the document's own.
-int CodePageOfCharset(int charset) {
-    switch (charset) {
-        case 0: return 1252;
-        case 161: return 1253;
-        case 204: return 1251;
-        default: return 0;
-    }
-}
+using common::CodePageTable;
+using TokenKind = RtfToken::Kind;
 
 struct CharState {
     int font = -1;  // table number; -1 the default font
@@ -67,9 +29,32 @@ struct CharState {
     bool italic = false;
     bool underline = false;
     bool strikeOut = false;
-    int color = -1;     // table number; -1 automatic
-    int vertical = 0;   // 1 superscript, -1 subscript
+    int color = -1;    // table number; -1 automatic
+    int vertical = 0;  // 1 superscript, -1 subscript
     bool operator==(const CharState&) const = default;
+};
+
+struct CharStateHash {
+    std::size_t operator()(const CharState& s) const noexcept {
+        std::size_t h = std::hash<int>{}(s.font);
+        const auto mix = [&h](int value) {
+            h ^= std::hash<int>{}(value) + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
+        };
+        mix(s.halfPoints);
+        mix(s.color);
+        mix(s.vertical);
+        mix((s.bold ? 1 : 0) | (s.italic ? 2 : 0) | (s.underline ? 4 : 0) | (s.strikeOut ? 8 : 0));
+        return h;
+    }
+};
+
+// Equality of two states that counts how often it was asked.
+struct CountingEqual {
+    std::size_t* comparisons;
+    bool operator()(const CharState& a, const CharState& b) const {
+        ++*comparisons;
+        return a == b;
+    }
 };
 
 enum class Destination { Text, FontTable, ColorTable, Skip };
@@ -91,13 +76,39 @@ struct FontEntry {
 // hostile file cannot make the reader's state stack grow without bound.
 constexpr std::size_t kMaxDepth = 2000;
 
+// A toggle such as "\b" is on without a number or with any number but 0.
+bool IsOn(const RtfToken& word) {
+    return !word.hasParameter || word.parameter != 0;
+}
+
 class Reader {
 public:
-    Reader(std::string_view rtf, QTextDocument& document) : m_rtf(rtf), m_cursor(&document) {}
+    Reader(std::string_view rtf, QTextDocument& document) : m_tokens(rtf), m_cursor(&document) {}
+    Reader(const Reader&) = delete;
+    Reader& operator=(const Reader&) = delete;
     void run();
+    const RtfReadCounts& counts() const { return m_counts; }
 
 private:
-    void controlWord(std::string_view word, bool hasParameter, int parameter);
+    // What a control word of the document's text does.
+    struct TextWord {
+        void (*handle)(Reader& reader, Group& group, const RtfToken& word) = nullptr;
+        bool endsHeader = false;  // a word that starts the text: blanks from now on are text
+    };
+    static const std::unordered_map<std::string_view, Destination>& destinationWords();
+    static const std::unordered_map<std::string_view, TextWord>& textWords();
+    template <Qt::AlignmentFlag A>
+    static void align(Reader&, Group& group, const RtfToken&) {
+        group.alignment = A;
+    }
+    template <char16_t C>
+    static void insert(Reader& reader, Group&, const RtfToken&) {
+        reader.character(C);
+    }
+
+    void controlWord(const RtfToken& word);
+    void fontTableWord(const RtfToken& word);
+    void colorTableWord(const RtfToken& word);
     void controlSymbol(char symbol);
     void openGroup();
     void closeGroup();
@@ -109,13 +120,13 @@ private:
     void finishDocument();
     void setAlignment();
     QTextCharFormat charFormat(const CharState& s) const;
-    const CodeTable& currentTable();
+    const CodePageTable& currentTable();
+    void forgetFormats();
 
     Group& top() { return m_groups.back(); }
     const Group& top() const { return m_groups.back(); }
 
-    std::string_view m_rtf;
-    std::size_t m_pos = 0;
+    RtfTokenizer m_tokens;
     QTextCursor m_cursor;
     std::vector<Group> m_groups;
     std::size_t m_flatDepth = 0;  // groups past kMaxDepth
@@ -130,81 +141,160 @@ private:
     int m_documentCodePage = 1252;
     std::vector<QColor> m_colors;
     int m_red = -1, m_green = -1, m_blue = -1;
-    int m_fontNumber = -1;     // the font table entry being read
+    int m_fontNumber = -1;  // the font table entry being read
     QString m_fontName;
 
     // The code table of the last font looked up; the font table's entries can change it.
     int m_tableFont = -2;
-    const CodeTable* m_table = nullptr;
-    // Formats already made: a report has only a handful of distinct runs.
-    std::vector<std::pair<CharState, QTextCharFormat>> m_formats;
+    const CodePageTable* m_table = nullptr;
+    RtfReadCounts m_counts;
+    // Formats already made, by state: a report has a handful, but a document may give
+    // every run a colour of its own, so finding one must not mean trying them all.
+    std::unordered_map<CharState, QTextCharFormat, CharStateHash, CountingEqual> m_formats{
+        16, CharStateHash{}, CountingEqual{&m_counts.formatComparisons}};
 
-    QString m_pending;         // text not yet inserted, all in m_pendingState
+    QString m_pending;  // text not yet inserted, all in m_pendingState
     CharState m_pendingState;
-    int m_skipChars = 0;       // fallback characters of a "\u" still to pass over
+    int m_skipChars = 0;  // fallback characters of a "\u" still to pass over
 };
+
+const std::unordered_map<std::string_view, Destination>& Reader::destinationWords() {
+    static const std::unordered_map<std::string_view, Destination> table = {
+        {"fonttbl", Destination::FontTable}, {"colortbl", Destination::ColorTable},
+        {"stylesheet", Destination::Skip},   {"info", Destination::Skip},
+        {"pict", Destination::Skip},         {"object", Destination::Skip},
+        {"header", Destination::Skip},       {"headerl", Destination::Skip},
+        {"headerr", Destination::Skip},      {"headerf", Destination::Skip},
+        {"footer", Destination::Skip},       {"footerl", Destination::Skip},
+        {"footerr", Destination::Skip},      {"footerf", Destination::Skip},
+        {"footnote", Destination::Skip},     {"fldinst", Destination::Skip},
+        {"listtable", Destination::Skip},    {"listoverridetable", Destination::Skip},
+        {"revtbl", Destination::Skip},       {"rsidtbl", Destination::Skip},
+        {"filetbl", Destination::Skip},      {"bkmkstart", Destination::Skip},
+        {"bkmkend", Destination::Skip},      {"xe", Destination::Skip},
+        {"tc", Destination::Skip},           {"txe", Destination::Skip},
+        {"rxe", Destination::Skip},          {"template", Destination::Skip},
+        {"annotation", Destination::Skip},   {"atnid", Destination::Skip},
+        {"atnauthor", Destination::Skip},    {"pn", Destination::Skip},
+        {"shp", Destination::Skip},          {"nonshppict", Destination::Skip},
+        {"themedata", Destination::Skip},    {"colorschememapping", Destination::Skip},
+        {"latentstyles", Destination::Skip}, {"datastore", Destination::Skip},
+        {"generator", Destination::Skip},    {"xmlnstbl", Destination::Skip},
+        {"mmathPr", Destination::Skip},      {"pgdsctbl", Destination::Skip},
+    };
+    return table;
+}
+
+const std::unordered_map<std::string_view, Reader::TextWord>& Reader::textWords() {
+    using Word = const RtfToken&;
+    const auto paragraph = [](Reader& r, Group&, Word) { r.paragraph(); };
+    const auto underline = [](Reader&, Group& g, Word w) { g.chars.underline = IsOn(w); };
+    const auto strikeOut = [](Reader&, Group& g, Word w) { g.chars.strikeOut = IsOn(w); };
+    const auto tab = &insert<u'\t'>;
+    static const std::unordered_map<std::string_view, TextWord> table = {
+        // Table rows, sections and pages end a paragraph too.
+        {"par", {paragraph, true}},
+        {"row", {paragraph}},
+        {"sect", {paragraph}},
+        {"page", {paragraph}},
+        {"nestrow", {paragraph}},
+        {"pard", {&align<Qt::AlignLeft>, true}},
+        {"ql", {&align<Qt::AlignLeft>}},
+        {"qc", {&align<Qt::AlignHCenter>}},
+        {"qr", {&align<Qt::AlignRight>}},
+        {"qj", {&align<Qt::AlignJustify>}},
+        {"qd", {&align<Qt::AlignJustify>}},
+        {"plain", {[](Reader&, Group& g, Word) { g.chars = CharState{}; }, true}},
+        {"sectd", {nullptr, true}},
+
+        {"f", {[](Reader&, Group& g, Word w) { g.chars.font = w.parameter; }}},
+        {"fs", {[](Reader&, Group& g, Word w) {
+             if (w.hasParameter && w.parameter > 0 && w.parameter <= 3276) g.chars.halfPoints = w.parameter;
+         }}},
+        {"b", {[](Reader&, Group& g, Word w) { g.chars.bold = IsOn(w); }}},
+        {"i", {[](Reader&, Group& g, Word w) { g.chars.italic = IsOn(w); }}},
+        {"ul", {underline}},
+        {"uld", {underline}},
+        {"uldb", {underline}},
+        {"ulw", {underline}},
+        {"uldash", {underline}},
+        {"ulth", {underline}},
+        {"ulwave", {underline}},
+        {"uldashd", {underline}},
+        {"uldashdd", {underline}},
+        {"ulnone", {[](Reader&, Group& g, Word) { g.chars.underline = false; }}},
+        {"strike", {strikeOut}},
+        {"striked", {strikeOut}},
+        {"cf", {[](Reader&, Group& g, Word w) { g.chars.color = w.parameter; }}},
+        {"super", {[](Reader&, Group& g, Word w) { g.chars.vertical = IsOn(w) ? 1 : 0; }}},
+        {"sub", {[](Reader&, Group& g, Word w) { g.chars.vertical = IsOn(w) ? -1 : 0; }}},
+        {"nosupersub", {[](Reader&, Group& g, Word) { g.chars.vertical = 0; }}},
+
+        {"deff", {[](Reader& r, Group&, Word w) {
+             r.m_defaultFont = w.parameter;
+             r.forgetFormats();
+         }}},
+        {"ansicpg", {[](Reader& r, Group&, Word w) {
+             if (common::IsKnownCodePage(w.parameter)) r.m_documentCodePage = w.parameter;
+             r.m_tableFont = -2;
+         }}},
+        {"uc", {[](Reader&, Group& g, Word w) { g.unicodeSkip = std::max(0, w.parameter); }}},
+        {"u",
+         {[](Reader& r, Group& g, Word w) {
+              const int code = w.parameter < 0 ? w.parameter + 65536 : w.parameter;
+              r.character(static_cast<char16_t>(code));
+              r.m_skipChars = g.unicodeSkip;  // the fallback follows
+          },
+          true}},
+
+        {"tab", {tab, true}},
+        {"cell", {tab}},
+        {"nestcell", {tab}},
+        {"line", {&insert<u'\u2028'>, true}},  // QChar::LineSeparator
+        {"emdash", {&insert<u'\u2014'>}},
+        {"endash", {&insert<u'\u2013'>}},
+        {"emspace", {&insert<u'\u2003'>}},
+        {"enspace", {&insert<u'\u2002'>}},
+        {"bullet", {&insert<u'\u2022'>}},
+        {"lquote", {&insert<u'\u2018'>}},
+        {"rquote", {&insert<u'\u2019'>}},
+        {"ldblquote", {&insert<u'\u201C'>}},
+        {"rdblquote", {&insert<u'\u201D'>}},
+    };
+    return table;
+}
 
 void Reader::run() {
     m_cursor.beginEditBlock();
     m_groups.push_back(Group{});
     top().destination = Destination::Skip;  // nothing counts before the first group
-    while (m_pos < m_rtf.size() && !m_ended) {
-        const char c = m_rtf[m_pos];
-        if (c == '{') {
-            ++m_pos;
-            openGroup();
-            m_groupStart = true;
-            continue;
-        }
-        if (c == '}') {
-            ++m_pos;
-            closeGroup();
-            m_groupStart = false;
-            continue;
-        }
-        if (c == '\\') {
-            ++m_pos;
-            if (m_pos >= m_rtf.size()) break;
-            const char n = m_rtf[m_pos];
-            const bool letter = (n >= 'a' && n <= 'z') || (n >= 'A' && n <= 'Z');
-            if (!letter) {
-                ++m_pos;
-                controlSymbol(n);
-                m_groupStart = false;
+    for (RtfToken t = m_tokens.next(); t.kind != TokenKind::End && !m_ended; t = m_tokens.next()) {
+        switch (t.kind) {
+            case TokenKind::GroupStart:
+                openGroup();
+                m_groupStart = true;
                 continue;
-            }
-            const std::size_t start = m_pos;
-            while (m_pos < m_rtf.size() && m_pos - start < 32 &&
-                   ((m_rtf[m_pos] >= 'a' && m_rtf[m_pos] <= 'z') || (m_rtf[m_pos] >= 'A' && m_rtf[m_pos] <= 'Z'))) {
-                ++m_pos;
-            }
-            const std::string_view word = m_rtf.substr(start, m_pos - start);
-            bool hasParameter = false;
-            long long parameter = 0;
-            bool negative = false;
-            if (m_pos < m_rtf.size() && m_rtf[m_pos] == '-') {
-                negative = true;
-                ++m_pos;
-            }
-            std::size_t digits = 0;
-            while (m_pos < m_rtf.size() && m_rtf[m_pos] >= '0' && m_rtf[m_pos] <= '9') {
-                if (digits < 10) parameter = parameter * 10 + (m_rtf[m_pos] - '0');
-                ++digits;
-                ++m_pos;
-            }
-            hasParameter = digits > 0;
-            if (negative) parameter = -parameter;
-            if (parameter > 2147483647LL) parameter = 2147483647LL;
-            if (parameter < -2147483647LL) parameter = -2147483647LL;
-            if (m_pos < m_rtf.size() && m_rtf[m_pos] == ' ') ++m_pos;
-            controlWord(word, hasParameter, static_cast<int>(parameter));
-            m_groupStart = false;
-            continue;
+            case TokenKind::GroupEnd:
+                closeGroup();
+                break;
+            case TokenKind::ControlWord:
+                controlWord(t);
+                break;
+            case TokenKind::ControlSymbol:
+                controlSymbol(t.symbol);
+                break;
+            case TokenKind::HexByte:
+                byte(t.byte);
+                break;
+            case TokenKind::Binary:
+                break;  // pictures and objects: nothing this reader shows
+            case TokenKind::Byte:
+                if (t.byte != '\r' && t.byte != '\n') byte(t.byte);  // raw line breaks are layout
+                break;
+            case TokenKind::End:
+                break;
         }
-        ++m_pos;
         m_groupStart = false;
-        if (c == '\r' || c == '\n') continue;
-        byte(static_cast<unsigned char>(c));
     }
     if (!m_ended) finishDocument();  // a document cut short keeps what it had
     m_cursor.endEditBlock();
@@ -253,81 +343,42 @@ void Reader::finishDocument() {
 
 void Reader::controlSymbol(char symbol) {
     switch (symbol) {
-        case '\'': {
-            // Two hexadecimal digits; a broken escape is passed over.
-            int value = 0;
-            std::size_t used = 0;
-            while (used < 2 && m_pos < m_rtf.size()) {
-                const char h = m_rtf[m_pos];
-                int d = -1;
-                if (h >= '0' && h <= '9') d = h - '0';
-                else if (h >= 'a' && h <= 'f') d = h - 'a' + 10;
-                else if (h >= 'A' && h <= 'F') d = h - 'A' + 10;
-                if (d < 0) break;
-                value = value * 16 + d;
-                ++used;
-                ++m_pos;
-            }
-            if (used > 0) byte(static_cast<unsigned char>(value));
-            break;
-        }
         case '\\':
         case '{':
-        case '}': byte(static_cast<unsigned char>(symbol)); break;
-        case '~': character(0x00A0); break;
-        case '_': character(0x2011); break;
-        case '-': break;  // an optional hyphen
+        case '}':
+            byte(static_cast<unsigned char>(symbol));
+            break;
+        case '~':
+            character(0x00A0);
+            break;
+        case '_':
+            character(0x2011);
+            break;
+        case '-':
+            break;  // an optional hyphen
         case '*':
-            // A destination this reader does not know unless it is listed below.
+            // A destination this reader does not know unless its word is listed.
             if (m_groupStart) top().destination = Destination::Skip;
             break;
         case '\r':
-        case '\n': paragraph(); break;
-        case '\t': character(u'\t'); break;
-        default: break;
+        case '\n':
+            paragraph();
+            break;
+        case '\t':
+            character(u'\t');
+            break;
+        default:
+            break;
     }
 }
 
-void Reader::controlWord(std::string_view word, bool hasParameter, int parameter) {
+void Reader::controlWord(const RtfToken& word) {
     Group& g = top();
-    CharState& s = g.chars;
-    const bool on = !hasParameter || parameter != 0;
-    const Destination d = g.destination;
+    if (g.destination == Destination::Skip) return;
 
     // Destinations first: they decide what the rest of the group is.
-    static const std::unordered_map<std::string_view, Destination> kDestinations = {
-        {"fonttbl", Destination::FontTable}, {"colortbl", Destination::ColorTable},
-        {"stylesheet", Destination::Skip},   {"info", Destination::Skip},
-        {"pict", Destination::Skip},         {"object", Destination::Skip},
-        {"header", Destination::Skip},       {"headerl", Destination::Skip},
-        {"headerr", Destination::Skip},      {"headerf", Destination::Skip},
-        {"footer", Destination::Skip},       {"footerl", Destination::Skip},
-        {"footerr", Destination::Skip},      {"footerf", Destination::Skip},
-        {"footnote", Destination::Skip},     {"fldinst", Destination::Skip},
-        {"listtable", Destination::Skip},    {"listoverridetable", Destination::Skip},
-        {"revtbl", Destination::Skip},       {"rsidtbl", Destination::Skip},
-        {"filetbl", Destination::Skip},      {"bkmkstart", Destination::Skip},
-        {"bkmkend", Destination::Skip},      {"xe", Destination::Skip},
-        {"tc", Destination::Skip},           {"txe", Destination::Skip},
-        {"rxe", Destination::Skip},          {"template", Destination::Skip},
-        {"annotation", Destination::Skip},   {"atnid", Destination::Skip},
-        {"atnauthor", Destination::Skip},    {"pn", Destination::Skip},
-        {"shp", Destination::Skip},          {"nonshppict", Destination::Skip},
-        {"themedata", Destination::Skip},    {"colorschememapping", Destination::Skip},
-        {"latentstyles", Destination::Skip}, {"datastore", Destination::Skip},
-        {"generator", Destination::Skip},    {"xmlnstbl", Destination::Skip},
-        {"mmathPr", Destination::Skip},      {"pgdsctbl", Destination::Skip},
-    };
-    if (word == "bin") {
-        // Binary data of the given length, passed over whole even in a skipped group:
-        // its bytes may look like braces.
-        const std::size_t n = hasParameter && parameter > 0 ? static_cast<std::size_t>(parameter) : 0;
-        m_pos = std::min(m_rtf.size(), m_pos + n);
-        return;
-    }
-    if (d == Destination::Skip) return;
-    const auto dest = kDestinations.find(word);
-    if (dest != kDestinations.end()) {
+    const auto dest = destinationWords().find(word.word);
+    if (dest != destinationWords().end()) {
         flush();
         g.destination = dest->second;
         if (g.destination == Destination::FontTable) {
@@ -337,120 +388,56 @@ void Reader::controlWord(std::string_view word, bool hasParameter, int parameter
         if (g.destination == Destination::ColorTable) m_red = m_green = m_blue = -1;
         return;
     }
+    if (g.destination == Destination::FontTable) return fontTableWord(word);
+    if (g.destination == Destination::ColorTable) return colorTableWord(word);
 
-    if (d == Destination::FontTable) {
-        m_tableFont = -2;
-        m_formats.clear();
-        if (word == "f") {
-            if (m_fontNumber >= 0 && !m_fontName.trimmed().isEmpty()) m_fonts[m_fontNumber].family = m_fontName.trimmed();
-            m_fontNumber = parameter;
-            m_fontName.clear();
-            m_fonts[m_fontNumber];
-        } else if (word == "fcharset" && m_fontNumber >= 0) {
-            m_fonts[m_fontNumber].charset = parameter;
-            if (m_fonts[m_fontNumber].codePage == 0) m_fonts[m_fontNumber].codePage = CodePageOfCharset(parameter);
-        } else if (word == "cpg" && m_fontNumber >= 0) {
-            if (parameter == 1251 || parameter == 1252 || parameter == 1253) m_fonts[m_fontNumber].codePage = parameter;
-        }
-        return;
-    }
-    if (d == Destination::ColorTable) {
-        if (word == "red") m_red = parameter;
-        else if (word == "green") m_green = parameter;
-        else if (word == "blue") m_blue = parameter;
-        return;
-    }
-
-    if (word == "par" || word == "pard" || word == "plain" || word == "sectd" || word == "u" || word == "tab" ||
-        word == "line") {
-        m_inHeader = false;
-    }
-    if (word == "par" || word == "row" || word == "sect" || word == "page" || word == "nestrow") {
-        paragraph();
-    } else if (word == "pard") {
-        g.alignment = Qt::AlignLeft;
-    } else if (word == "plain") {
-        s = CharState{};
-    } else if (word == "ql") {
-        g.alignment = Qt::AlignLeft;
-    } else if (word == "qc") {
-        g.alignment = Qt::AlignHCenter;
-    } else if (word == "qr") {
-        g.alignment = Qt::AlignRight;
-    } else if (word == "qj" || word == "qd") {
-        g.alignment = Qt::AlignJustify;
-    } else if (word == "f") {
-        s.font = parameter;
-    } else if (word == "fs") {
-        if (hasParameter && parameter > 0 && parameter <= 3276) s.halfPoints = parameter;
-    } else if (word == "b") {
-        s.bold = on;
-    } else if (word == "i") {
-        s.italic = on;
-    } else if (word == "ul" || word == "uld" || word == "uldb" || word == "ulw" || word == "uldash" ||
-               word == "ulth" || word == "ulwave" || word == "uldashd" || word == "uldashdd") {
-        s.underline = on;
-    } else if (word == "ulnone") {
-        s.underline = false;
-    } else if (word == "strike" || word == "striked") {
-        s.strikeOut = on;
-    } else if (word == "cf") {
-        s.color = parameter;
-    } else if (word == "super") {
-        s.vertical = on ? 1 : 0;
-    } else if (word == "sub") {
-        s.vertical = on ? -1 : 0;
-    } else if (word == "nosupersub") {
-        s.vertical = 0;
-    } else if (word == "deff") {
-        m_defaultFont = parameter;
-        m_tableFont = -2;
-        m_formats.clear();
-    } else if (word == "ansicpg") {
-        if (parameter == 1251 || parameter == 1252 || parameter == 1253) m_documentCodePage = parameter;
-        m_tableFont = -2;
-    } else if (word == "uc") {
-        g.unicodeSkip = std::max(0, parameter);
-    } else if (word == "u") {
-        int code = parameter;
-        if (code < 0) code += 65536;
-        character(static_cast<char16_t>(code));
-        m_skipChars = g.unicodeSkip;
-        return;  // the fallback follows
-    } else if (word == "tab" || word == "cell" || word == "nestcell") {
-        character(u'\t');
-    } else if (word == "line") {
-        character(QChar::LineSeparator);
-    } else if (word == "emdash") {
-        character(0x2014);
-    } else if (word == "endash") {
-        character(0x2013);
-    } else if (word == "emspace") {
-        character(0x2003);
-    } else if (word == "enspace") {
-        character(0x2002);
-    } else if (word == "bullet") {
-        character(0x2022);
-    } else if (word == "lquote") {
-        character(0x2018);
-    } else if (word == "rquote") {
-        character(0x2019);
-    } else if (word == "ldblquote") {
-        character(0x201C);
-    } else if (word == "rdblquote") {
-        character(0x201D);
-    }
-    // Every other control word changes nothing that this reader shows.
-    m_skipChars = 0;
+    m_skipChars = 0;  // a control word ends the fallback of a "\u" ("\u" itself starts one)
+    const auto known = textWords().find(word.word);
+    if (known == textWords().end()) return;  // every other word changes nothing this reader shows
+    if (known->second.endsHeader) m_inHeader = false;
+    if (known->second.handle) known->second.handle(*this, g, word);
 }
 
-const CodeTable& Reader::currentTable() {
+void Reader::fontTableWord(const RtfToken& word) {
+    // Any word here may change a font that formats and the code table were made from.
+    m_tableFont = -2;
+    m_formats.clear();
+    const int p = word.parameter;
+    if (word.word == "f") {
+        if (m_fontNumber >= 0 && !m_fontName.trimmed().isEmpty()) m_fonts[m_fontNumber].family = m_fontName.trimmed();
+        m_fontNumber = p;
+        m_fontName.clear();
+        m_fonts[m_fontNumber];
+    } else if (word.word == "fcharset" && m_fontNumber >= 0) {
+        FontEntry& font = m_fonts[m_fontNumber];
+        font.charset = p;
+        if (font.codePage == 0) font.codePage = common::CodePageOfCharset(p);
+    } else if (word.word == "cpg" && m_fontNumber >= 0) {
+        if (common::IsKnownCodePage(p)) m_fonts[m_fontNumber].codePage = p;
+    }
+}
+
+void Reader::colorTableWord(const RtfToken& word) {
+    if (word.word == "red")
+        m_red = word.parameter;
+    else if (word.word == "green")
+        m_green = word.parameter;
+    else if (word.word == "blue")
+        m_blue = word.parameter;
+}
+
+void Reader::forgetFormats() {
+    m_tableFont = -2;
+    m_formats.clear();
+}
+
+const CodePageTable& Reader::currentTable() {
     const int font = top().chars.font >= 0 ? top().chars.font : m_defaultFont;
     if (font != m_tableFont || !m_table) {
         const auto it = m_fonts.find(font);
         int codePage = it != m_fonts.end() ? it->second.codePage : 0;
         if (codePage == 0) codePage = m_documentCodePage;
-        m_table = &TableOfCodePage(codePage);
+        m_table = &common::CodePageTableOf(codePage);
         m_tableFont = font;
     }
     return *m_table;
@@ -465,10 +452,10 @@ void Reader::byte(unsigned char b) {
     }
     if (d == Destination::ColorTable) {
         if (b == ';') {
-            m_colors.push_back(m_red < 0 && m_green < 0 && m_blue < 0
-                                   ? QColor()
-                                   : QColor(std::clamp(m_red, 0, 255), std::clamp(m_green, 0, 255),
-                                            std::clamp(m_blue, 0, 255)));
+            m_colors.push_back(
+                m_red < 0 && m_green < 0 && m_blue < 0
+                    ? QColor()
+                    : QColor(std::clamp(m_red, 0, 255), std::clamp(m_green, 0, 255), std::clamp(m_blue, 0, 255)));
             m_red = m_green = m_blue = -1;
         }
         return;
@@ -476,8 +463,9 @@ void Reader::byte(unsigned char b) {
     if (d == Destination::FontTable) {
         // A font's name is in its own character set when the entry gave one.
         const auto font = m_fonts.find(m_fontNumber);
-        const int codePage = font != m_fonts.end() && font->second.codePage ? font->second.codePage : m_documentCodePage;
-        fontTableText(TableOfCodePage(codePage)[b]);
+        const int codePage =
+            font != m_fonts.end() && font->second.codePage ? font->second.codePage : m_documentCodePage;
+        fontTableText(common::CodePageTableOf(codePage)[b]);
         return;
     }
     if (b == '\t') {
@@ -530,18 +518,13 @@ QTextCharFormat Reader::charFormat(const CharState& s) const {
 
 void Reader::flush() {
     if (m_pending.isEmpty()) return;
-    const QTextCharFormat* format = nullptr;
-    for (const auto& [state, made] : m_formats) {
-        if (state == m_pendingState) {
-            format = &made;
-            break;
-        }
+    auto format = m_formats.find(m_pendingState);
+    if (format == m_formats.end()) {
+        format = m_formats.emplace(m_pendingState, charFormat(m_pendingState)).first;
+        ++m_counts.formats;
     }
-    if (!format) {
-        m_formats.emplace_back(m_pendingState, charFormat(m_pendingState));
-        format = &m_formats.back().second;
-    }
-    m_cursor.insertText(m_pending, *format);
+    m_cursor.insertText(m_pending, format->second);
+    ++m_counts.runs;
     m_pending.clear();
 }
 
@@ -563,13 +546,14 @@ void Reader::setAlignment() {
 
 }  // namespace
 
-bool ReadRtf(std::string_view rtf, QTextDocument& document, QString* error) {
+bool ReadRtf(std::string_view rtf, QTextDocument& document, QString* error, RtfReadCounts* counts) {
     if (rtf.size() > kMaxRtfBytes) {
         if (error) *error = QString::fromUtf8("Το έγγραφο RTF είναι μεγαλύτερο από %1 MB.").arg(kMaxRtfBytes >> 20);
         return false;
     }
     std::size_t start = 0;
-    while (start < rtf.size() && (rtf[start] == ' ' || rtf[start] == '\r' || rtf[start] == '\n' || rtf[start] == '\t')) {
+    while (start < rtf.size() &&
+           (rtf[start] == ' ' || rtf[start] == '\r' || rtf[start] == '\n' || rtf[start] == '\t')) {
         ++start;
     }
     if (rtf.substr(start, 5) != "{\\rtf") {
@@ -582,47 +566,10 @@ bool ReadRtf(std::string_view rtf, QTextDocument& document, QString* error) {
     {
         Reader reader(rtf.substr(start), document);
         reader.run();
+        if (counts) *counts = reader.counts();
     }
     document.setUndoRedoEnabled(undo);
     return true;
-}
-
-std::string RtfWithFontSize(std::string_view rtf, int halfPoints) {
-    std::string out;
-    out.reserve(rtf.size());
-    std::size_t pos = 0;
-    const std::string size = std::to_string(halfPoints);
-    while (pos < rtf.size()) {
-        const char c = rtf[pos];
-        if (c != '\\' || pos + 1 >= rtf.size()) {
-            out += c;
-            ++pos;
-            continue;
-        }
-        const char n = rtf[pos + 1];
-        if (!((n >= 'a' && n <= 'z') || (n >= 'A' && n <= 'Z'))) {
-            // A control symbol: "\'xx", "\\", "\{" and the like are copied whole.
-            out.append(rtf, pos, 2);
-            pos += 2;
-            continue;
-        }
-        std::size_t end = pos + 1;
-        while (end < rtf.size() && ((rtf[end] >= 'a' && rtf[end] <= 'z') || (rtf[end] >= 'A' && rtf[end] <= 'Z'))) {
-            ++end;
-        }
-        const std::string_view word = rtf.substr(pos + 1, end - pos - 1);
-        std::size_t digits = end;
-        if (digits < rtf.size() && rtf[digits] == '-') ++digits;
-        while (digits < rtf.size() && rtf[digits] >= '0' && rtf[digits] <= '9') ++digits;
-        if (word == "fs" && digits > end) {
-            out += "\\fs";
-            out += size;
-        } else {
-            out.append(rtf, pos, digits - pos);
-        }
-        pos = digits;
-    }
-    return out;
 }
 
 }  // namespace report

@@ -87,7 +87,7 @@ private slots:
             project.BuildingCount = 1;
             QFile file(next);
             QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(readable ? QByteArray::fromStdString(project.FileBytes()) : QByteArray("not a project file"));
+            file.write(readable ? QByteArray::fromStdString(project.fileBytes()) : QByteArray("not a project file"));
         }
         f.create(f.meletes(QStringLiteral("first.OIKKvrData")));
         f.setBuildings(2);

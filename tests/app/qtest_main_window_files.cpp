@@ -85,7 +85,7 @@ private slots:
     void cancelledCreateSelectsLatestTkOnly() {
         WindowFixture f;
         f.find<QComboBox>("TkCombo")->setCurrentIndex(3);
-        f.typeInto("EdTk", "1.300");
+        f.typeInto(QStringLiteral("EdTk"), QStringLiteral("1.300"));
         f.services.files.push_back(QString());
         f.trigger("NewMenu");
         QCOMPARE(f.find<QComboBox>("TkCombo")->currentText(), QStringLiteral("2025 τκ=1.435"));
@@ -278,7 +278,7 @@ private slots:
             fees::TkvrPROJECT0 project(tables);
             project.AddBuilding();
             project.BuildingCount = 1;
-            cut = QByteArray::fromStdString(project.FileBytes());
+            cut = QByteArray::fromStdString(project.fileBytes());
             cut.chop(1);
         }
         QTest::newRow("one byte short") << cut;

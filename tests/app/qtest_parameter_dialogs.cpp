@@ -12,8 +12,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "ui_common/help_system.h"
-#include "ui_common/help_window.h"
 #include "app/office_defaults.h"
 #include "app/parameter_grid_view.h"
 #include "app/parameter_sheet.h"
@@ -24,6 +22,8 @@
 #include "app/tkvr_prj_data.h"
 #include "common/ini_store.h"
 #include "common/message_sink.h"
+#include "ui_common/help_system.h"
+#include "ui_common/help_window.h"
 #include "window_fixture.h"
 
 using namespace app;
@@ -311,8 +311,8 @@ void ParameterDialogsTest::textStillBeingTypedWhenTheDialogClosesCounts() {
         QVERIFY(editor);
         QTest::keyClicks(editor, QStringLiteral(".25"));
     }
-    QCOMPARE(f.tables.Km(2, 2).Mu, 2.25f);
-    QCOMPARE(f.loadedFromFiles().Km(2, 2).Mu, 2.25f);
+    QCOMPARE(f.tables.km(2, 2).Mu, 2.25f);
+    QCOMPARE(f.loadedFromFiles().km(2, 2).Mu, 2.25f);
 }
 
 void ParameterDialogsTest::aFileThatCannotBeWrittenLeavesTheEditsInMemory() {
@@ -337,7 +337,7 @@ void ParameterDialogsTest::aFileThatCannotBeWrittenLeavesTheEditsInMemory() {
         FormPtr<TkvrParametersKM> dialog = f.open<TkvrParametersKM>(f.folder.filePath(QStringLiteral("blocker/k.KMD")));
         dialog->GrArx()->SetCellText(3, 1, QStringLiteral("2.2"));
     }
-    QCOMPARE(f.tables.Km(0, 3).Kappa, 2.2f);
+    QCOMPARE(f.tables.km(0, 3).Kappa, 2.2f);
     QCOMPARE(f.sink.messages().size(), std::size_t(1));
 }
 
@@ -437,9 +437,9 @@ void ParameterDialogsTest::kmGridsKeepTheCategoryVPairs() {
         QCOMPARE(dialog->StatusLine()->text(), QStringLiteral("«Στατικά IV» κ: ήταν 3.70, διαβάζεται 3.80"));
     }
     const fees::RegulationTables loaded = f.loadedFromFiles();
-    QCOMPARE(loaded.Km(1, 4), (fees::KmPair{3.8f, 35.0f}));
-    QCOMPARE(loaded.Km(1, 5), (fees::KmPair{3.9f, 39.0f}));
-    QCOMPARE(loaded.Km(2, 5), (fees::KmPair{2.7f, 47.0f}));
+    QCOMPARE(loaded.km(1, 4), (fees::KmPair{3.8f, 35.0f}));
+    QCOMPARE(loaded.km(1, 5), (fees::KmPair{3.9f, 39.0f}));
+    QCOMPARE(loaded.km(2, 5), (fees::KmPair{2.7f, 47.0f}));
     QCOMPARE(loaded.KmTable(), f.tables.KmTable());
 }
 
@@ -506,11 +506,11 @@ void ParameterDialogsTest::reset() {
     QCOMPARE(Bytes(file) != before, written);
     // A confirmed reset brings the built-in values back at once, whatever is written.
     if (km)
-        QCOMPARE(f.tables.Km(0, 3).Kappa == fees::KmDefaults()[fees::KmPairIndex(0, 3)].Kappa, confirmed);
+        QCOMPARE(f.tables.km(0, 3).Kappa == fees::KmDefaults()[fees::KmPairIndex(0, 3)].Kappa, confirmed);
     else
         QCOMPARE(f.tables.UseTable()[0] == fees::UseCatalogue()[0], confirmed);
     if (written)
-        QCOMPARE(Bytes(file), QByteArray::fromStdString(km ? f.tables.KmFileBytes() : f.tables.UseFileBytes()));
+        QCOMPARE(Bytes(file), QByteArray::fromStdString(km ? f.tables.kmFileBytes() : f.tables.useFileBytes()));
 }
 
 void ParameterDialogsTest::euroSymbolChoice() {

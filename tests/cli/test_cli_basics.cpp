@@ -3,8 +3,8 @@
 #include <sstream>
 
 #include "cli/cli.h"
-#include "tests/cli/cli_runner.h"
 #include "common/version.h"
+#include "tests/cli/cli_runner.h"
 
 namespace {
 

@@ -113,23 +113,23 @@ TEST_F(CliProject, NewBuildsTheProjectLikeTheEditor) {
     ASSERT_EQ(Run({"new", "--from", Json("p.json", kExample), "-o", project}).code, 0);
     fees::RegulationTables tables;
     fees::TkvrPROJECT0 loaded(tables);
-    ASSERT_TRUE(loaded.ReadFileBytes(TempFolder::Read(project)));
+    ASSERT_TRUE(loaded.readFileBytes(TempFolder::Read(project)));
     ASSERT_EQ(loaded.BuildingCount, 1);
     EXPECT_EQ(loaded.Tk, 1.399f);
     EXPECT_EQ(loaded.NameTexts[0].text(), common::Cp("Κατοικία Παπαδόπουλου"));
     EXPECT_EQ(loaded.Buildings[0]->Uses[16].Area, 250.3f);
     // Study 13 was chosen from the study list: it covers every use, also the unselected ones.
-    EXPECT_TRUE(loaded.Buildings[0]->UseStudy(30, 13).Selected);
+    EXPECT_TRUE(loaded.Buildings[0]->useStudy(30, 13).Selected);
     // Use 0 was narrowed to studies 0 and 1.
-    EXPECT_FALSE(loaded.Buildings[0]->UseStudy(0, 13).Selected);
-    EXPECT_EQ(loaded.Buildings[0]->UseStudy(0, 1).Category, 2);
+    EXPECT_FALSE(loaded.Buildings[0]->useStudy(0, 13).Selected);
+    EXPECT_EQ(loaded.Buildings[0]->useStudy(0, 1).Category, 2);
 
     // Missing fields take the values of a new building and a cleared project.
     ASSERT_EQ(Run({"new", "--from", Json("m.json", R"({"buildings": [{}, {"uses": [{"use": 3, "area": 5}]}]})"), "-o",
                    project})
                   .code,
               0);
-    ASSERT_TRUE(loaded.ReadFileBytes(TempFolder::Read(project)));
+    ASSERT_TRUE(loaded.readFileBytes(TempFolder::Read(project)));
     ASSERT_EQ(loaded.BuildingCount, 2);
     EXPECT_EQ(loaded.Tk, 1.435f);
     EXPECT_TRUE(loaded.Buildings[0]->Antiseismic);
@@ -147,7 +147,7 @@ TEST_F(CliProject, NewTakesTheUseTableOfTheProgramFolder) {
     ASSERT_EQ(Run({"new", "--from", Json("p.json", kExample), "-o", project}).code, 0);
     fees::RegulationTables tables;
     fees::TkvrPROJECT0 loaded(tables);
-    ASSERT_TRUE(loaded.ReadFileBytes(TempFolder::Read(project)));
+    ASSERT_TRUE(loaded.readFileBytes(TempFolder::Read(project)));
     EXPECT_EQ(loaded.Buildings[0]->Uses[0].Use.SBn, 1.5f);
 
     // A damaged parameter file stops the command and stays where it is.

@@ -3,12 +3,12 @@
 #include <sstream>
 
 #include "cli/cli.h"
-#include "tests/cli/cli_runner.h"
-#include "tests/temp_folder.h"
 #include "common/cp1253.h"
 #include "common/json.h"
 #include "common/message_sink.h"
 #include "fees/project.h"
+#include "tests/cli/cli_runner.h"
+#include "tests/temp_folder.h"
 
 using common::Cp;
 
@@ -52,7 +52,8 @@ struct ReportCommand : testing::Test {
     }
 };
 
-const std::string kFormula = "XΑμοιβή={ 2.10+50.00/@[  975.00x100/(178.3x1.435)]^0.33}x 1.06x    975.00x1.435= 13 342.64 €";
+const std::string kFormula =
+    "XΑμοιβή={ 2.10+50.00/@[  975.00x100/(178.3x1.435)]^0.33}x 1.06x    975.00x1.435= 13 342.64 €";
 
 }  // namespace
 
@@ -66,18 +67,14 @@ TEST_F(ReportCommand, LinesAreTheComposedReport) {
     EXPECT_TRUE(r.err.empty());
     const std::vector<std::string> lines = SplitLines(r.out);
 
-    // The same lines the program composes, its title taken from the first name text.
-    fees::TkvrPROJECT project(tables);
-    ASSERT_TRUE(project.ReadFileBytes(TempFolder::Read(file)));
-    project.Title = project.NameTexts[0];
-    common::SilentSink sink;
-    ASSERT_TRUE(project.ComposeReport(sink));
-    ASSERT_EQ(lines.size(), project.ReportLines.size());
-    for (std::size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(lines[i], common::Cp1253ToUtf8(project.ReportLines[i])) << i;
-
+    // Every line with its code; the title is the first name text. The whole report
+    // of such a house is one of the golden outputs (tests/golden/house).
+    ASSERT_EQ(lines.size(), 40u);
     EXPECT_EQ(lines.front(), "2Υπολογισμός Αμοιβών Μελετών");
-    EXPECT_NE(std::find(lines.begin(), lines.end(), "+ ΕΡΓΟ : Κατοικία Παπαδόπουλου"), lines.end());
-    EXPECT_NE(std::find(lines.begin(), lines.end(), "+        Οδός Αθηνάς 5"), lines.end());
+    const std::vector<std::string> heading(lines.begin() + 10, lines.begin() + 16);
+    EXPECT_EQ(heading,
+              (std::vector<std::string>{"2  Τρέχουσα ισχύουσα τιμή τκ=1.435", " ", "+ ΕΡΓΟ : Κατοικία Παπαδόπουλου",
+                                        "+        Οδός Αθηνάς 5", " ", "|"}));
     EXPECT_NE(std::find(lines.begin(), lines.end(), kFormula), lines.end());
     EXPECT_EQ(lines.back(), "|");
 }
@@ -95,7 +92,9 @@ TEST_F(ReportCommand, TextShowsWhatAReaderSees) {
         EXPECT_NE(line, "|");
         EXPECT_NE(line, "$");
     }
-    const auto has = [&](const std::string& line) { return std::find(lines.begin(), lines.end(), line) != lines.end(); };
+    const auto has = [&](const std::string& line) {
+        return std::find(lines.begin(), lines.end(), line) != lines.end();
+    };
     EXPECT_TRUE(has("Αμοιβή={ 2.10+50.00/[  975.00x100/(178.3x1.435)]^0.33}x 1.06x    975.00x1.435= 13 342.64 €"));
     EXPECT_TRUE(has("1. ΑΡΧΙΤΕΚΤΟΝΙΚΗ ΜΕΛΕΤΗ Άρθ.ΟΙΚ.1.1"));
     EXPECT_TRUE(has("Είδος μελέτης     :            Αποτύπωση            Αμοιβή=0.2625x 13 342.64 =   3 502.44 €"));
@@ -163,7 +162,8 @@ TEST_F(ReportCommand, CurrencyAndOutputFile) {
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_TRUE(r.out.empty());
     const std::string written = TempFolder::Read(folder / "out.txt");
-    EXPECT_NE(written.find("XΑμοιβή={ 2.10+50.00/@[  975.00x100/(178.3x1.435)]^0.33}x 1.06x    975.00x1.435= 13 342.64 Euro\n"),
+    EXPECT_NE(written.find(
+                  "XΑμοιβή={ 2.10+50.00/@[  975.00x100/(178.3x1.435)]^0.33}x 1.06x    975.00x1.435= 13 342.64 Euro\n"),
               std::string::npos);
 }
 
@@ -183,7 +183,7 @@ TEST_F(ReportCommand, KmTableOfTheProgramFolder) {
     const std::string file = HouseFile("house.OIKKvrData");
     fees::RegulationTables edited;
     edited.KmTable()[fees::KmPairIndex(0, 3)].Kappa = 3.0f;
-    std::string bytes = edited.KmFileBytes();
+    std::string bytes = edited.kmFileBytes();
     TempFolder::Write(folder / "korvane.KMD", bytes);
     const Result r = Run({"report", file});
     ASSERT_EQ(r.code, 0) << r.err;
@@ -207,7 +207,11 @@ TEST_F(ReportCommand, BadInputAndBadArguments) {
     TempFolder::Write(folder / "cut.OIKKvrData", cut);
     const std::string missing = (folder / "missing.OIKKvrData").string();
 
-    struct Case { std::vector<std::string> args; int code; const char* message; };
+    struct Case {
+        std::vector<std::string> args;
+        int code;
+        const char* message;
+    };
     const Case cases[] = {
         {{"report", missing}, 1, "Λάθος, δεν μπορεί να διαβάσει αρχείο"},
         {{"report", (folder / "cut.OIKKvrData").string()}, 1, "Λάθος, δεν μπορεί να διαβάσει αρχείο"},
@@ -235,7 +239,7 @@ TEST_F(ReportCommand, BadInputAndBadArguments) {
     // Reporting never creates the file it was asked to read, nor writes over it.
     EXPECT_FALSE(std::filesystem::exists(missing));
     fees::TkvrPROJECT0 reread(tables);
-    EXPECT_TRUE(reread.ReadFileBytes(TempFolder::Read(house)));
+    EXPECT_TRUE(reread.readFileBytes(TempFolder::Read(house)));
 }
 
 TEST_F(ReportCommand, ReportOfAProjectMadeWithNew) {
@@ -253,10 +257,11 @@ TEST_F(ReportCommand, ReportOfAProjectMadeWithNew) {
 
     const Result lines = Run({"report", file});
     ASSERT_EQ(lines.code, 0) << lines.err;
-    for (const std::string& line : {std::string("+ ΕΡΓΟ : Κατοικία"),
-                                    std::string("*Προσαύξηση 80% λόγω αντισεισμικού Άρθ.ΟΙΚ.2.2.1, Αμοιβή μελέτης = 1.80x   5316.25=  9 569.25€"),
-                                    "+Συνολική αμοιβή μελέτης " + std::string(19, ' ') + "  22 911.89 €",
-                                    std::string("*Αμοιβή A=ΣAi·β·τκ = 22911.89x(1.98/100)x1.435=    651.00€")}) {
+    for (const std::string& line :
+         {std::string("+ ΕΡΓΟ : Κατοικία"),
+          std::string("*Προσαύξηση 80% λόγω αντισεισμικού Άρθ.ΟΙΚ.2.2.1, Αμοιβή μελέτης = 1.80x   5316.25=  9 569.25€"),
+          "+Συνολική αμοιβή μελέτης " + std::string(19, ' ') + "  22 911.89 €",
+          std::string("*Αμοιβή A=ΣAi·β·τκ = 22911.89x(1.98/100)x1.435=    651.00€")}) {
         EXPECT_NE(lines.out.find(line + "\n"), std::string::npos) << line;
     }
 

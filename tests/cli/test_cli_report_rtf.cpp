@@ -2,14 +2,13 @@
 
 #include <sstream>
 
-#include "tests/cli/cli_runner.h"
-#include "tests/temp_folder.h"
 #include "cli/cli.h"
 #include "common/cp1253.h"
 #include "common/message_sink.h"
 #include "fees/project.h"
-#include "report/render_report_lines.h"
+#include "tests/cli/cli_runner.h"
 #include "tests/report/writer_rtf_runs.h"
+#include "tests/temp_folder.h"
 
 using common::Cp;
 
@@ -52,14 +51,8 @@ TEST_F(ReportRtf, WritesTheReportAsTheReportWindowRendersIt) {
     EXPECT_TRUE(err.empty());
     const std::string rtf = TempFolder::Read(folder / "OUT.rtf");
 
-    // The same document the window shows: the composed lines in Courier New, size index 8.
-    fees::TkvrPROJECT project(tables);
-    ASSERT_TRUE(project.ReadFileBytes(TempFolder::Read(file)));
-    project.Title = project.NameTexts[0];
-    common::SilentSink sink;
-    ASSERT_TRUE(project.ComposeReport(sink));
-    EXPECT_EQ(rtf, report::RenderReportLines(project.ReportLines, "Courier New", 8, 2));
-
+    // The document the window shows: Courier New, size index 8. The whole RTF of such
+    // a house is one of the golden outputs (tests/golden/house).
     const report::testing::WrittenDocument doc = report::testing::ReadWrittenRtf(rtf);
     std::vector<std::string> shown;
     for (const auto& paragraph : doc.paragraphs) shown.push_back(common::Cp1253ToUtf8(paragraph.Text()));

@@ -43,12 +43,17 @@ TEST(ByteIo, ReadingPastTheEndFailsWithZeros) {
 }
 
 TEST(ByteIo, ShortTextWithAnOverlongLengthByteIsCut) {
-    const std::string field("\xFF" "abc", 4);
+    const std::string field(
+        "\xFF"
+        "abc",
+        4);
     ByteReader r(field);
     EXPECT_EQ(r.shortText(3), "abc");
     ByteWriter w;
     w.shortText("abcdef", 3);
-    EXPECT_EQ(w.data(), std::string("\x03" "abc", 4));
+    EXPECT_EQ(w.data(), std::string("\x03"
+                                    "abc",
+                                    4));
 }
 
 class FilesTest : public ::testing::Test {

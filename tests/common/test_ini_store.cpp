@@ -44,9 +44,12 @@ protected:
 std::string Dump(const std::string& bytes) {
     std::string out;
     for (const char c : bytes) {
-        if (c == '\r') out += "\\r";
-        else if (c == '\n') out += "\\n\n";
-        else out += c;
+        if (c == '\r')
+            out += "\\r";
+        else if (c == '\n')
+            out += "\\n\n";
+        else
+            out += c;
     }
     return out;
 }
@@ -66,14 +69,20 @@ TEST(IniText, ReadsWhatWindowsWrites) {
         "empty=\r\n"
         ";Height=5\r\n"
         "  [ ENGDATA ] trailing text\r\n"
-        "11=" + Cp("Γραφείο Μελετών") + "\r\n"
-        "[" + Cp("Ελληνικά") + "]\r\n"
-        + Cp("Κλειδί") + "=1\r\n"
+        "11=" +
+        Cp("Γραφείο Μελετών") +
+        "\r\n"
+        "[" +
+        Cp("Ελληνικά") + "]\r\n" + Cp("Κλειδί") +
+        "=1\r\n"
         "[report]\r\n"
         "height=600\r\n";
-    const std::optional<IniText> text = IniText::Parse(file);
+    const std::optional<IniText> text = IniText::parse(file);
     ASSERT_TRUE(text);
-    struct Case { std::string section, key; std::optional<std::string> value; };
+    struct Case {
+        std::string section, key;
+        std::optional<std::string> value;
+    };
     const Case cases[] = {
         {"REPORT", "WIDTH", "812"},          // letter case ignored, blanks trimmed, first key wins
         {"report", "Quoted", "  padded  "},  // one pair of quotes removed
@@ -103,12 +112,18 @@ TEST(IniText, WritingOneKeyChangesOnlyThatLine) {
         "\r\n"
         "[REPORT]\r\n"
         "WIDTH=800";  // the last line has no line end
-    struct Case { const char* section; const char* key; const char* value; std::string expected; };
+    struct Case {
+        const char* section;
+        const char* key;
+        const char* value;
+        std::string expected;
+    };
     const Case cases[] = {
         {"euro", "INDEX", "3",
          "; kept comment\r\n[EURO]\r\nIndex = 3\r\n\r\n[FONT]\r\nNAME=Courier New\r\n\r\n[REPORT]\r\nWIDTH=800"},
         {"FONT", "SIZE", "10",
-         "; kept comment\r\n[EURO]\r\nIndex = 1\r\n\r\n[FONT]\r\nNAME=Courier New\r\nSIZE=10\r\n\r\n[REPORT]\r\nWIDTH=800"},
+         "; kept comment\r\n[EURO]\r\nIndex = 1\r\n\r\n[FONT]\r\nNAME=Courier "
+         "New\r\nSIZE=10\r\n\r\n[REPORT]\r\nWIDTH=800"},
         {"REPORT", "HEIGHT", "600",
          "; kept comment\r\n[EURO]\r\nIndex = 1\r\n\r\n[FONT]\r\nNAME=Courier New\r\n\r\n[REPORT]\r\nWIDTH=800\r\n"
          "HEIGHT=600\r\n"},
@@ -118,7 +133,7 @@ TEST(IniText, WritingOneKeyChangesOnlyThatLine) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.section) + "/" + c.key);
-        std::optional<IniText> text = IniText::Parse(file);
+        std::optional<IniText> text = IniText::parse(file);
         ASSERT_TRUE(text);
         EXPECT_TRUE(text->setValue(c.section, c.key, c.value));
         EXPECT_EQ(Dump(text->bytes()), Dump(c.expected));
@@ -127,7 +142,10 @@ TEST(IniText, WritingOneKeyChangesOnlyThatLine) {
 }
 
 TEST(IniText, KeepsLineEndsAndEncodingOfTheFile) {
-    struct Case { std::string name, file, expected; IniText::Encoding encoding; };
+    struct Case {
+        std::string name, file, expected;
+        IniText::Encoding encoding;
+    };
     const std::string bom = "\xEF\xBB\xBF";
     const Case cases[] = {
         {"LF", "[A]\nx=1\n", "[A]\nx=1\nK=" + Cp("Σελίδα") + "\n", IniText::Encoding::Cp1253},
@@ -139,7 +157,7 @@ TEST(IniText, KeepsLineEndsAndEncodingOfTheFile) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::optional<IniText> text = IniText::Parse(c.file);
+        std::optional<IniText> text = IniText::parse(c.file);
         ASSERT_TRUE(text);
         EXPECT_EQ(text->encoding(), c.encoding);
         ASSERT_TRUE(text->setValue("A", "K", Cp("Σελίδα")));
@@ -149,7 +167,9 @@ TEST(IniText, KeepsLineEndsAndEncodingOfTheFile) {
 }
 
 TEST(IniText, ValuesReadBackAsWrittenAndStayOnOneLine) {
-    struct Case { std::string value, line, readBack; };
+    struct Case {
+        std::string value, line, readBack;
+    };
     const Case cases[] = {
         {"plain", "K=plain", "plain"},
         {" padded ", "K=\" padded \"", " padded "},
@@ -160,7 +180,7 @@ TEST(IniText, ValuesReadBackAsWrittenAndStayOnOneLine) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
-        std::optional<IniText> text = IniText::Parse("[S]\r\n");
+        std::optional<IniText> text = IniText::parse("[S]\r\n");
         ASSERT_TRUE(text);
         ASSERT_TRUE(text->setValue("S", "K", c.value));
         EXPECT_EQ(Dump(text->bytes()), Dump("[S]\r\n" + c.line + "\r\n"));
@@ -170,11 +190,20 @@ TEST(IniText, ValuesReadBackAsWrittenAndStayOnOneLine) {
 }
 
 TEST(IniText, RefusesNamesThatCannotBeWrittenAsOneEntry) {
-    struct Case { const char* section; const char* key; };
-    for (const Case c : {Case{"", "K"}, {"S", ""}, {"A]B", "K"}, {"S", "a=b"}, {"S", "[K"}, {"S", ";K"},
-                         {"S\r\n", "K"}, {"S", "K\nX"}}) {
+    struct Case {
+        const char* section;
+        const char* key;
+    };
+    for (const Case c : {Case{"", "K"},
+                         {"S", ""},
+                         {"A]B", "K"},
+                         {"S", "a=b"},
+                         {"S", "[K"},
+                         {"S", ";K"},
+                         {"S\r\n", "K"},
+                         {"S", "K\nX"}}) {
         SCOPED_TRACE(std::string(c.section) + "/" + c.key);
-        std::optional<IniText> text = IniText::Parse("[S]\r\nK=1\r\n");
+        std::optional<IniText> text = IniText::parse("[S]\r\nK=1\r\n");
         ASSERT_TRUE(text);
         EXPECT_FALSE(text->setValue(c.section, c.key, "2"));
         EXPECT_EQ(text->bytes(), "[S]\r\nK=1\r\n");
@@ -183,18 +212,35 @@ TEST(IniText, RefusesNamesThatCannotBeWrittenAsOneEntry) {
 
 TEST(IniText, RejectsTextItCannotRewriteSafely) {
     for (const std::string& bytes : {std::string("\xFF\xFE[\0S\0]\0", 8), std::string("\xFE\xFF\0[\0S\0]", 8),
-                                    std::string("[S]\r\nK=\0\r\n", 10)}) {
-        EXPECT_FALSE(IniText::Parse(bytes));
+                                     std::string("[S]\r\nK=\0\r\n", 10)}) {
+        EXPECT_FALSE(IniText::parse(bytes));
     }
 }
 
 TEST(ParseIniInteger, AcceptsOnlyWholeIntegers) {
-    struct Case { const char* text; bool ok; int value; };
-    for (const Case c : {Case{"42", true, 42}, {"-7", true, -7}, {"+7", true, 7}, {" 12 ", true, 12},
-                         {"2147483647", true, 2147483647}, {"-2147483648", true, -2147483647 - 1},
-                         {"0x1F", true, 31}, {"$ff", true, 255}, {"0xFFFFFFFF", true, -1},
-                         {"2147483648", false, 0}, {"0x123456789", false, 0}, {"12a", false, 0}, {"1.5", false, 0},
-                         {"", false, 0}, {"-", false, 0}, {"0x", false, 0}, {"$", false, 0}, {"1 2", false, 0}}) {
+    struct Case {
+        const char* text;
+        bool ok;
+        int value;
+    };
+    for (const Case c : {Case{"42", true, 42},
+                         {"-7", true, -7},
+                         {"+7", true, 7},
+                         {" 12 ", true, 12},
+                         {"2147483647", true, 2147483647},
+                         {"-2147483648", true, -2147483647 - 1},
+                         {"0x1F", true, 31},
+                         {"$ff", true, 255},
+                         {"0xFFFFFFFF", true, -1},
+                         {"2147483648", false, 0},
+                         {"0x123456789", false, 0},
+                         {"12a", false, 0},
+                         {"1.5", false, 0},
+                         {"", false, 0},
+                         {"-", false, 0},
+                         {"0x", false, 0},
+                         {"$", false, 0},
+                         {"1 2", false, 0}}) {
         SCOPED_TRACE(c.text);
         int value = 0;
         EXPECT_EQ(ParseIniInteger(c.text, value), c.ok);
@@ -289,12 +335,12 @@ TEST_F(IniStoreTest, MissingFolderKeepsDefaultsAndIsNotCreated) {
 TEST(IniText, EveryPairOfGreekBytesThatFormsUtf8ReadsBackAsWritten) {
     // What the store does with a file: parse it, set one value, write it out.
     const auto rewritten = [](const std::string& file, const std::string& key, const std::string& value) {
-        std::optional<IniText> text = IniText::Parse(file);
+        std::optional<IniText> text = IniText::parse(file);
         EXPECT_TRUE(text && text->setValue("Office", key, value));
         return text ? text->bytes() : std::string();
     };
     const auto read = [](const std::string& file, const std::string& key) {
-        const std::optional<IniText> text = IniText::Parse(file);
+        const std::optional<IniText> text = IniText::parse(file);
         return text ? text->value("Office", key).value_or("(none)") : "(unreadable)";
     };
     int pairs = 0;

@@ -39,10 +39,33 @@ TEST(Json, ParsesValuesAndKeepsMemberOrder) {
 
 TEST(Json, RejectsWhatIsNotStrictJson) {
     const char* bad[] = {
-        "",          "{",          "[1,]",        "{\"a\":1,}",    "{\"a\" 1}",     "{a:1}",      "01",
-        "1.",        ".5",         "-",           "1e",            "+1",            "NaN",        "1e999",
-        "tru",       "\"abc",      "\"a\tb\"",    "\"\\x\"",       "\"\\ud800\"",   "\"\\udc00\"", "[1] 2",
-        "// c\n1",   "{\"a\":1,\"a\":2}",          "\"\xC3\"",      "\"\xC0\xAF\"",  "\"\xED\xA0\x80\"", "\"\xFF\"",
+        "",
+        "{",
+        "[1,]",
+        "{\"a\":1,}",
+        "{\"a\" 1}",
+        "{a:1}",
+        "01",
+        "1.",
+        ".5",
+        "-",
+        "1e",
+        "+1",
+        "NaN",
+        "1e999",
+        "tru",
+        "\"abc",
+        "\"a\tb\"",
+        "\"\\x\"",
+        "\"\\ud800\"",
+        "\"\\udc00\"",
+        "[1] 2",
+        "// c\n1",
+        "{\"a\":1,\"a\":2}",
+        "\"\xC3\"",
+        "\"\xC0\xAF\"",
+        "\"\xED\xA0\x80\"",
+        "\"\xFF\"",
     };
     for (const char* text : bad) {
         SCOPED_TRACE(text);
@@ -86,9 +109,15 @@ TEST(Json, NumbersAreWrittenShortestAndReadBackExactly) {
         double value;
         const char* text;
     };
-    const Case cases[] = {{100.0, "100"}, {1.435, "1.435"}, {0.1, "0.1"}, {-2.5, "-2.5"}, {1e22, "1e+22"},
-                          {static_cast<double>(100.1f), "100.0999984741211"}, {0.0, "0"},
-                          {std::numeric_limits<double>::infinity(), "null"}, {std::nan(""), "null"}};
+    const Case cases[] = {{100.0, "100"},
+                          {1.435, "1.435"},
+                          {0.1, "0.1"},
+                          {-2.5, "-2.5"},
+                          {1e22, "1e+22"},
+                          {static_cast<double>(100.1f), "100.0999984741211"},
+                          {0.0, "0"},
+                          {std::numeric_limits<double>::infinity(), "null"},
+                          {std::nan(""), "null"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(common::JsonNumberText(c.value), c.text);
@@ -99,12 +128,12 @@ TEST(Json, NumbersAreWrittenShortestAndReadBackExactly) {
 }
 
 TEST(Json, WriterRoundTripsAndEscapes) {
-    JsonValue v = JsonValue::MakeObject();
+    JsonValue v = JsonValue::makeObject();
     v.set("tk", 1.435);
     v.set("names", JsonValue::Array{"Α\"β\\", "\x01\n", ""});
-    JsonValue b = JsonValue::MakeObject();
+    JsonValue b = JsonValue::makeObject();
     b.set("uses", JsonValue::Array{JsonValue(JsonValue::Object{{"use", 0}, {"area", 100.0}})});
-    b.set("empty", JsonValue::MakeArray());
+    b.set("empty", JsonValue::makeArray());
     v.set("buildings", JsonValue::Array{b});
     v.set("tk", 1.5);  // replaces, keeps the place
 

@@ -6,19 +6,41 @@
 using namespace common;
 
 TEST(RoundDecimals, HalvesGoToEvenAndLargeValuesStay) {
-    struct Case { int decimals; long double in; long double out; };
-    for (const Case c : {Case{0, 2.5L, 2.0L}, {0, 3.5L, 4.0L}, {2, 0.125L, 0.12L}, {2, 0.375L, 0.38L},
-                         {2, -0.375L, -0.38L}, {0, 3000000000.0L, 3000000000.0L}, {2, 13342.644L, 13342.64L},
-                         {6, 1.0000005L, 1.000000L}, {9, 0.125L, 0.125L}, {-1, 2.5L, 2.0L}}) {
+    struct Case {
+        int decimals;
+        long double in;
+        long double out;
+    };
+    for (const Case c : {Case{0, 2.5L, 2.0L},
+                         {0, 3.5L, 4.0L},
+                         {2, 0.125L, 0.12L},
+                         {2, 0.375L, 0.38L},
+                         {2, -0.375L, -0.38L},
+                         {0, 3000000000.0L, 3000000000.0L},
+                         {2, 13342.644L, 13342.64L},
+                         {6, 1.0000005L, 1.000000L},
+                         {9, 0.125L, 0.125L},
+                         {-1, 2.5L, 2.0L}}) {
         SCOPED_TRACE(static_cast<double>(c.in));
         EXPECT_EQ(RoundDecimals(c.decimals, c.in), c.out);
     }
 }
 
 TEST(CleanDecimalText, KeepsOneSeparatorAndTheDigits) {
-    struct Case { const char* in; const char* out; };
-    for (const Case c : {Case{"1,5", "1.5"}, {"1.234,56", "1.23456"}, {"12 345,6", "12345.6"}, {"1-2", "12"},
-                         {"-3,5", "-3.5"}, {"", ""}, {"  ", ""}, {"abc", ""}, {"2e3", "2e3"}, {"1.2.3", "1.23"},
+    struct Case {
+        const char* in;
+        const char* out;
+    };
+    for (const Case c : {Case{"1,5", "1.5"},
+                         {"1.234,56", "1.23456"},
+                         {"12 345,6", "12345.6"},
+                         {"1-2", "12"},
+                         {"-3,5", "-3.5"},
+                         {"", ""},
+                         {"  ", ""},
+                         {"abc", ""},
+                         {"2e3", "2e3"},
+                         {"1.2.3", "1.23"},
                          {"1,2,3", "1.23"}}) {
         std::string s = c.in;
         CleanDecimalText(s);
@@ -27,7 +49,10 @@ TEST(CleanDecimalText, KeepsOneSeparatorAndTheDigits) {
 }
 
 TEST(CleanIntegerText, KeepsDigitsExponentLettersAndLeadingMinus) {
-    struct Case { const char* in; const char* out; };
+    struct Case {
+        const char* in;
+        const char* out;
+    };
     for (const Case c : {Case{"12a", "12"}, {"-1 2", "-12"}, {"1e2", "1e2"}, {"--5", "-5"}, {"x", ""}}) {
         std::string s = c.in;
         CleanIntegerText(s);
@@ -36,10 +61,25 @@ TEST(CleanIntegerText, KeepsDigitsExponentLettersAndLeadingMinus) {
 }
 
 TEST(ParseDecimal, CommaOrPointAndItsFallbacks) {
-    struct Case { const char* in; long double def; long double out; };
-    for (const Case c : {Case{"", 7, 0}, {"abc", 7, 0}, {"-", 7, 7}, {"E", 7, 7}, {"5E", 7, 7}, {"1,5", 7, 1.5L},
-                         {"1.5", 7, 1.5L}, {"2e3", 7, 2000}, {"1.2.3", 7, 1.23L}, {"1,2,3", 7, 1.23L},
-                         {"-0,25", 7, -0.25L}, {" 1 234,5 ", 7, 1234.5L}, {"1e99999", 7, 7}, {".5", 7, 0.5L}}) {
+    struct Case {
+        const char* in;
+        long double def;
+        long double out;
+    };
+    for (const Case c : {Case{"", 7, 0},
+                         {"abc", 7, 0},
+                         {"-", 7, 7},
+                         {"E", 7, 7},
+                         {"5E", 7, 7},
+                         {"1,5", 7, 1.5L},
+                         {"1.5", 7, 1.5L},
+                         {"2e3", 7, 2000},
+                         {"1.2.3", 7, 1.23L},
+                         {"1,2,3", 7, 1.23L},
+                         {"-0,25", 7, -0.25L},
+                         {" 1 234,5 ", 7, 1234.5L},
+                         {"1e99999", 7, 7},
+                         {".5", 7, 0.5L}}) {
         SCOPED_TRACE(c.in);
         EXPECT_EQ(ParseDecimal(c.in, c.def), c.out);
     }

@@ -74,21 +74,21 @@ TEST(ProgramFolder, ChoiceOfFolder) {
     ScopedEnv homeEnv("HOME", home.string());
     for (const Case& c : cases) {
         ScopedEnv xdgEnv("XDG_DATA_HOME", c.xdgDataHome);
-        EXPECT_EQ(ProgramFolder::Locate(c.executable, c.dataDir).dir(), c.expected) << c.what;
+        EXPECT_EQ(ProgramFolder::locate(c.executable, c.dataDir).dir(), c.expected) << c.what;
     }
 }
 
 TEST(ProgramFolder, LocateCreatesNothingResolveCreatesTheFolder) {
     TempFolder temp;
     ScopedEnv xdgEnv("XDG_DATA_HOME", (temp / "xdg").string());
-    EXPECT_EQ(ProgramFolder::Locate(temp / "korvane").dir(), temp / "xdg" / "korvane");
+    EXPECT_EQ(ProgramFolder::locate(temp / "korvane").dir(), temp / "xdg" / "korvane");
     EXPECT_FALSE(fs::exists(temp / "xdg"));
 
-    const ProgramFolder folder = ProgramFolder::Resolve(temp / "korvane");
+    const ProgramFolder folder = ProgramFolder::resolve(temp / "korvane");
     EXPECT_TRUE(fs::is_directory(temp / "xdg" / "korvane"));
     EXPECT_EQ(folder.pathWithExtension(".INI"), temp / "xdg" / "korvane" / "korvane.INI");
 
-    const ProgramFolder data = ProgramFolder::Resolve({}, temp / "data");
+    const ProgramFolder data = ProgramFolder::resolve({}, temp / "data");
     EXPECT_TRUE(fs::is_directory(temp / "data"));
     EXPECT_EQ(data.pathWithExtension(".SET").filename(), "korvane.SET");
 }

@@ -12,13 +12,17 @@
 using namespace common;
 
 TEST(Format, NumbersAsTheReportPrintsThem) {
-    struct Case { const char* format; long double value; const char* out; };
+    struct Case {
+        const char* format;
+        long double value;
+        const char* out;
+    };
     for (const Case c : {
              Case{"%10.2n", 13342.64L, " 13 342.64"},
              {"%.2n", 1234567.891L, "1 234 567.89"},
              {"%.2n", 999.995L, "1 000.00"},
              {"%.0n", 999.5L, "1 000"},
-             {"%.2f", 2295.125L, "2295.13"},      // exact binary half: away from zero
+             {"%.2f", 2295.125L, "2295.13"},  // exact binary half: away from zero
              {"%.2f", -2295.125L, "-2295.13"},
              {"%.2f", 0.125L, "0.13"},
              {"%.2f", static_cast<long double>(0.285), "0.28"},  // the double lies below the half
@@ -53,9 +57,9 @@ TEST(Format, IntegersTextsAndLiterals) {
     EXPECT_EQ(Format("%.2s", {"abcdef"}), "ab");
     EXPECT_EQ(Format("%*d", {4, 9}), "   9");
     EXPECT_EQ(Format("100%%", {}), "100%");
-    EXPECT_EQ(Format("%d %d", {1}), "1 0");      // a missing argument is 0
-    EXPECT_EQ(Format("%q%", {}), "%q%");          // unknown and cut specifiers stay
-    EXPECT_EQ(Format("%s", {"\xC1\x80"}), "\xC1\x80");  // cp1253 bytes pass through
+    EXPECT_EQ(Format("%d %d", {1}), "1 0");                 // a missing argument is 0
+    EXPECT_EQ(Format("%q%", {}), "%q%");                    // unknown and cut specifiers stay
+    EXPECT_EQ(Format("%s", {"\xC1\x80"}), "\xC1\x80");      // cp1253 bytes pass through
     EXPECT_EQ(Format("%3s|", {"\xC1\xC2"}), " \xC1\xC2|");  // width counts bytes, one per character
 }
 

@@ -14,10 +14,10 @@
 namespace fees_test {
 
 // Use rows (zero-based) and study indices named for the tests.
-inline constexpr int kHouse = 0;       // ΣΒν 1, ΣΑ 1, Σστ 0.35, category III
-inline constexpr int kOffice = 1;      // ΣΒν 1.4, Σστ 0.3
-inline constexpr int kHospital = 16;   // ΣΒν 3.13, category IV
-inline constexpr int kChurch = 28;     // ΣΒν 0
+inline constexpr int kHouse = 0;      // ΣΒν 1, ΣΑ 1, Σστ 0.35, category III
+inline constexpr int kOffice = 1;     // ΣΒν 1.4, Σστ 0.3
+inline constexpr int kHospital = 16;  // ΣΒν 3.13, category IV
+inline constexpr int kChurch = 28;    // ΣΒν 0
 inline constexpr int kArchitectural = 0;
 inline constexpr int kStructural = 1;
 inline constexpr int kPassiveFire = 2;
@@ -68,14 +68,18 @@ inline std::string Over(const std::string& utf8, int width) {
     if (static_cast<int>(cp.size()) < width) cp.resize(static_cast<std::size_t>(width), ' ');
     return common::Cp1253ToUtf8(cp);
 }
-inline std::string Blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
+inline std::string Blanks(int n) {
+    return std::string(static_cast<std::size_t>(n), ' ');
+}
 
 // The lines from the first that starts with `first`, `count` of them (fewer at the end).
-inline std::vector<std::string> Slice(const std::vector<std::string>& lines, const std::string& first, std::size_t count) {
+inline std::vector<std::string> Slice(const std::vector<std::string>& lines, const std::string& first,
+                                      std::size_t count) {
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (lines[i].rfind(first, 0) == 0)
-            return std::vector<std::string>(lines.begin() + static_cast<std::ptrdiff_t>(i),
-                                            lines.begin() + static_cast<std::ptrdiff_t>(std::min(lines.size(), i + count)));
+            return std::vector<std::string>(
+                lines.begin() + static_cast<std::ptrdiff_t>(i),
+                lines.begin() + static_cast<std::ptrdiff_t>(std::min(lines.size(), i + count)));
     }
     return {};
 }
@@ -89,12 +93,15 @@ inline void ExpectLines(const std::vector<std::string>& actual, const std::vecto
     const std::size_t n = std::min(actual.size(), expected.size());
     for (std::size_t i = 0; i < n; ++i) {
         if (actual[i] != expected[i]) {
-            ADD_FAILURE() << "line " << i << " differs\n  actual:   [" << actual[i] << "]\n  expected: [" << expected[i] << "]";
+            ADD_FAILURE() << "line " << i << " differs\n  actual:   [" << actual[i] << "]\n  expected: [" << expected[i]
+                          << "]";
             return;
         }
     }
     EXPECT_EQ(actual.size(), expected.size()) << "first extra line: ["
-                                              << (actual.size() > n ? actual[n] : expected.size() > n ? expected[n] : "")
+                                              << (actual.size() > n     ? actual[n]
+                                                  : expected.size() > n ? expected[n]
+                                                                        : "")
                                               << "]";
 }
 

@@ -46,11 +46,17 @@ TEST_F(DerivedFees, EnergyStudyOfTheHouse) {
 
 TEST_F(DerivedFees, EnergyPercentageByFloorArea) {
     // The floor area is the sum over the uses.
-    struct Case { std::vector<UseArea> uses; const char* percentLine; const char* areaLine; };
+    struct Case {
+        std::vector<UseArea> uses;
+        const char* percentLine;
+        const char* areaLine;
+    };
     const Case cases[] = {
         {{{kHouse, "5000"}}, "*ως 20% των αμοιβών", "*Επιφάνεια δαπέδου κτιρίου A=5000.00 τ.μ. <= 5000"},
         {{{kHouse, "5000.01"}}, "*ως 18% των αμοιβών", "*Επιφάνεια δαπέδου κτιρίου A=5000.01 τ.μ. > 5000"},
-        {{{kHouse, "2500"}, {kOffice, "2500,5"}}, "*ως 18% των αμοιβών", "*Επιφάνεια δαπέδου κτιρίου A=5000.50 τ.μ. > 5000"},
+        {{{kHouse, "2500"}, {kOffice, "2500,5"}},
+         "*ως 18% των αμοιβών",
+         "*Επιφάνεια δαπέδου κτιρίου A=5000.50 τ.μ. > 5000"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.areaLine);

@@ -5,7 +5,13 @@
 using namespace fees;
 
 TEST(FeeFormula, WorkedExamplesToTheCent) {
-    struct Case { const char* what; long double a, k; float mu, kappa; float q, g; long double fee; };
+    struct Case {
+        const char* what;
+        long double a, k;
+        float mu, kappa;
+        float q, g;
+        long double fee;
+    };
     for (const Case& c : {
              Case{"house 100 m², architectural III", 975.00L, 975.00L, 50, 2.1f, 381.0670f, 7.249930f, 13342.64L},
              {"house 100 m², structural III", 341.25L, 341.25L, 37, 3.0f, 133.3735f, 5.109242f, 5316.25L},
@@ -29,9 +35,23 @@ TEST(FeeFormula, NoFeeUpToATenthOfK) {
 }
 
 TEST(ApplicationsFactor, ByNumberOfApplications) {
-    struct Case { int n; float factor; };
-    for (const Case c : {Case{-3, 1.0f}, {0, 1.0f}, {1, 1.0f}, {2, 1.5f}, {3, 1.8f}, {4, 2.0f}, {5, 2.1f}, {14, 3.0f},
-                         {1500, 151.6f}, {1501, 151.605f}, {3000, 159.1f}, {3001, 159.1f}, {2000000000, 159.1f}}) {
+    struct Case {
+        int n;
+        float factor;
+    };
+    for (const Case c : {Case{-3, 1.0f},
+                         {0, 1.0f},
+                         {1, 1.0f},
+                         {2, 1.5f},
+                         {3, 1.8f},
+                         {4, 2.0f},
+                         {5, 2.1f},
+                         {14, 3.0f},
+                         {1500, 151.6f},
+                         {1501, 151.605f},
+                         {3000, 159.1f},
+                         {3001, 159.1f},
+                         {2000000000, 159.1f}}) {
         EXPECT_EQ(ApplicationsFactorFor(c.n), c.factor) << c.n;
     }
 }

@@ -31,10 +31,10 @@ TEST(KilledSaves, TargetStaysWholeAndTheNextSaveLeavesNoStrayFile) {
     const fees::RegulationTables tables;
     fees::TkvrPROJECT0 project(tables);
     bench::FillLargestProject(project);
-    const std::string largest = project.FileBytes();
+    const std::string largest = project.fileBytes();
     project.Title.set("x");
     project.NameTexts[3].set("other office");
-    const std::string other = project.FileBytes();
+    const std::string other = project.fileBytes();
     ASSERT_NE(largest, other);
 
     std::mt19937 random(20241212);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "common/byte_io.h"
+#include "common/cp1253.h"
 #include "common/message_sink.h"
 #include "fees/tables.h"
 #include "tests/temp_folder.h"
@@ -31,13 +32,15 @@ TEST(ParameterFiles, MissingFilesKeepTheBuiltInValuesAndCreateNothing) {
 
 TEST(ParameterFiles, LayoutOfBothFiles) {
     const RegulationTables tables;
-    const std::string set = tables.UseFileBytes();
+    const std::string set = tables.useFileBytes();
     ASSERT_EQ(set.size(), 37749u);
     EXPECT_EQ(set.substr(0, 9), std::string("\x08V2007000"));
-    EXPECT_EQ(set.substr(9, 121), UseCatalogue()[0].Name.field());
+    // The first record opens with its name: a length byte, the cp1253 text, zeros up to 120.
+    const std::string name = common::Cp("ΚΤΙΡΙΑ ΚΑΤΟΙΚΙΩΝ (ΜΕΣΗΣ ΚΑΤΗΓΟΡΙΑΣ)");
+    EXPECT_EQ(set.substr(9, 121), static_cast<char>(name.size()) + name + std::string(120 - name.size(), '\0'));
     EXPECT_EQ(FloatAt(set, 9 + 740 * 50 + 140), 0.3f);  // row 51, total installation share
 
-    const std::string kmd = tables.KmFileBytes();
+    const std::string kmd = tables.kmFileBytes();
     ASSERT_EQ(kmd.size(), 129u);
     EXPECT_EQ(kmd.substr(0, 9), std::string("\x08V2007000"));
     struct Pair {
@@ -62,11 +65,11 @@ TEST(ParameterFiles, SaveAndLoadReproduceEveryByte) {
     common::CollectingSink sink;
     ASSERT_TRUE(edited.SaveUseTable(dir / "k.SET", sink));
     ASSERT_TRUE(edited.SaveKmTable(dir / "k.KMD", sink));
-    EXPECT_EQ(TempFolder::Read(dir / "k.SET"), edited.UseFileBytes());
-    EXPECT_EQ(TempFolder::Read(dir / "k.KMD"), edited.KmFileBytes());
+    EXPECT_EQ(TempFolder::Read(dir / "k.SET"), edited.useFileBytes());
+    EXPECT_EQ(TempFolder::Read(dir / "k.KMD"), edited.kmFileBytes());
 
     // A field image whose bytes after the text are not zero comes back as it was.
-    std::string set = edited.UseFileBytes();
+    std::string set = edited.useFileBytes();
     set[9 + 740 * 2 + 120] = 'Z';
     TempFolder::Write(dir / "k.SET", set);
 
@@ -74,7 +77,7 @@ TEST(ParameterFiles, SaveAndLoadReproduceEveryByte) {
     EXPECT_TRUE(loaded.LoadUseTable(dir / "k.SET", sink));
     EXPECT_TRUE(loaded.LoadKmTable(dir / "k.KMD", sink));
     EXPECT_TRUE(sink.messages().empty());
-    EXPECT_EQ(loaded.UseFileBytes(), set);
+    EXPECT_EQ(loaded.useFileBytes(), set);
     EXPECT_EQ(loaded.KmTable(), edited.KmTable());
     EXPECT_EQ(loaded.UseTable()[4].SBn, 1.25f);
 }
@@ -87,9 +90,9 @@ TEST(ParameterFiles, UnreadableFilesAreMovedAsideNotDeleted) {
         bool isUseFile;
     };
     const Case cases[] = {
-        {"short.SET", builtIn.UseFileBytes().substr(0, 37748), true},
+        {"short.SET", builtIn.useFileBytes().substr(0, 37748), true},
         {"empty.SET", "", true},
-        {"short.KMD", builtIn.KmFileBytes().substr(0, 128), false},
+        {"short.KMD", builtIn.kmFileBytes().substr(0, 128), false},
         {"tagonly.KMD", std::string(ParamFileTag), false},
     };
     for (const Case& c : cases) {
@@ -132,7 +135,7 @@ TEST(ParameterFiles, UnreadableFilesAreMovedAsideNotDeleted) {
 
 TEST(ParameterFiles, TheTagIsNotChecked) {
     TempFolder dir;
-    std::string kmd = RegulationTables().KmFileBytes();
+    std::string kmd = RegulationTables().kmFileBytes();
     kmd.replace(0, 9, "NOT A TAG", 9);
     kmd.replace(9, 4, std::string("\0\0\x80\x3f", 4));  // κ of category I: 1.0
     TempFolder::Write(dir / "k.KMD", kmd);

@@ -19,7 +19,7 @@ struct ProjectFixture : testing::Test {
 }  // namespace
 
 TEST_F(ProjectFixture, CreateAndClear) {
-    EXPECT_EQ(project.BuildingRecordCount(), 0);
+    EXPECT_EQ(project.buildingRecordCount(), 0);
     EXPECT_EQ(project.BuildingCount, 0);
     EXPECT_EQ(project.Tk, 1.0f);
     EXPECT_EQ(project.EuroIndex, 0);
@@ -31,7 +31,7 @@ TEST_F(ProjectFixture, CreateAndClear) {
     project.ReportLines.push_back("x");
     project.AddBuilding();
     project.Clear();
-    EXPECT_EQ(project.BuildingRecordCount(), 0);
+    EXPECT_EQ(project.buildingRecordCount(), 0);
     EXPECT_EQ(project.BuildingCount, 0);
     EXPECT_EQ(project.Tk, 1.435f);
     EXPECT_EQ(project.Title.text(), "T");
@@ -52,7 +52,7 @@ TEST_F(ProjectFixture, AddBuildingStartsFromTheUseTableOfTheMoment) {
     EXPECT_EQ(first.Uses[0].Use.SBn, 1.0f);
     EXPECT_EQ(second.Uses[0].Use.SBn, 7.0f);
     EXPECT_EQ(first.Studies[5].Study, StudyCatalogue()[5]);
-    EXPECT_EQ(first.UseStudy(50, 26).Study, StudyCatalogue()[26]);
+    EXPECT_EQ(first.useStudy(50, 26).Study, StudyCatalogue()[26]);
     EXPECT_TRUE(first.Antiseismic);
     EXPECT_FALSE(first.TallStoreys || first.SafetyPlan || first.TenderDocs);
     EXPECT_EQ(first.Applications, 1);
@@ -88,9 +88,9 @@ TEST_F(ProjectFixture, SetUseTakesTheAreaText) {
         float area;
     };
     // A lone minus keeps the previous area, a text without digits is 0; clearing the use sets 0.
-    const Step steps[] = {{true, "120.5", 120.5f}, {true, "80,25", 80.25f}, {true, "-", 80.25f},
-                          {true, "1 000", 1000.0f}, {true, "2e3", 2000.0f}, {true, "abc", 0.0f},
-                          {true, "7", 7.0f},        {false, "55", 0.0f},    {true, "", 0.0f}};
+    const Step steps[] = {{true, "120.5", 120.5f},  {true, "80,25", 80.25f}, {true, "-", 80.25f},
+                          {true, "1 000", 1000.0f}, {true, "2e3", 2000.0f},  {true, "abc", 0.0f},
+                          {true, "7", 7.0f},        {false, "55", 0.0f},     {true, "", 0.0f}};
     for (const Step& s : steps) {
         SCOPED_TRACE(s.text);
         project.SetUse(0, 16, s.selected, s.text);
@@ -106,17 +106,17 @@ TEST_F(ProjectFixture, SetStudyWithCategoryZeroCoversEveryUse) {
     project.AddBuilding();
     project.SetStudy(0, kStructuralStudy, true, 0);
     EXPECT_EQ(project.GetCategory(0, kStructuralStudy), 3);
-    for (int u = 0; u < kUseCount; ++u) EXPECT_TRUE(project.Buildings[0]->UseStudy(u, kStructuralStudy).Selected) << u;
+    for (int u = 0; u < kUseCount; ++u) EXPECT_TRUE(project.Buildings[0]->useStudy(u, kStructuralStudy).Selected) << u;
 
     project.SetStudy(0, kStructuralStudy, true, 2);
     EXPECT_EQ(project.GetCategory(0, kStructuralStudy), 2);
-    EXPECT_TRUE(project.Buildings[0]->UseStudy(7, kStructuralStudy).Selected);
+    EXPECT_TRUE(project.Buildings[0]->useStudy(7, kStructuralStudy).Selected);
 
     // A category above 0 leaves the coverage alone, also when the study is cleared.
     project.SetStudy(0, kStructuralStudy, false, 2);
-    EXPECT_TRUE(project.Buildings[0]->UseStudy(7, kStructuralStudy).Selected);
+    EXPECT_TRUE(project.Buildings[0]->useStudy(7, kStructuralStudy).Selected);
     project.SetStudy(0, kStructuralStudy, false, 0);
-    EXPECT_FALSE(project.Buildings[0]->UseStudy(7, kStructuralStudy).Selected);
+    EXPECT_FALSE(project.Buildings[0]->useStudy(7, kStructuralStudy).Selected);
 
     project.SetStudy(0, kAirConditioning, true, 0);
     int category = 0;
@@ -158,7 +158,7 @@ TEST_F(ProjectFixture, UseStudiesAndTheirLists) {
     EXPECT_FALSE(project.UseHasStudy(0, 2, kHeating));
     project.SetUseStudy(0, 2, true, kHeating);
     EXPECT_TRUE(project.UseHasStudy(0, 2, kHeating));
-    EXPECT_EQ(project.Buildings[0]->UseStudy(2, kHeating).Category, 2);
+    EXPECT_EQ(project.Buildings[0]->useStudy(2, kHeating).Category, 2);
     // Covered, but the use itself is not selected.
     EXPECT_FALSE(project.UseHasStudy(0, 3, kHeating));
 

@@ -14,7 +14,7 @@ using namespace fees;
 namespace {
 
 constexpr std::size_t kHeader = 9 + 4 + 4 + 44 + 44;  // tag, count, τκ, two spare arrays
-constexpr std::size_t kUsesAt = 28;                 // in a building block
+constexpr std::size_t kUsesAt = 28;                   // in a building block
 constexpr std::size_t kStudiesAt = kUsesAt + 51 * 748;
 constexpr std::size_t kUseStudiesAt = kStudiesAt + 27 * 112;
 
@@ -71,7 +71,7 @@ TEST_F(ProjectFile, OneBuildingRoundTrip) {
     ASSERT_TRUE(loaded.LoadFromFile(path, sink));
     EXPECT_TRUE(sink.messages().empty());
     ASSERT_EQ(loaded.BuildingCount, 1);
-    ASSERT_EQ(loaded.BuildingRecordCount(), 1);
+    ASSERT_EQ(loaded.buildingRecordCount(), 1);
     EXPECT_EQ(loaded.Tk, 1.218f);
     BuildingOptions options;
     ASSERT_TRUE(loaded.GetBuildingOptions(0, options));
@@ -94,7 +94,7 @@ TEST_F(ProjectFile, OneBuildingRoundTrip) {
     EXPECT_TRUE(loaded.Title.empty());
     EXPECT_EQ(loaded.EuroIndex, 0);
     EXPECT_TRUE(loaded.ReportLines.empty());
-    EXPECT_EQ(loaded.FileBytes(), bytes);
+    EXPECT_EQ(loaded.fileBytes(), bytes);
 }
 
 TEST_F(ProjectFile, OnlyTheCountedBuildingsAreWritten) {
@@ -103,35 +103,39 @@ TEST_F(ProjectFile, OnlyTheCountedBuildingsAreWritten) {
     project.BuildingCount = 2;
     project.SetUse(1, 5, true, "10");
     project.SetUse(2, 6, true, "20");
-    const std::string bytes = project.FileBytes();
+    const std::string bytes = project.fileBytes();
     EXPECT_EQ(bytes.size(), 1014u + 2 * 195512u);
     EXPECT_EQ(Int32At(bytes, 9), 2);
 
     TkvrPROJECT0 loaded(tables);
-    ASSERT_TRUE(loaded.ReadFileBytes(bytes));
-    EXPECT_EQ(loaded.BuildingRecordCount(), 2);
+    ASSERT_TRUE(loaded.readFileBytes(bytes));
+    EXPECT_EQ(loaded.buildingRecordCount(), 2);
     EXPECT_EQ(loaded.BuildingCount, 2);
     EXPECT_TRUE(loaded.Buildings[1]->Uses[5].Selected);
 
     // A count above the records writes the records there are.
     project.BuildingCount = 7;
-    EXPECT_EQ(Int32At(project.FileBytes(), 9), 3);
+    EXPECT_EQ(Int32At(project.fileBytes(), 9), 3);
     project.BuildingCount = -4;
-    EXPECT_EQ(project.FileBytes().size(), 1014u);
+    EXPECT_EQ(project.fileBytes().size(), 1014u);
 }
 
 TEST_F(ProjectFile, BuildingBlockLayout) {
     FillSample(project);
-    std::string bytes = project.FileBytes();
+    std::string bytes = project.fileBytes();
     const std::size_t block = kHeader;
     struct Field {
         const char* what;
         std::size_t offset;
         std::int32_t value;
     };
-    const Field fields[] = {{"kind", block, 1},      {"stage", block + 4, 3},    {"applications", block + 8, 2},
-                            {"antiseismic", block + 12, 1}, {"tall storeys", block + 16, 0},
-                            {"safety plan", block + 20, 1}, {"tender docs", block + 24, 0}};
+    const Field fields[] = {{"kind", block, 1},
+                            {"stage", block + 4, 3},
+                            {"applications", block + 8, 2},
+                            {"antiseismic", block + 12, 1},
+                            {"tall storeys", block + 16, 0},
+                            {"safety plan", block + 20, 1},
+                            {"tender docs", block + 24, 0}};
     for (const Field& f : fields) EXPECT_EQ(Int32At(bytes, f.offset), f.value) << f.what;
     // Use 16: selected byte after the 740-byte record, then the area as a float.
     EXPECT_EQ(bytes[block + kUsesAt + 16 * 748 + 740], 1);
@@ -150,7 +154,7 @@ TEST_F(ProjectFile, BuildingBlockLayout) {
 
 TEST_F(ProjectFile, ReservedBytesAndTextTailsAreCarriedThrough) {
     FillSample(project);
-    std::string bytes = project.FileBytes();
+    std::string bytes = project.fileBytes();
     PutInt32(bytes, 17, 11);                                   // project SpareInts1[0]
     PutInt32(bytes, 9 + 4 + 4 + 44 + 40, -5);                  // project SpareInts2[10]
     bytes[kHeader + kUsesAt + 3 * 748 + 741] = '\x42';         // UseEntry reserved
@@ -161,10 +165,10 @@ TEST_F(ProjectFile, ReservedBytesAndTextTailsAreCarriedThrough) {
     PutInt32(bytes, kHeader + 195512 - 4, 99);                 // building SpareInts2[10]
     bytes[bytes.size() - 1] = 'z';                             // after the last name's text
     TkvrPROJECT0 loaded(tables);
-    ASSERT_TRUE(loaded.ReadFileBytes(bytes));
+    ASSERT_TRUE(loaded.readFileBytes(bytes));
     EXPECT_EQ(loaded.SpareInts1[0], 11);
     EXPECT_EQ(loaded.Buildings[0]->SpareInts2[10], 99);
-    EXPECT_EQ(loaded.FileBytes(), bytes);
+    EXPECT_EQ(loaded.fileBytes(), bytes);
 }
 
 TEST_F(ProjectFile, FlagsAndIndicesAsTheFileGivesThem) {
@@ -178,11 +182,11 @@ TEST_F(ProjectFile, FlagsAndIndicesAsTheFileGivesThem) {
     FillSample(project);
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.offset << ":" << c.stored);
-        std::string bytes = project.FileBytes();
+        std::string bytes = project.fileBytes();
         PutInt32(bytes, kHeader + c.offset, c.stored);
         TkvrPROJECT0 loaded(tables);
-        ASSERT_TRUE(loaded.ReadFileBytes(bytes));
-        EXPECT_EQ(Int32At(loaded.FileBytes(), kHeader + c.offset), c.rewritten);
+        ASSERT_TRUE(loaded.readFileBytes(bytes));
+        EXPECT_EQ(Int32At(loaded.fileBytes(), kHeader + c.offset), c.rewritten);
     }
 }
 
@@ -190,7 +194,7 @@ TEST_F(ProjectFile, CutAndCorruptedFiles) {
     FillSample(project);
     project.AddBuilding();
     project.BuildingCount = 2;
-    const std::string good = project.FileBytes();
+    const std::string good = project.fileBytes();
     struct Case {
         const char* what;
         std::string bytes;
@@ -225,7 +229,7 @@ TEST_F(ProjectFile, CutAndCorruptedFiles) {
         loaded.AddBuilding();
         common::CollectingSink messages;
         EXPECT_EQ(loaded.LoadFromFile(path, messages), c.loads);
-        EXPECT_EQ(loaded.BuildingRecordCount(), c.buildings);
+        EXPECT_EQ(loaded.buildingRecordCount(), c.buildings);
         EXPECT_EQ(loaded.BuildingCount, c.buildings);
         if (c.loads) {
             EXPECT_TRUE(messages.messages().empty());
@@ -252,7 +256,7 @@ TEST_F(ProjectFile, UnreadablePathsGiveTheReadMessage) {
     std::filesystem::create_directory(dir / "folder.OIKKvrData");
     project.AddBuilding();
     EXPECT_FALSE(project.LoadFromFile(dir / "folder.OIKKvrData", sink));
-    EXPECT_EQ(project.BuildingRecordCount(), 0);
+    EXPECT_EQ(project.buildingRecordCount(), 0);
     ASSERT_EQ(sink.messages().size(), 1u);
     EXPECT_NE(sink.messages()[0].text.find("δεν μπορεί να διαβάσει"), std::string::npos);
     EXPECT_FALSE(project.LoadFromFile({}, sink));
@@ -293,7 +297,7 @@ TEST_F(ProjectFile, RandomMutationsOfAValidFile) {
     FillSample(project);
     project.AddBuilding();
     project.BuildingCount = 2;
-    const std::string good = project.FileBytes();
+    const std::string good = project.fileBytes();
     std::mt19937 random(20170720);
     auto below = [&](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(random); };
     TkvrPROJECT0 loaded(tables);
@@ -305,34 +309,44 @@ TEST_F(ProjectFile, RandomMutationsOfAValidFile) {
         const int edits = 1 + static_cast<int>(below(4));
         for (int e = 0; e < edits && !bytes.empty(); ++e) {
             switch (below(7)) {
-                case 0: bytes[below(bytes.size())] = static_cast<char>(below(256)); break;
-                case 1: bytes.resize(below(bytes.size())); break;
-                case 2: bytes.erase(below(bytes.size()), 1 + below(300000)); break;
-                case 3: bytes.insert(below(bytes.size()), std::string(1 + below(64), static_cast<char>(below(256)))); break;
+                case 0:
+                    bytes[below(bytes.size())] = static_cast<char>(below(256));
+                    break;
+                case 1:
+                    bytes.resize(below(bytes.size()));
+                    break;
+                case 2:
+                    bytes.erase(below(bytes.size()), 1 + below(300000));
+                    break;
+                case 3:
+                    bytes.insert(below(bytes.size()), std::string(1 + below(64), static_cast<char>(below(256))));
+                    break;
                 case 4:
                     if (bytes.size() >= 13) PutInt32(bytes, 9, static_cast<std::int32_t>(random()));
                     break;
                 case 5:
                     if (bytes.size() >= 13) PutInt32(bytes, 9, static_cast<std::int32_t>(below(5)) - 1);
                     break;
-                default: bytes.append(below(2000), static_cast<char>(below(256))); break;
+                default:
+                    bytes.append(below(2000), static_cast<char>(below(256)));
+                    break;
             }
         }
         SCOPED_TRACE(round);
-        const bool ok = loaded.ReadFileBytes(bytes);
-        ASSERT_EQ(loaded.BuildingCount, loaded.BuildingRecordCount());
+        const bool ok = loaded.readFileBytes(bytes);
+        ASSERT_EQ(loaded.BuildingCount, loaded.buildingRecordCount());
         if (!ok) {
-            ASSERT_EQ(loaded.BuildingRecordCount(), 0);
+            ASSERT_EQ(loaded.buildingRecordCount(), 0);
             continue;
         }
         ++loadedCount;
         ASSERT_LE(kProjectFileFixedSize + 195512 * static_cast<std::size_t>(loaded.BuildingCount), bytes.size());
         // Writing back is the slow part under the sanitizers: every eighth loaded file is enough.
         if (loadedCount % 8 != 0) continue;
-        const std::string again = loaded.FileBytes();
+        const std::string again = loaded.fileBytes();
         ASSERT_EQ(again.size(), kProjectFileFixedSize + 195512 * static_cast<std::size_t>(loaded.BuildingCount));
-        ASSERT_TRUE(second.ReadFileBytes(again));
-        ASSERT_EQ(second.FileBytes(), again);
+        ASSERT_TRUE(second.readFileBytes(again));
+        ASSERT_EQ(second.fileBytes(), again);
     }
     // Both outcomes occur; otherwise the mutations would not test much.
     EXPECT_GT(loadedCount, 100);

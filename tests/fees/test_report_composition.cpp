@@ -52,32 +52,34 @@ std::vector<std::string> LinesStartingWith(const std::vector<std::string>& lines
 TEST_F(ReportComposition, WholeReportOfTheHouse) {
     AddBuilding({{kHouse, "100"}}, {kArchitectural});
     const std::string archName = Over("ΑΡΧΙΤΕΚΤΟΝΙΚΗ ΜΕΛΕΤΗ", 40);
-    ExpectLines(Compose(),
-                Concat({kHeading,
-                        {"|", "|"},
-                        kNewBuildingOptions,
-                        {
-                            "|",
-                            "21. ΑΡΧΙΤΕΚΤΟΝΙΚΗ ΜΕΛΕΤΗ Άρθ.ΟΙΚ.1.1",
-                            " ",
-                            "_Χρήση: ΚΤΙΡΙΑ ΚΑΤΟΙΚΙΩΝ (ΜΕΣΗΣ ΚΑΤΗΓΟΡΙΑΣ)",
-                            "*ΤΑο=9.7500€, ΣΒν=1.00, ΣΑ=1.000, E= 100.000m², E·(ΤΑο)·ΣΒν=    975.00€, E·(ΤΑο)·ΣΒν·ΣΑ=    975.00€",
-                            " ",
-                            "*Κατηγορία μελέτης III,  συντελεστές κ= 2.10, μ=50.00, συντελεστής του Αρθρ.ΓΕΝ.3 τκ=1.435",
-                            "XΑμοιβή={ 2.10+50.00/@[  975.00x100/(178.3x1.435)]^0.33}x 1.06x    975.00x1.435= 13 342.64 €",
-                            " ",
-                            " ",
-                            "+Αμοιβή μελέτης " + archName + "    13 342.64 €",
-                            " ",
-                            "|",
-                            "$",
-                            "22.Σύνολα Αμοιβών ΚΤΙΡΙΟΥ",
-                            " ",
-                            "+ " + archName + "    13 342.64 €",
-                            "*" + Blanks(41) + "  ----------------",
-                            "+Συνολική αμοιβή μελέτης " + Blanks(19) + "  13 342.64 €",
-                            "|",
-                        }}));
+    ExpectLines(
+        Compose(),
+        Concat(
+            {kHeading,
+             {"|", "|"},
+             kNewBuildingOptions,
+             {
+                 "|",
+                 "21. ΑΡΧΙΤΕΚΤΟΝΙΚΗ ΜΕΛΕΤΗ Άρθ.ΟΙΚ.1.1",
+                 " ",
+                 "_Χρήση: ΚΤΙΡΙΑ ΚΑΤΟΙΚΙΩΝ (ΜΕΣΗΣ ΚΑΤΗΓΟΡΙΑΣ)",
+                 "*ΤΑο=9.7500€, ΣΒν=1.00, ΣΑ=1.000, E= 100.000m², E·(ΤΑο)·ΣΒν=    975.00€, E·(ΤΑο)·ΣΒν·ΣΑ=    975.00€",
+                 " ",
+                 "*Κατηγορία μελέτης III,  συντελεστές κ= 2.10, μ=50.00, συντελεστής του Αρθρ.ΓΕΝ.3 τκ=1.435",
+                 "XΑμοιβή={ 2.10+50.00/@[  975.00x100/(178.3x1.435)]^0.33}x 1.06x    975.00x1.435= 13 342.64 €",
+                 " ",
+                 " ",
+                 "+Αμοιβή μελέτης " + archName + "    13 342.64 €",
+                 " ",
+                 "|",
+                 "$",
+                 "22.Σύνολα Αμοιβών ΚΤΙΡΙΟΥ",
+                 " ",
+                 "+ " + archName + "    13 342.64 €",
+                 "*" + Blanks(41) + "  ----------------",
+                 "+Συνολική αμοιβή μελέτης " + Blanks(19) + "  13 342.64 €",
+                 "|",
+             }}));
 }
 
 TEST_F(ReportComposition, NameLines) {
@@ -116,9 +118,10 @@ TEST_F(ReportComposition, NameLines) {
         for (auto& n : project.NameTexts) n.set("");
         for (const auto& [i, text] : c.names) project.NameTexts[static_cast<std::size_t>(i - 1)].set(common::Cp(text));
         const std::vector<std::string> lines = Compose();
-        ExpectLines(std::vector<std::string>(lines.begin() + static_cast<std::ptrdiff_t>(kHeading.size()),
-                                             lines.begin() + static_cast<std::ptrdiff_t>(kHeading.size() + c.lines.size() + 1)),
-                    Concat({c.lines, {"|"}}));
+        ExpectLines(
+            std::vector<std::string>(lines.begin() + static_cast<std::ptrdiff_t>(kHeading.size()),
+                                     lines.begin() + static_cast<std::ptrdiff_t>(kHeading.size() + c.lines.size() + 1)),
+            Concat({c.lines, {"|"}}));
     }
 }
 
@@ -145,18 +148,17 @@ TEST_F(ReportComposition, SeveralBuildingsAreNumberedByBuilding) {
     ExpectLines(Slice(lines, "_Συγκρότημα", 3),
                 {"_Συγκρότημα 2 κτιρίων",
                  "*Η αμοιβή κάθε επί μέρους μελέτης υπολογίζεται για κάθε κτίριο χωριστά Άρθ.ΟΙΚ.5.6", "|"});
-    ExpectLines(LinesStartingWith(lines, "2"),
-                {
-                    "2Υπολογισμός Αμοιβών Μελετών",
-                    "2  Τρέχουσα ισχύουσα τιμή τκ=1.435",
-                    "21. ΚΤΙΡΙΟ 1",
-                    "21.1. ΑΡΧΙΤΕΚΤΟΝΙΚΗ ΜΕΛΕΤΗ Άρθ.ΟΙΚ.1.1",
-                    "21.2. ΣΤΑΤΙΚΗ ΜΕΛΕΤΗ Άρθ.ΟΙΚ.2.1",
-                    "21.3.Σύνολα Αμοιβών ΚΤΙΡΙΟ 1",
-                    "22. ΚΤΙΡΙΟ 2",
-                    "22.1. ΑΡΧΙΤΕΚΤΟΝΙΚΗ ΜΕΛΕΤΗ Άρθ.ΟΙΚ.1.1",
-                    "22.2.Σύνολα Αμοιβών ΚΤΙΡΙΟ 2",
-                });
+    ExpectLines(LinesStartingWith(lines, "2"), {
+                                                   "2Υπολογισμός Αμοιβών Μελετών",
+                                                   "2  Τρέχουσα ισχύουσα τιμή τκ=1.435",
+                                                   "21. ΚΤΙΡΙΟ 1",
+                                                   "21.1. ΑΡΧΙΤΕΚΤΟΝΙΚΗ ΜΕΛΕΤΗ Άρθ.ΟΙΚ.1.1",
+                                                   "21.2. ΣΤΑΤΙΚΗ ΜΕΛΕΤΗ Άρθ.ΟΙΚ.2.1",
+                                                   "21.3.Σύνολα Αμοιβών ΚΤΙΡΙΟ 1",
+                                                   "22. ΚΤΙΡΙΟ 2",
+                                                   "22.1. ΑΡΧΙΤΕΚΤΟΝΙΚΗ ΜΕΛΕΤΗ Άρθ.ΟΙΚ.1.1",
+                                                   "22.2.Σύνολα Αμοιβών ΚΤΙΡΙΟ 2",
+                                               });
     // Each chapter opens with its heading and options and ends with a page break.
     ExpectLines(Slice(lines, "21. ΚΤΙΡΙΟ 1", 5), Concat({{"21. ΚΤΙΡΙΟ 1"}, kNewBuildingOptions, {"|"}}));
     EXPECT_EQ(lines.back(), "$");
@@ -175,23 +177,22 @@ TEST_F(ReportComposition, MoreBuildingsCountedThanRecordedComputesTheRecords) {
 TEST_F(ReportComposition, EnergyStudyComesLastButTotalsKeepIndexOrder) {
     const int b = AddBuilding({{kHouse, "100"}}, {kArchitectural, kEnergy, kWaterSupply});
     const std::vector<std::string> lines = Compose();
-    ExpectLines(LinesStartingWith(lines, "2"),
-                {
-                    "2Υπολογισμός Αμοιβών Μελετών",
-                    "2  Τρέχουσα ισχύουσα τιμή τκ=1.435",
-                    "21. ΑΡΧΙΤΕΚΤΟΝΙΚΗ ΜΕΛΕΤΗ Άρθ.ΟΙΚ.1.1",
-                    "22. ΜΕΛΕΤΗ ΕΓΚΑΤΑΣΤΑΣΗΣ ΥΔΡΕΥΣΗΣ Άρθ.ΟΙΚ.3.1",
-                    "23. ΜΕΛΕΤΗ ΕΝΕΡΓΕΙΑΚΗΣ ΑΠΟΔΟΣΗΣ ΚΕΝΑΚ ΦΕΚ 407/Β/9-42010",
-                    "24.Σύνολα Αμοιβών ΚΤΙΡΙΟΥ",
-                });
+    ExpectLines(LinesStartingWith(lines, "2"), {
+                                                   "2Υπολογισμός Αμοιβών Μελετών",
+                                                   "2  Τρέχουσα ισχύουσα τιμή τκ=1.435",
+                                                   "21. ΑΡΧΙΤΕΚΤΟΝΙΚΗ ΜΕΛΕΤΗ Άρθ.ΟΙΚ.1.1",
+                                                   "22. ΜΕΛΕΤΗ ΕΓΚΑΤΑΣΤΑΣΗΣ ΥΔΡΕΥΣΗΣ Άρθ.ΟΙΚ.3.1",
+                                                   "23. ΜΕΛΕΤΗ ΕΝΕΡΓΕΙΑΚΗΣ ΑΠΟΔΟΣΗΣ ΚΕΝΑΚ ΦΕΚ 407/Β/9-42010",
+                                                   "24.Σύνολα Αμοιβών ΚΤΙΡΙΟΥ",
+                                               });
     const std::vector<std::string> totals = LinesStartingWith(Slice(lines, "24.Σύνολα", 12), "+ ");
     ASSERT_EQ(totals.size(), 3u);
     EXPECT_EQ(totals[0].rfind("+ ΑΡΧΙΤΕΚΤΟΝΙΚΗ", 0), 0u);
     EXPECT_EQ(totals[1].rfind("+ ΜΕΛΕΤΗ ΕΝΕΡΓΕΙΑΚΗΣ", 0), 0u);
     EXPECT_EQ(totals[2].rfind("+ ΜΕΛΕΤΗ ΕΓΚΑΤΑΣΤΑΣΗΣ ΥΔΡΕΥΣΗΣ", 0), 0u);
     const fees::BuildingRecord& building = Building(b);
-    EXPECT_EQ(building.StudiesTotal,
-              building.Studies[kArchitectural].Fee + building.Studies[kEnergy].Fee + building.Studies[kWaterSupply].Fee);
+    EXPECT_EQ(building.StudiesTotal, building.Studies[kArchitectural].Fee + building.Studies[kEnergy].Fee +
+                                         building.Studies[kWaterSupply].Fee);
 }
 
 TEST_F(ReportComposition, DerivedSectionsFollowTheTotalsOutsideThem) {
@@ -199,15 +200,14 @@ TEST_F(ReportComposition, DerivedSectionsFollowTheTotalsOutsideThem) {
     Building(b).SafetyPlan = true;
     Building(b).TenderDocs = true;
     const std::vector<std::string> lines = Compose();
-    ExpectLines(LinesStartingWith(lines, "2"),
-                {
-                    "2Υπολογισμός Αμοιβών Μελετών",
-                    "2  Τρέχουσα ισχύουσα τιμή τκ=1.435",
-                    "21. ΑΡΧΙΤΕΚΤΟΝΙΚΗ ΜΕΛΕΤΗ Άρθ.ΟΙΚ.1.1",
-                    "22.Σύνολα Αμοιβών ΚΤΙΡΙΟΥ",
-                    "23. Αμοιβή σύνταξης μελέτης ΣΑΥ-ΦΑΥ Άρθ.ΓΕΝ.6",
-                    "24. *Αμοιβή σύνταξης Τευχών Δημοπράτησης Άρθ.ΓΕΝ.7",
-                });
+    ExpectLines(LinesStartingWith(lines, "2"), {
+                                                   "2Υπολογισμός Αμοιβών Μελετών",
+                                                   "2  Τρέχουσα ισχύουσα τιμή τκ=1.435",
+                                                   "21. ΑΡΧΙΤΕΚΤΟΝΙΚΗ ΜΕΛΕΤΗ Άρθ.ΟΙΚ.1.1",
+                                                   "22.Σύνολα Αμοιβών ΚΤΙΡΙΟΥ",
+                                                   "23. Αμοιβή σύνταξης μελέτης ΣΑΥ-ΦΑΥ Άρθ.ΓΕΝ.6",
+                                                   "24. *Αμοιβή σύνταξης Τευχών Δημοπράτησης Άρθ.ΓΕΝ.7",
+                                               });
     EXPECT_TRUE(Contains(lines, "+Συνολική αμοιβή μελέτης " + Blanks(19) + "  13 342.64 €"));
 }
 
@@ -319,15 +319,22 @@ TEST_F(ReportComposition, DamagedProjectDataNeverBreaksTheComposition) {
     // Bytes of the options, uses and studies of a building changed at random,
     // floats among them set to values no editor produces: the composition either
     // refuses with one message or writes a report; it never crashes.
-    const int b = AddBuilding({{kHouse, "100"}, {kOffice, "40"}, {kHospital, "7"}},
-                              {kArchitectural, kStructural, kPassiveFire, 3, kEnergy, 6, kWaterSupply, kHeating, kCombined});
+    const int b =
+        AddBuilding({{kHouse, "100"}, {kOffice, "40"}, {kHospital, "7"}},
+                    {kArchitectural, kStructural, kPassiveFire, 3, kEnergy, 6, kWaterSupply, kHeating, kCombined});
     project.SetBuildingOptions(b, {3, 2, 7, true, true, true, true});
-    const std::string good = project.FileBytes();
+    const std::string good = project.fileBytes();
     constexpr std::size_t kBuildingStart = 9 + 4 + 4 + 88;
     constexpr std::size_t kEntriesEnd = kBuildingStart + 28 + 51 * 748 + 27 * 112;
-    const float specials[] = {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
-                              -std::numeric_limits<float>::infinity(), std::numeric_limits<float>::max(),
-                              std::numeric_limits<float>::denorm_min(), -1e30f, 0.0f, -0.0f, 1e-30f};
+    const float specials[] = {std::numeric_limits<float>::quiet_NaN(),
+                              std::numeric_limits<float>::infinity(),
+                              -std::numeric_limits<float>::infinity(),
+                              std::numeric_limits<float>::max(),
+                              std::numeric_limits<float>::denorm_min(),
+                              -1e30f,
+                              0.0f,
+                              -0.0f,
+                              1e-30f};
     std::mt19937 random(4412);
     const auto below = [&](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(random); };
     int composed = 0;
@@ -344,7 +351,7 @@ TEST_F(ReportComposition, DamagedProjectDataNeverBreaksTheComposition) {
         }
         if (below(8) == 0) std::memcpy(&bytes[13], &specials[below(std::size(specials))], 4);  // τκ
         SCOPED_TRACE(round);
-        ASSERT_TRUE(project.ReadFileBytes(bytes));
+        ASSERT_TRUE(project.readFileBytes(bytes));
         sink.clear();
         if (project.ComposeReport(sink)) {
             ++composed;

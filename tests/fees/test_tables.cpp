@@ -18,6 +18,7 @@ TEST(UseTable, SpotValuesOfTheRegulation) {
         int archCategory;
         std::vector<std::pair<int, float>> shm;  // installation index k, %
     };
+    // clang-format off
     const Case cases[] = {
         {1, "ΚΤΙΡΙΑ ΚΑΤΟΙΚΙΩΝ (ΜΕΣΗΣ ΚΑΤΗΓΟΡΙΑΣ)", 1, 1.0f, 1.0f, 0.35f, 0.3f, 3, {{1, 2.5f}, {5, 0.0f}, {20, 30.0f}}},
         {7, "ΚΤΙΡΙΑ ΑΝΩΤΑΤΗΣ ΚΑΙ ΑΝΩΤΕΡΗΣ ΕΚΠΑΙΔΕΥΣΗΣ", 2, 1.71f, 1.0f, 0.27f, 0.39f, 4, {{5, 1.5f}, {20, 39.0f}}},
@@ -29,6 +30,7 @@ TEST(UseTable, SpotValuesOfTheRegulation) {
          {{12, 0.9f}, {20, 37.0f}}},
         {51, "ΙΚΡΙΩΜΑΤΑ ΑΝΤΙΣΤΗΡΙΞΗΣ ΥΦΙΣΤΑΜΕΝΩΝ ΔΟΜΗΜΑΤΩΝ", 12, 0.0f, 0.0f, 0.0f, 0.3f, 4, {{20, 0.0f}}},
     };
+    // clang-format on
     const RegulationTables tables;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.row);
@@ -91,9 +93,9 @@ TEST(UseTable, FillLongNamesFillsOnlyTheEmptyFirstLines) {
     EXPECT_EQ(empty, 45);
     rows[1].LongName1.set("KEEP");
     FillLongNames(rows);
-    EXPECT_EQ(rows[0].LongName1, ShortText<255>(rows[0].Name.text()));
+    EXPECT_EQ(rows[0].LongName1.text(), Cp("ΚΤΙΡΙΑ ΚΑΤΟΙΚΙΩΝ (ΜΕΣΗΣ ΚΑΤΗΓΟΡΙΑΣ)"));
     EXPECT_EQ(rows[1].LongName1.text(), "KEEP");
-    EXPECT_EQ(rows[43].LongName1.text(), RawUseCatalogue()[43].LongName1.text());
+    EXPECT_EQ(rows[43].LongName1.text(), Cp("ΔΙΑΜΟΡΦΩΣΕΙΣ ΤΟΠΙΟΥ ΚΑΙ ΕΛΕΥΘΕΡΩΝ ΧΩΡΩΝ (ΠΛΑΤΕΙΩΝ, ΚΗΠΩΝ, ΠΑΡΚΩΝ,"));
 }
 
 TEST(UseTable, ResetRestoresTheCatalogueAfterEdits) {
@@ -145,15 +147,17 @@ TEST(KmTable, PairsByGroupAndCategory) {
         int study, category;
         float kappa, mu;
     };
+    // clang-format off
     const Case cases[] = {
         {0, 1, 0.8f, 29.0f},  {0, 3, 2.1f, 50.0f},  {0, 5, 2.9f, 63.0f},  {1, 1, 2.0f, 26.0f},
         {1, 4, 3.7f, 35.0f},  {1, 5, 3.7f, 35.0f},  {7, 1, 1.5f, 20.0f},  {13, 3, 2.3f, 45.0f},
         {26, 5, 2.5f, 45.0f},
     };
+    // clang-format on
     const RegulationTables tables;
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.study << "/" << c.category);
-        const KmPair& p = tables.Km(KmGroupOfStudy(c.study), c.category);
+        const KmPair& p = tables.km(KmGroupOfStudy(c.study), c.category);
         EXPECT_EQ(p.Kappa, c.kappa);
         EXPECT_EQ(p.Mu, c.mu);
     }
@@ -192,7 +196,8 @@ TEST(SmallTables, TkLabelsAndValues) {
         const char* label;
         float value;
     };
-    for (const Case& c : {Case{0, "2005 τκ=1.000", 1.0f}, {9, "2014 τκ=1.237", 1.237f}, {20, "2025 τκ=1.435", 1.435f}}) {
+    for (const Case& c :
+         {Case{0, "2005 τκ=1.000", 1.0f}, {9, "2014 τκ=1.237", 1.237f}, {20, "2025 τκ=1.435", 1.435f}}) {
         SCOPED_TRACE(c.entry);
         EXPECT_EQ(TkTable()[c.entry].Label.text(), Cp(c.label));
         EXPECT_EQ(TkTable()[c.entry].Value, c.value);
@@ -218,14 +223,14 @@ TEST(Records, FieldOffsetsOfTheFileLayout) {
     const std::string use = Image(UseCatalogue()[0]);
     ASSERT_EQ(use.size(), kUseRecordSize);
     EXPECT_EQ(static_cast<unsigned char>(use[0]), Cp("ΚΤΙΡΙΑ ΚΑΤΟΙΚΙΩΝ (ΜΕΣΗΣ ΚΑΤΗΓΟΡΙΑΣ)").size());
-    EXPECT_EQ(use[121], 1);  // Group
+    EXPECT_EQ(use[121], 1);               // Group
     EXPECT_EQ(FloatAt(use, 124), 9.75f);  // ΤΑο
     EXPECT_EQ(FloatAt(use, 128), 1.0f);   // ΣΒν
     EXPECT_EQ(FloatAt(use, 136), 0.35f);  // Σστ
     EXPECT_EQ(FloatAt(use, 140), 0.3f);   // total installation share
     EXPECT_EQ(FloatAt(use, 144), 2.5f);   // ΣΗΜ k = 1
     EXPECT_EQ(FloatAt(use, 220), 30.0f);  // ΣΗΜ k = 20
-    EXPECT_EQ(use[224], 3);             // ArchCategory
+    EXPECT_EQ(use[224], 3);               // ArchCategory
     EXPECT_EQ(use[225], 3);
     EXPECT_EQ(use[226], 2);
     EXPECT_EQ(use.substr(227, 256), UseCatalogue()[0].LongName1.field());
@@ -234,7 +239,9 @@ TEST(Records, FieldOffsetsOfTheFileLayout) {
 
     const std::string study = Image(StudyCatalogue()[13]);
     ASSERT_EQ(study.size(), kStudyRecordSize);
-    EXPECT_EQ(study.substr(65, 4), std::string("\x03" "3.1", 4));
+    EXPECT_EQ(study.substr(65, 4), std::string("\x03"
+                                               "3.1",
+                                               4));
     EXPECT_EQ(study[71], 2);
     EXPECT_EQ(study[72], 4);
     EXPECT_EQ(study[80], 7);

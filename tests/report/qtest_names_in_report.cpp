@@ -79,15 +79,15 @@ private slots:
         const std::string folder = dir.path().toStdString();
         const std::string json = folder + "/p.json", project = folder + "/p.OIKKvrData";
 
-        common::JsonValue names = common::JsonValue::MakeArray();
+        common::JsonValue names = common::JsonValue::makeArray();
         for (int i = 0; i < 9; ++i) {
             const bool given = std::find(std::begin(kNameSlots), std::end(kNameSlots), i) != std::end(kNameSlots);
             names.push(given ? name.toStdString() : std::string());
         }
-        common::JsonValue root = common::JsonValue::MakeObject();
+        common::JsonValue root = common::JsonValue::makeObject();
         root.set("names", std::move(names));
-        common::JsonValue buildings = common::JsonValue::MakeArray();
-        buildings.push(common::JsonValue::MakeObject());
+        common::JsonValue buildings = common::JsonValue::makeArray();
+        buildings.push(common::JsonValue::makeObject());
         root.set("buildings", std::move(buildings));
         {
             QFile file(QString::fromStdString(json));

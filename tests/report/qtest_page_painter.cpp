@@ -48,14 +48,14 @@ QImage BlankPage(int dotsPerInch, PaperSize paper = {100, 40}) {
 
 class NoPrinterDesktop : public ReportOutputEnvironment {
 public:
-    TextMeasure& Measure() override { return measure; }
-    PrintDateTime Now() override { return {}; }
-    void ShowWait(const std::string&) override {}
-    void HideWait() override {}
-    void SetBusyCursor(bool) override {}
+    TextMeasure& measure() override { return fontMetrics; }
+    PrintDateTime now() override { return {}; }
+    void showWait(const std::string&) override {}
+    void hideWait() override {}
+    void setBusyCursor(bool) override {}
     void ShowPrintProblem() override { ++problems; }
 
-    QtTextMeasure measure;
+    QtTextMeasure fontMetrics;
     int problems = 0;
 };
 
@@ -169,7 +169,7 @@ private slots:
         QBuffer buffer(&bmp);
         buffer.open(QIODevice::WriteOnly);
         red.save(&buffer, "BMP");
-        pages.pictures["TopImage"] = PictureRecord::FromImageFile(std::string(bmp.constData(), bmp.size()));
+        pages.pictures["TopImage"] = PictureRecord::fromImageFile(std::string(bmp.constData(), bmp.size()));
         PageItem missing = root;  // a picture that is not there draws nothing
         missing.picture = "Nothing";
         missing.x = 50;
@@ -227,7 +227,7 @@ private slots:
         SetUpFeeReport(report, composer, {common::Cp("*Αμοιβή=1.000,00&€")}, "", "");
         NoPrinterDesktop desktop;
         QtPrinterOutput printer;
-        report.SetOutputs({&desktop, &printer, nullptr});
+        report.setOutputs({&desktop, &printer, nullptr});
         int width = 0, height = 0;
         QVERIFY(!report.RunEntry("REPORT", TReport::kPrintWithWaitMode, 0, width, height));
         QCOMPARE(desktop.problems, 1);

@@ -11,6 +11,7 @@
 #include "report/qt/rtf_reader.h"
 #include "report/render_report_lines.h"
 #include "report/rich_text.h"
+#include "tests/report/distinct_colour_runs.h"
 #include "tests/report/fee_report_projects.h"
 
 using namespace report;
@@ -55,26 +56,24 @@ private slots:
     void colourTableWithAnAutomaticEntry();
     void renderedReportReadsBackWithEveryVisibleLine();
     void reportSavedAgainByAWordProcessor();
-    void fontSizeRewrite_data();
-    void fontSizeRewrite();
+    void manyDistinctFormatsEachFoundCheaply();
 };
 
 void RtfReaderTest::plainText_data() {
     QTest::addColumn<QByteArray>("rtf");
     QTest::addColumn<QString>("text");
-    const auto row = [](const char* name, const QByteArray& rtf, const QString& text) {
-        QTest::newRow(name) << rtf << text;
+    const auto row = [](const char* name, const QByteArray& rtf, const char* text) {
+        QTest::newRow(name) << rtf << QString::fromUtf8(text);
     };
     row("empty written document", QByteArray::fromStdString(TRichText().GetDocument()), "");
     row("paragraphs", "{\\rtf1 \\par a\\par\\pard\\qc b}", "\na\nb");
     row("escapes by the font's character set",
         "{\\rtf1{\\fonttbl{\\f0\\fcharset161 Arial;}{\\f1\\fcharset0 Arial;}{\\f2\\fcharset204 Arial;}}"
         "\\f0 \\'c1\\'e2\\'80\\f1 \\'c6\\'d8\\'80\\f2 \\'c1\\'e0}",
-        QString::fromUtf8("Αβ€ÆØ€Ба"));
-    row("document code page", "{\\rtf1\\ansi\\ansicpg1253 \\'c1\\'e2}", QString::fromUtf8("Αβ"));
-    row("western by default", "{\\rtf1\\ansi \\'c1}", QString::fromUtf8("Á"));
-    row("raw bytes in the font's character set", "{\\rtf1{\\fonttbl{\\f0\\fcharset161 A;}}\\f0 \xe1\xc6}",
-        QString::fromUtf8("αΖ"));
+        "Αβ€ÆØ€Ба");
+    row("document code page", "{\\rtf1\\ansi\\ansicpg1253 \\'c1\\'e2}", "Αβ");
+    row("western by default", "{\\rtf1\\ansi \\'c1}", "Á");
+    row("raw bytes in the font's character set", "{\\rtf1{\\fonttbl{\\f0\\fcharset161 A;}}\\f0 \xe1\xc6}", "αΖ");
     row("superscripts written by the report", "{\\rtf1 x\\super 0\\super .\\super 5\\super \\{}", "x0.5{");
     row("unknown control words", "{\\rtf1 a \\foo12 b\\bar-3 c\\qqqq}", "a bc");
     row("ignorable and known destinations",
@@ -82,10 +81,8 @@ void RtfReaderTest::plainText_data() {
         "{\\header H}{\\pict 0a0b}}",
         "ab");
     row("unknown group without a star keeps its text", "{\\rtf1 {\\foo a}b}", "ab");
-    row("unicode with fallbacks", "{\\rtf1 \\u945?\\u8364?\\uc2 \\u946 ab c\\uc0\\u947 d}",
-        QString::fromUtf8("α€β cγd"));
-    row("symbols", "{\\rtf1 \\{\\}\\\\ \\tab x\\line y\\~z\\emdash\\-q}",
-        QString::fromUtf8("{}\\ \tx\ny z—q"));
+    row("unicode with fallbacks", "{\\rtf1 \\u945?\\u8364?\\uc2 \\u946 ab c\\uc0\\u947 d}", "α€β cγd");
+    row("symbols", "{\\rtf1 \\{\\}\\\\ \\tab x\\line y\\~z\\emdash\\-q}", "{}\\ \tx\ny z—q");
     row("binary data is passed over", "{\\rtf1 a\\bin3 }}}b}", "ab");
     row("binary picture data is passed over", "{\\rtf1 a{\\pict\\bin4 }}{{}b}", "ab");
     row("document cut short", "{\\rtf1 a{\\b b", "ab");
@@ -123,11 +120,11 @@ void RtfReaderTest::textThatIsNotRtfLeavesTheDocument_data() {
 void RtfReaderTest::textThatIsNotRtfLeavesTheDocument() {
     QFETCH(QByteArray, text);
     QTextDocument doc;
-    doc.setPlainText("old");
+    doc.setPlainText(QStringLiteral("old"));
     QString error;
     QVERIFY(!ReadRtf(text.toStdString(), doc, &error));
     QVERIFY(!error.isEmpty());
-    QCOMPARE(doc.toPlainText(), QString("old"));
+    QCOMPARE(doc.toPlainText(), QStringLiteral("old"));
 }
 
 void RtfReaderTest::formatsOfTheWrittenDocument() {
@@ -152,10 +149,10 @@ void RtfReaderTest::formatsOfTheWrittenDocument() {
     }
     QTextDocument doc;
     QVERIFY(ReadRtf(rtf.GetDocument(), doc));
-    QCOMPARE(doc.toPlainText(), QString("\nab2\nx\nx\nx"));
+    QCOMPARE(doc.toPlainText(), QStringLiteral("\nab2\nx\nx\nx"));
 
     const QTextCharFormat a = FormatAt(doc, 1);
-    QCOMPARE(a.fontFamilies().toStringList(), QStringList{"Courier New"});
+    QCOMPARE(a.fontFamilies().toStringList(), QStringList{QStringLiteral("Courier New")});
     QCOMPARE(a.fontPointSize(), 9.5);
     QCOMPARE(a.fontWeight(), int(QFont::Bold));
     QVERIFY(a.fontUnderline());
@@ -173,7 +170,7 @@ void RtfReaderTest::formatsOfTheWrittenDocument() {
     QCOMPARE(b.foreground().color(), QColor(128, 128, 128));
 
     const QTextCharFormat sup = FormatAt(doc, 3);
-    QCOMPARE(sup.fontFamilies().toStringList(), QStringList{"Arial"});
+    QCOMPARE(sup.fontFamilies().toStringList(), QStringList{QStringLiteral("Arial")});
     QCOMPARE(sup.verticalAlignment(), QTextCharFormat::AlignSuperScript);
     QCOMPARE(sup.fontPointSize(), 12.0);  // "\plain" resets the size
     QCOMPARE(sup.foreground().color(), QColor(255, 0, 0));
@@ -188,7 +185,7 @@ void RtfReaderTest::formatsOfTheWrittenDocument() {
 void RtfReaderTest::colourTableWithAnAutomaticEntry() {
     QTextDocument doc;
     QVERIFY(ReadRtf("{\\rtf1{\\colortbl;\\red0\\green0\\blue255;}\\cf1 a\\cf0 b\\cf7 c}", doc));
-    QCOMPARE(doc.toPlainText(), QString("abc"));
+    QCOMPARE(doc.toPlainText(), QStringLiteral("abc"));
     QCOMPARE(FormatAt(doc, 0).foreground().color(), QColor(0, 0, 255));
     QVERIFY(!FormatAt(doc, 1).hasProperty(QTextFormat::ForegroundBrush));
     QVERIFY(!FormatAt(doc, 2).hasProperty(QTextFormat::ForegroundBrush));  // no such entry
@@ -202,8 +199,8 @@ void RtfReaderTest::renderedReportReadsBackWithEveryVisibleLine() {
     const QString text = doc.toPlainText();
     if (text != expected) {
         // Show the first line that differs rather than two texts of megabytes.
-        const QStringList got = text.split('\n');
-        const QStringList want = expected.split('\n');
+        const QStringList got = text.split(QLatin1Char('\n'));
+        const QStringList want = expected.split(QLatin1Char('\n'));
         for (qsizetype i = 0; i < std::min(got.size(), want.size()); ++i) {
             QCOMPARE(got[i], want[i]);
         }
@@ -221,7 +218,7 @@ void RtfReaderTest::reportSavedAgainByAWordProcessor() {
     QTextDocument doc;
     QVERIFY(ReadRtf(rtf, doc));
     const QString text = doc.toPlainText();
-    const QStringList lines = text.split('\n');
+    const QStringList lines = text.split(QLatin1Char('\n'));
     const auto has = [&](const char* utf8) {
         return lines.contains(QString(kMarginSpaces.size(), QLatin1Char(' ')) + QString::fromUtf8(utf8));
     };
@@ -229,8 +226,8 @@ void RtfReaderTest::reportSavedAgainByAWordProcessor() {
     QVERIFY(has("Υπολογισµός αµοιβών μελετών σύµφωνα µε την Υπουργική Απόφαση ΔΝΣγ /32129/ΦΝ 466"));
     QVERIFY(has(" ΕΡΓΟ : Κατοικία Παπαδόπουλου"));
     QVERIFY(has("Αμοιβή={ 2.10+50.00/[  975.00x100/(178.3x1.435)]^0.33}x 1.06x    975.00x1.435= 13 342.64 €"));
-    QVERIFY(!text.contains(QLatin1String("Normal")));            // the style sheet
-    QVERIFY(!text.contains(QLatin1String("LibreOffice")));       // the generator
+    QVERIFY(!text.contains(QLatin1String("Normal")));       // the style sheet
+    QVERIFY(!text.contains(QLatin1String("LibreOffice")));  // the generator
     QVERIFY(!text.contains(QLatin1String("Default Page Style")));
     const int heading = text.indexOf(QString::fromUtf8("Υπολογισμός Αμοιβών"));
     QVERIFY(heading > 0);
@@ -238,19 +235,29 @@ void RtfReaderTest::reportSavedAgainByAWordProcessor() {
     QVERIFY(FormatAt(doc, heading).fontUnderline());
 }
 
-void RtfReaderTest::fontSizeRewrite_data() {
-    QTest::addColumn<QByteArray>("rtf");
-    QTest::addColumn<QByteArray>("rewritten");
-    QTest::newRow("sizes") << QByteArray("{\\fs19 a\\fs20\\b x}") << QByteArray("{\\fs24 a\\fs24\\b x}");
-    QTest::newRow("escaped backslash") << QByteArray("\\\\fs19 \\'5cfs19") << QByteArray("\\\\fs19 \\'5cfs19");
-    QTest::newRow("other words") << QByteArray("\\fsx\\fs \\fsa2") << QByteArray("\\fsx\\fs \\fsa2");
-    QTest::newRow("negative") << QByteArray("\\fs-4 ") << QByteArray("\\fs24 ");
-}
+// A document that gives every run a colour of its own: each run keeps its colour,
+// and finding a run's format costs a few comparisons however many formats came
+// before (a search through all of them made such files take seconds).
+void RtfReaderTest::manyDistinctFormatsEachFoundCheaply() {
+    constexpr int kRuns = 20000;
+    const std::string rtf = testing::DistinctColourRunsRtf(kRuns);
+    QTextDocument doc;
+    RtfReadCounts counts;
+    QVERIFY(ReadRtf(rtf, doc, nullptr, &counts));
+    QCOMPARE(doc.toPlainText(), QString(kRuns, QLatin1Char('x')));
+    QCOMPARE(counts.runs, std::size_t{kRuns});
+    QCOMPARE(counts.formats, std::size_t{kRuns});
+    QVERIFY2(counts.formatComparisons <= 4 * counts.runs, QByteArray::number(qulonglong(counts.formatComparisons)));
+    for (int run = 0; run < kRuns; run += 997) {
+        QCOMPARE(FormatAt(doc, run).foreground().color(), testing::DistinctColour(run));
+    }
+    QCOMPARE(FormatAt(doc, kRuns - 1).foreground().color(), testing::DistinctColour(kRuns - 1));
 
-void RtfReaderTest::fontSizeRewrite() {
-    QFETCH(QByteArray, rtf);
-    QFETCH(QByteArray, rewritten);
-    QCOMPARE(QByteArray::fromStdString(RtfWithFontSize(rtf.toStdString(), 24)), rewritten);
+    // The report's own few formats are made once each and found again.
+    const std::string report = RenderReportLines(testing::ComposedFeeReport(1, 3), "Courier New", 8, 2, kRed);
+    QVERIFY(ReadRtf(report, doc, nullptr, &counts));
+    QVERIFY(counts.formats < 20);
+    QVERIFY(counts.runs > 100);
 }
 
 class RichTextViewTest : public QObject {
@@ -274,7 +281,7 @@ void RichTextViewTest::savesTheLoadedRtfUnchanged() {
     QCOMPARE(view.toPlainText(), ExpectedReportText(lines));
 
     QTemporaryDir dir;
-    const std::filesystem::path path = dir.filePath("scratch.rtf").toStdString();
+    const std::filesystem::path path = dir.filePath(QStringLiteral("scratch.rtf")).toStdString();
     QVERIFY(common::WriteFileAtomically(path, "old"));
     QVERIFY(view.saveRtf(path));
     std::string saved;
@@ -288,14 +295,14 @@ void RichTextViewTest::failedLoadKeepsTheContent() {
     QString error;
     QVERIFY(!view.loadRtf("not rtf", &error));
     QVERIFY(!error.isEmpty());
-    QCOMPARE(view.toPlainText(), QString("old"));
+    QCOMPARE(view.toPlainText(), QStringLiteral("old"));
     QCOMPARE(view.rtf(), std::string("{\\rtf1 old}"));
 }
 
 void RichTextViewTest::emptyBoxSavesAnEmptyDocument() {
     RichTextView view;
     QTemporaryDir dir;
-    const std::filesystem::path path = dir.filePath("empty.rtf").toStdString();
+    const std::filesystem::path path = dir.filePath(QStringLiteral("empty.rtf")).toStdString();
     QVERIFY(view.saveRtf(path));
     std::string saved;
     QVERIFY(common::ReadWholeFile(path, saved));
@@ -309,11 +316,11 @@ void RichTextViewTest::failedSaveReportsAndKeepsTheOldFile() {
     QVERIFY(view.loadRtf("{\\rtf1 new}"));
     QTemporaryDir dir;
     // A folder in the file's place cannot be replaced.
-    QVERIFY(QDir(dir.path()).mkdir("scratch.rtf"));
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("scratch.rtf")));
     std::string error;
-    QVERIFY(!view.saveRtf(dir.filePath("scratch.rtf").toStdString(), &error));
+    QVERIFY(!view.saveRtf(dir.filePath(QStringLiteral("scratch.rtf")).toStdString(), &error));
     QVERIFY(!error.empty());
-    QVERIFY(QFileInfo(dir.filePath("scratch.rtf")).isDir());
+    QVERIFY(QFileInfo(dir.filePath(QStringLiteral("scratch.rtf"))).isDir());
 }
 
 void RichTextViewTest::wholeTextSizeChangesTextAndRtf() {

@@ -127,7 +127,7 @@ inline void FillEveryProperty(report::ReportPageProperties& p) {
         part.font.color = i % 2 ? clRed : 0x123456;
         part.font.charset = i % 3 == 0 ? GREEK_CHARSET : (i % 3 == 1 ? 163 : 100);
         part.font.pitch = static_cast<TFontPitch>(i % 3);
-        if (i % 4 == 1) part.Picture = PictureRecord::FromImageFile(std::string("BM") + std::string(40 + i, '\x7F'));
+        if (i % 4 == 1) part.Picture = PictureRecord::fromImageFile(std::string("BM") + std::string(40 + i, '\x7F'));
         if (i % 4 == 3) part.Picture = {"TIcon", std::string("\0\0\1\0", 4) + std::string(i, '\xEE')};
         part.text = common::Cp("Κείμενο ") + std::to_string(i);
         part.color = i % 2 ? 0x808080 : -1;

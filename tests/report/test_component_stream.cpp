@@ -193,16 +193,16 @@ TEST(GraphicValues, FontSizeAndHeight) {
 
 TEST(GraphicValues, PictureFromImageFile) {
     const std::string bmp = std::string("BM") + std::string(60, '\x01');
-    const PictureRecord p = PictureRecord::FromImageFile(bmp);
+    const PictureRecord p = PictureRecord::fromImageFile(bmp);
     EXPECT_EQ(p.className, "TBitmap");
     EXPECT_EQ(p.data.size(), bmp.size() + 4);
     EXPECT_EQ(p.imageFileBytes(), bmp);
 
     const std::string jpeg = std::string("\xFF\xD8\xFF\xE0") + std::string(20, 'j');
-    EXPECT_EQ(PictureRecord::FromImageFile(jpeg).className, "TJPEGImage");
-    EXPECT_EQ(PictureRecord::FromImageFile(jpeg).imageFileBytes(), jpeg);
+    EXPECT_EQ(PictureRecord::fromImageFile(jpeg).className, "TJPEGImage");
+    EXPECT_EQ(PictureRecord::fromImageFile(jpeg).imageFileBytes(), jpeg);
 
-    EXPECT_FALSE(PictureRecord::FromImageFile("\x89PNG\r\n").hasGraphic());
+    EXPECT_FALSE(PictureRecord::fromImageFile("\x89PNG\r\n").hasGraphic());
     PictureRecord cut{"TBitmap", Bytes({0xFF, 0xFF, 0, 0, 'B', 'M'})};
     EXPECT_EQ(cut.imageFileBytes(), "BM");  // a length past the data gives what is there
 }

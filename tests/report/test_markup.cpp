@@ -22,6 +22,7 @@ constexpr std::uint8_t Gr = kGreekCharset, We = kWesternCharset, Cy = kCyrillicC
 
 // The attribute table of the codes, row by row. "Z" is a formula code and still has the
 // text indent of its own (level 3), like "C", "D", "N", "Y" and "y".
+// clang-format off
 const CodeRow kCodeTable[] = {
     {' ', N, kBlack, 'A', Gr, 1},     {'!', N, kRed, 'A', Gr, 3},       {'#', N, kBlack, 'A', Gr, 4},
     {'%', B, kBlue, 'A', Gr, 0},      {'&', N, kBlack, 'A', Gr, 3},     {'(', N, kRed, 'A', Gr, 3},
@@ -45,6 +46,7 @@ const CodeRow kCodeTable[] = {
     {'X', N, kBlack, 'A', Gr, 0},     {'a', N, kBlack, 'A', Gr, 0},     {'|', N, kBlack, 'A', Gr, 0},
     {'$', N, kBlack, 'A', Gr, 0},     {'\xC1', N, kBlack, 'A', Gr, 0},  {'\0', N, kBlack, 'A', Gr, 0},
 };
+// clang-format on
 
 }  // namespace
 
@@ -158,13 +160,13 @@ TEST(Markup, CleanRunText) {
         {"a$b&c@d`e\"f", "a b c d e f"},
         {Cp("a«b®c¶d©e"), "a b c d e"},
         {"ab\\cd|ef", "abcdef"},
-        {"@\"x@`y", "xy"},                      // quote markers go
-        {Cp("&Α"), Cp("Α")},                    // the first byte is deleted, not blanked
-        {Cp("x«^2^«y"), Cp("x ^2y")},           // the exponent's end mark goes
-        {Cp("x+1©y½z"), Cp("x+1y^½z")},         // the root becomes a power
-        {Cp("½x©y"), Cp("½x y")},               // only when the root opens first
-        {Cp("©a½©b½"), Cp("a^½ b½")},           // once per text
-        {Cp("A ¬B"), Cp("A ¬B")},               // the raised hyphen stays
+        {"@\"x@`y", "xy"},               // quote markers go
+        {Cp("&Α"), Cp("Α")},             // the first byte is deleted, not blanked
+        {Cp("x«^2^«y"), Cp("x ^2y")},    // the exponent's end mark goes
+        {Cp("x+1©y½z"), Cp("x+1y^½z")},  // the root becomes a power
+        {Cp("½x©y"), Cp("½x y")},        // only when the root opens first
+        {Cp("©a½©b½"), Cp("a^½ b½")},    // once per text
+        {Cp("A ¬B"), Cp("A ¬B")},        // the raised hyphen stays
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(common::Cp1253ToUtf8(c.in));
@@ -178,8 +180,8 @@ TEST(Markup, PlainLineTextUsesTheBodyOrTheOneByteLine) {
         std::string out;
     };
     const Case cases[] = {
-        {"", ""}, {"*", "*"}, {" ", " "}, {"$", ""}, {"][", "["}, {Cp("*Αμοιβή &12"), Cp("Αμοιβή  12")}, {"|-", "-"},
-        {"|", ""},
+        {"", ""},    {"*", "*"}, {" ", " "}, {"$", ""}, {"][", "["}, {Cp("*Αμοιβή &12"), Cp("Αμοιβή  12")},
+        {"|-", "-"}, {"|", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);

@@ -89,19 +89,21 @@ TEST(RenderReportLines, LineForms) {
         {"stop line", "][", {{{']', "["}}}},
         {"control bytes become blanks", "*a\tb\x01", {{{'*', "a b "}}}},
         {"ampersand before amounts", Cp("*Αμοιβή =&  12.00 €"), {{{'*', Cp("Αμοιβή =   12.00 €")}}}},
-        {"square root on the exponent path", Cp("*Αμοιβή=©x+1½"),
+        {"square root on the exponent path",
+         Cp("*Αμοιβή=©x+1½"),
          {{{'*', Cp("Αμοιβή=x+1")}, {'*', "0.50", true}, {'*', " "}}}},
         {"square root on the plain path", Cp("DΑμοιβή=©x+1½"), {{{'D', Cp("Αμοιβή=x+1^½")}}}},
         {"formula line", "XA={1+2/@[3]^0.33}=4", {{{'>', "A={1+2/"}, {'~', "[3]^0.33}=4"}}}},
         {"formula line without cells", "XA=1", {{{'X', "A=1"}}}},
         {"formula cells take no exponents", Cp("Za@b«^2^«"), {{{'&', "a"}, {'*', "b ^2"}}}},
-        {"column line with an exponent", Cp("Ya@b«^2^«c"),
-         {{{'*', "a"}, {'&', "b"}, {'&', "2", true}, {'&', "c"}}}},
+        {"column line with an exponent", Cp("Ya@b«^2^«c"), {{{'*', "a"}, {'&', "b"}, {'&', "2", true}, {'&', "c"}}}},
         {"backslash line", "*ab\\$cd\\*ef", {{{'*', "ab"}, {'*', "cd"}, {'*', "ef"}}}},
         {"backslash line loses every ;", "*a;b\\c;d", {{{'*', "ab"}, {'*', "cd"}}}},
-        {"backslash sub-codes in a plain line", Cp("*a\\[b\\]c\\{dΖΖ\\|e\\&f\\[\\*g"),
+        {"backslash sub-codes in a plain line",
+         Cp("*a\\[b\\]c\\{dΖΖ\\|e\\&f\\[\\*g"),
          {{{'*', "a"}, {'&', "b"}, {'*', "c"}, {'e', "d\xD8\xD8"}, {'e', "e"}, {'&', "f"}, {'*', "["}, {'*', "g"}}}},
-        {"backslash sub-codes in a bold line", "+a\\[b\\]c\\{d\\|e",
+        {"backslash sub-codes in a bold line",
+         "+a\\[b\\]c\\{d\\|e",
          {{{'+', "a"}, {'9', "b"}, {'+', "c"}, {'r', "d"}, {'r', "e"}}}},
         {"runs line", Cp("$${+Σύνολο }{*123}"), {{{'+', Cp("Σύνολο ")}, {'*', "123"}}}},
         {"runs line with an empty run and a stray brace", "$$}{}{+a}{*}", {{{'+', "a"}, {'*', " "}}}},
@@ -139,14 +141,21 @@ TEST(RenderReportLines, RedTextUnderEachSubstitute) {
 }
 
 TEST(RenderReportLines, SizesAndTheExtraIndent) {
+    // "*" takes the sizes 7, 8, 9, 10, 12, 10 points by index, "4" 8, 10, 10, 12, 14, 10;
+    // an index outside 0..5 counts as 2. The RTF size is the point size plus 10.
+    struct Case {
+        int index;
+        int text, heading;  // half-points
+    };
     const std::vector<std::string> lines = {"*a", "4b"};
-    for (const int index : {0, 1, 2, 3, 4, 5, 8}) {
-        SCOPED_TRACE(index);
-        const WrittenDocument doc = ReadWrittenRtf(RenderReportLines(lines, "Arial", index, 0, kRed));
+    for (const Case c :
+         {Case{0, 17, 18}, {1, 18, 20}, {2, 19, 20}, {3, 20, 22}, {4, 22, 24}, {5, 20, 20}, {8, 19, 20}}) {
+        SCOPED_TRACE(c.index);
+        const WrittenDocument doc = ReadWrittenRtf(RenderReportLines(lines, "Arial", c.index, 0, kRed));
         ASSERT_EQ(doc.paragraphs.size(), 2u);
-        EXPECT_EQ(doc.paragraphs[0].runs.at(1).halfPoints, CodeFontSize('*', index) + 10);
-        EXPECT_EQ(doc.paragraphs[1].runs.at(1).halfPoints, CodeFontSize('4', index) + 10);
-        EXPECT_EQ(doc.paragraphs[0].runs.at(0).halfPoints, CodeFontSize('*', index) + 10);  // the margin too
+        EXPECT_EQ(doc.paragraphs[0].runs.at(1).halfPoints, c.text);
+        EXPECT_EQ(doc.paragraphs[1].runs.at(1).halfPoints, c.heading);
+        EXPECT_EQ(doc.paragraphs[0].runs.at(0).halfPoints, c.text);  // the margin too
     }
     EXPECT_EQ(RenderReportLines(lines, "Arial", 2, 0, kRed), RenderReportLines(lines, "Arial", 2, 7, kRed));
 }

@@ -24,25 +24,25 @@ namespace {
 // The desktop as a script: what the report asked of it, and what it answers.
 class ScriptedDesktop : public ReportOutputEnvironment, public PrinterOutput, public PreviewPresenter {
 public:
-    TextMeasure& Measure() override { return measure; }
-    PrintDateTime Now() override { return {2026, 5, 4, 8, 30, 15}; }
-    void ShowWait(const std::string& text) override {
+    TextMeasure& measure() override { return fixedWidths; }
+    PrintDateTime now() override { return {2026, 5, 4, 8, 30, 15}; }
+    void showWait(const std::string& text) override {
         waits.push_back(text);
         ++open;
     }
-    void HideWait() override { --open; }
-    void SetBusyCursor(bool busy) override { busyCursor += busy ? 1 : -1; }
+    void hideWait() override { --open; }
+    void setBusyCursor(bool busy) override { busyCursor += busy ? 1 : -1; }
     void ShowPrintProblem() override { ++printProblems; }
 
-    PaperSize DefaultPaper() const override { return printerPaper; }
-    FontRecord CurrentFont() const override { return printerFont; }
-    bool PrintPages(const PageSet& pages, const PrintRequest& request) override {
+    PaperSize defaultPaper() const override { return printerPaper; }
+    FontRecord currentFont() const override { return printerFont; }
+    bool printPages(const PageSet& pages, const PrintRequest& request) override {
         printed.push_back(pages);
         printRequests.push_back(request);
         return printerWorks;
     }
 
-    bool ShowPreview(const PageSet& pages, PreviewRequest& request) override {
+    bool showPreview(const PageSet& pages, PreviewRequest& request) override {
         if (previewThrows) throw std::runtime_error("no preview");
         previewed.push_back(pages);
         previewRequests.push_back(request);
@@ -51,7 +51,7 @@ public:
         return true;
     }
 
-    FixedMeasure measure;
+    FixedMeasure fixedWidths;
     PaperSize printerPaper{210, 297};
     FontRecord printerFont = [] {
         FontRecord font = DefaultPrinterFont();
@@ -75,7 +75,7 @@ protected:
         report.ResetToDefaults();
         report.LeftMarginMM = 15;
         report.RightMarginMM = 10;
-        report.SetOutputs({&desktop, &desktop, &desktop});
+        report.setOutputs({&desktop, &desktop, &desktop});
     }
     ~ReportOutput() override { SetRedSubstitute(kRed); }
 
@@ -97,13 +97,13 @@ protected:
 
     PageSet Prepare() {
         PageFormEnvironment environment;
-        environment.measure = &desktop.measure;
+        environment.measure = &desktop.fixedWidths;
         environment.printerFont = desktop.printerFont;
         environment.printerPaper = desktop.printerPaper;
-        environment.printedAt = desktop.Now();
+        environment.printedAt = desktop.now();
         PageSet pages;
         std::string error;
-        EXPECT_TRUE(report.PrepareEntry(report.FindEntry("REPORT"), environment, pages, error)) << error;
+        EXPECT_TRUE(report.prepareEntry(report.FindEntry("REPORT"), environment, pages, error)) << error;
         return pages;
     }
 
@@ -140,12 +140,12 @@ TEST_F(ReportOutput, StandardDefaultsNumberThePagesAtTheRightAndFillTheFooter) {
         const auto footerNumber = Texts(page, std::to_string(p + 1));
         ASSERT_FALSE(footerNumber.empty());
         EXPECT_GT(footerNumber.back()->y, 297 - 10 - 9 - 1e-9);
-        EXPECT_EQ(Texts(page, common::Cp1253ToUtf8(TReportStandardTitleFooter::KeltaText())).size(), 1u);
+        EXPECT_EQ(Texts(page, common::Cp1253ToUtf8(TReportStandardTitleFooter::keltaText())).size(), 1u);
         // The chapter title is off for the fee report, and the file name by default.
         EXPECT_TRUE(Texts(page, "REPORT").empty());
         EXPECT_TRUE(Texts(page, "/tmp/a.OIKKvrData").empty());
     }
-    EXPECT_EQ(TReportStandardTitleFooter::KeltaText().size(), 21u);
+    EXPECT_EQ(TReportStandardTitleFooter::keltaText().size(), 21u);
 }
 
 TEST_F(ReportOutput, HeaderLeftOutWhenItsFivePartsAreInvisibleFooterStays) {
@@ -183,7 +183,7 @@ TEST_F(ReportOutput, HeaderPictureFitsTheHeaderBand) {
     // The headers of a bitmap of 200 x 60 pixels (16.9 x 5.1 mm at the screen's 96 per inch).
     const std::string bitmap = "BM" + std::string(12, '\0') + le32(40) + le32(200) + le32(60) + std::string(28, '\0');
     report.TopImg.visible = true;
-    report.TopImg.Picture = PictureRecord::FromImageFile(bitmap);
+    report.TopImg.Picture = PictureRecord::fromImageFile(bitmap);
     struct Case {
         int bandMM, bottomMM;
         double top, width, height;  // of the picture, from the header's top-left
@@ -289,10 +289,10 @@ TEST_F(ReportOutput, MarginsThatLeaveNoRoomAreRefusedWithAMessage) {
         report.ResetToDefaults();
         c.damage(report);
         PageFormEnvironment environment;
-        environment.measure = &desktop.measure;
+        environment.measure = &desktop.fixedWidths;
         PageSet pages;
         std::string error;
-        EXPECT_FALSE(report.PrepareEntry(report.FindEntry("REPORT"), environment, pages, error));
+        EXPECT_FALSE(report.prepareEntry(report.FindEntry("REPORT"), environment, pages, error));
         EXPECT_NE(error.find("περιθώρια"), std::string::npos) << error;
 
         sink.clear();
@@ -323,7 +323,7 @@ TEST_F(ReportOutput, PreviewShowsThePagesAndRemembersItsSize) {
     SetManyLines(150);
     TPrintUtilities utilities(sink, ini, {1000, 800});
     utilities.report().Assign(report);
-    utilities.report().SetOutputs({&desktop, &desktop, &desktop});
+    utilities.report().setOutputs({&desktop, &desktop, &desktop});
     SetUpFeeReport(utilities.report(), composer, {common::Cp("*α")}, "", "");
     utilities.setPreviewSize(40, 600);  // a remembered width too small to use
     ASSERT_TRUE(utilities.PreviewReport("REPORT", TReport::kExportPreviewCode));
@@ -347,7 +347,7 @@ TEST_F(ReportOutput, PrintingWithAndWithoutTheWaitWindow) {
     SetManyLines(150);
     TPrintUtilities utilities(sink, ini, {1000, 800});
     utilities.report().Assign(report);
-    utilities.report().SetOutputs({&desktop, &desktop, &desktop});
+    utilities.report().setOutputs({&desktop, &desktop, &desktop});
     SetUpFeeReport(utilities.report(), composer, {common::Cp("*α"), "|", common::Cp("*β")}, "", "");
     utilities.report().Duplex = 2;
 

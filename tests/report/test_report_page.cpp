@@ -383,14 +383,14 @@ TEST_F(PageSettings, PreviewSize) {
     }
 
     TPrintUtilities u(sink, ini, {1920, 1080});
-    u.ReadPreviewSize();  // nothing kept: the computed size stays
+    u.readPreviewSize();  // nothing kept: the computed size stays
     EXPECT_EQ(u.previewWidth(), 1024);
     u.setPreviewSize(800, 650);
-    u.WritePreviewSize();
+    u.writePreviewSize();
     EXPECT_EQ(ini.ReadIniInteger("", "REPORT", "WIDTH", 0), 800);
     EXPECT_EQ(ini.ReadIniInteger("", "REPORT", "HEIGHT", 0), 650);
     TPrintUtilities later(sink, ini, {1920, 1080});
-    later.ReadPreviewSize();
+    later.readPreviewSize();
     EXPECT_EQ(later.previewWidth(), 800);
     EXPECT_EQ(later.previewHeight(), 650);
 }

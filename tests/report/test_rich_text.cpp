@@ -63,12 +63,15 @@ TEST(TRichText, OperationsAppendTheirFixedTexts) {
         {"italic", [](TRichText& r) { r.SetStyle(kItalic); }, "\\i "},
         {"size", [](TRichText& r) { r.SetFontSize(20); }, "\\fs20 "},
         {"raw", [](TRichText& r) { r.AddRaw("{\\x}"); }, "{\\x}"},
-        {"format", [](TRichText& r) { r.AddFormat("\\fs%d %s", {24, "a"}); }, "\\fs24 a"},
+        {"format",
+         [](TRichText& r) {
+             r.AddFormat("\\fs%d %s", {24, "a"});
+         },
+         "\\fs24 a"},
         {"text escapes every byte", [](TRichText& r) { r.AddText("A {\\}\xE1\xFF"); },
          "\\'41\\'20\\'7b\\'5c\\'7d\\'e1\\'ff"},
         {"greek text", [](TRichText& r) { r.AddText(Cp("Αβ")); }, "\\'c1\\'e2"},
-        {"bytes below 0x10 keep two digits", [](TRichText& r) { r.AddText(std::string("\x01\x0f", 2)); },
-         "\\'01\\'0f"},
+        {"bytes below 0x10 keep two digits", [](TRichText& r) { r.AddText(std::string("\x01\x0f", 2)); }, "\\'01\\'0f"},
         {"superscript", [](TRichText& r) { r.AddSuperscript("0.5"); }, "\\super 0\\super .\\super 5\\nosupersub "},
         {"empty superscript", [](TRichText& r) { r.AddSuperscript(""); }, ""},
     };
@@ -76,7 +79,7 @@ TEST(TRichText, OperationsAppendTheirFixedTexts) {
         SCOPED_TRACE(c.name);
         TRichText rtf;
         c.apply(rtf);
-        EXPECT_EQ(rtf.Body(), c.body);
+        EXPECT_EQ(rtf.body(), c.body);
     }
 }
 
@@ -99,7 +102,7 @@ TEST(TRichText, SuperscriptEscapesRtfSyntaxAndHighBytes) {
         SCOPED_TRACE(c.in);
         TRichText rtf;
         rtf.AddSuperscript(c.in);
-        EXPECT_EQ(rtf.Body(), c.body);
+        EXPECT_EQ(rtf.body(), c.body);
     }
 }
 
@@ -109,10 +112,10 @@ TEST(TRichText, FontTableMatchesNamesIgnoringCaseWithinOneCharacterSet) {
     rtf.SetFont("ARIAL", kGreekCharset);
     rtf.SetFont("Arial", kWesternCharset);
     rtf.SetFont("arial", kGreekCharset);
-    EXPECT_EQ(rtf.Body(), "\\plain \\f0 \\plain \\f0 \\plain \\f1 \\plain \\f0 ");
-    ASSERT_EQ(rtf.Header().Fonts().Count(), 2);
-    EXPECT_EQ(rtf.Header().Fonts().Item(0).name, "Arial");  // the first spelling stays
-    EXPECT_EQ(rtf.Header().Fonts().Item(1).charset, kWesternCharset);
+    EXPECT_EQ(rtf.body(), "\\plain \\f0 \\plain \\f0 \\plain \\f1 \\plain \\f0 ");
+    ASSERT_EQ(rtf.header().fonts().count(), 2);
+    EXPECT_EQ(rtf.header().fonts().item(0).name, "Arial");  // the first spelling stays
+    EXPECT_EQ(rtf.header().fonts().item(1).charset, kWesternCharset);
 }
 
 TEST(TRichText, FontNameCannotBreakTheFontTable) {
@@ -129,7 +132,7 @@ TEST(TRichText, ColourTableNumbersColoursInOrderOfFirstUse) {
     rtf.SetColor(kGray);
     rtf.SetColor(kRed);
     rtf.SetColor(RgbColor(1, 2, 3));
-    EXPECT_EQ(rtf.Body(), "\\cf0 \\cf1 \\cf0 \\cf2 ");
+    EXPECT_EQ(rtf.body(), "\\cf0 \\cf1 \\cf0 \\cf2 ");
     const std::string doc = rtf.GetDocument();
     EXPECT_NE(doc.find(" {\\colortbl\\red255\\green0\\blue0;\\red128\\green128\\blue128;\\red1\\green2\\blue3; }"),
               std::string::npos)
@@ -142,10 +145,10 @@ TEST(TRichText, ManyEntriesAndALongBodyKeepTheirOrder) {
     for (int i = 0; i < 20; ++i) rtf.SetColor(RgbColor(static_cast<std::uint8_t>(i), 0, 0));
     const std::string text(50000, 'a');
     rtf.AddText(text);
-    ASSERT_EQ(rtf.Header().Fonts().Count(), 20);
-    EXPECT_EQ(rtf.Header().Fonts().Item(19).name, "Font19");
-    ASSERT_EQ(rtf.Header().Colors().Count(), 20);
-    EXPECT_EQ(rtf.Header().Colors().Item(19).red, 19);
+    ASSERT_EQ(rtf.header().fonts().count(), 20);
+    EXPECT_EQ(rtf.header().fonts().item(19).name, "Font19");
+    ASSERT_EQ(rtf.header().colors().count(), 20);
+    EXPECT_EQ(rtf.header().colors().item(19).red, 19);
     const std::string doc = rtf.GetDocument();
     EXPECT_NE(doc.find("\r\n{\\f19\\fswiss\\fcharset161 Font19;}\r\n}"), std::string::npos);
     EXPECT_EQ(doc.size() - doc.find("\\'61"), 4 * text.size() + 1);

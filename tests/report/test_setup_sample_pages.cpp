@@ -90,7 +90,7 @@ TEST_F(SamplePages, CoverOnAnA4Page) {
     settings.CoverText1.text = common::Cp("ΤΕΥΧΟΣ ΑΜΟΙΒΩΝ");
     settings.CoverText2.text = common::Cp("Αθήνα");
     settings.CoverText2.TopMM = 290;  // below the cover area: cut off, no second page
-    const PictureRecord picture = PictureRecord::FromImageFile(std::string("BM") + std::string(60, '\0'));
+    const PictureRecord picture = PictureRecord::fromImageFile(std::string("BM") + std::string(60, '\0'));
     ASSERT_TRUE(CoverPage(settings, picture, environment, pages, error)) << error;
     ASSERT_EQ(pages.pages.size(), 1u);
 

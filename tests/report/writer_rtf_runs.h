@@ -57,8 +57,8 @@ inline WrittenDocument ReadWrittenRtf(std::string_view doc) {
     for (std::size_t p = table.find("\\red"); p != std::string_view::npos; p = table.find("\\red", p + 1)) {
         int r = 0, g = 0, b = 0;
         std::sscanf(std::string(table.substr(p)).c_str(), "\\red%d\\green%d\\blue%d;", &r, &g, &b);
-        colors.push_back(RgbColor(static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g),
-                                  static_cast<std::uint8_t>(b)));
+        colors.push_back(
+            RgbColor(static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g), static_cast<std::uint8_t>(b)));
     }
 
     std::string_view body = doc.substr(tableEnd + 2);
@@ -101,7 +101,10 @@ inline WrittenDocument ReadWrittenRtf(std::string_view doc) {
             if (current()) current()->color = state.color;
             body.remove_prefix(3 + used + 1);
         } else if (word("\\b ") || word("\\i ") || word("\\ul ") || word("\\strike ")) {
-            const FontStyles s = word("\\b ") ? kBold : word("\\i ") ? kItalic : word("\\ul ") ? kUnderline : kStrikeOut;
+            const FontStyles s = word("\\b ")    ? kBold
+                                 : word("\\i ")  ? kItalic
+                                 : word("\\ul ") ? kUnderline
+                                                 : kStrikeOut;
             state.style |= s;
             if (current()) current()->style = state.style;
             body.remove_prefix(body.find(' ') + 1);

@@ -143,7 +143,7 @@ inline report::PageSet FeeReportPages(int buildings, int uses) {
     environment.printedAt = {2026, 3, 7, 9, 5, 0};
     report::PageSet pages;
     std::string error;
-    report.PrepareEntry(report.FindEntry(report::kFeeReportEntry), environment, pages, error);
+    report.prepareEntry(report.FindEntry(report::kFeeReportEntry), environment, pages, error);
     return pages;
 }
 

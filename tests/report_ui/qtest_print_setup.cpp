@@ -10,12 +10,11 @@
 
 #include "app/tkorvane_oik.h"
 #include "cli/qt/qt_page_backend.h"
-#include "common/json.h"
 #include "common/files.h"
+#include "common/json.h"
 #include "common/program_folder.h"
 #include "report/export_options.h"
 #include "report/print_utilities.h"
-#include "ui_common/qt_text.h"
 #include "report/report.h"
 #include "report_ui/hf_settings.h"
 #include "report_ui/report_setup_command.h"
@@ -29,6 +28,7 @@
 #include "tests/cli/cli_runner.h"
 #include "tests/report_ui/report_window_fixture.h"
 #include "tests/report_ui/setup_fixture.h"
+#include "ui_common/qt_text.h"
 
 using namespace report_ui;
 using setup_test::DialogScript;

@@ -14,7 +14,6 @@
 #include <memory>
 
 #include "common/cp1253.h"
-#include "ui_common/qt_text.h"
 #include "report/report.h"
 #include "report_ui/hf_settings.h"
 #include "report_ui/sample_output.h"
@@ -26,6 +25,7 @@
 #include "report_ui/treport_main_setup.h"
 #include "report_ui/treport_top_setup.h"
 #include "tests/report_ui/setup_fixture.h"
+#include "ui_common/qt_text.h"
 
 using namespace report_ui;
 using setup_test::ScriptedSetupServices;
