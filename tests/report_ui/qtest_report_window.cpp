@@ -160,10 +160,9 @@ void ReportWindowTest::controlsAsDesigned() {
     QCOMPARE(items[2]->text(), QStringLiteral("πρόχειρη εκτύπωση υπολογισμών"));
     QCOMPARE(items[3]->text(), QStringLiteral("κείμενο στο WORD"));
 
-    // The page preview is not offered by this window: its commands cannot be used.
-    QVERIFY(!window->QRBtn()->isEnabled());
-    QVERIFY(!window->HandImage()->isEnabled());
-    QVERIFY(!window->UnlockMenu()->isEnabled());
+    QVERIFY(window->QRBtn()->isEnabled());
+    QVERIFY(window->HandImage()->isEnabled());
+    QVERIFY(window->UnlockMenu()->isEnabled());
     QVERIFY(window->PrintMenu()->isEnabled());
     QVERIFY(window->DumpToWordMenu()->isEnabled());
 
