@@ -88,9 +88,10 @@ int main(int argc, char** argv) {
     app::QtWindowServices services;
     report_ui::QtReportWindowServices reportServices;
     std::unique_ptr<app::TkorvaneOIK> window = app::TkorvaneOIK::Create(folder, services);
-    // Compute opens the report window; the page preview and printing of the report
-    // (the other report commands) stay disabled until they have a window.
-    window->setReportHandler(0, report_ui::ReportWindowHandler(reportServices));
+    // Compute opens the report window; "Τεύχος αμοιβών" previews and "Εκτύπωση
+    // Τεύχους" prints the printed report through it.
+    const ui_common::ReportHandler reportHandler = report_ui::ReportWindowHandler(reportServices);
+    for (const int mode : {0, 1, 2}) window->setReportHandler(mode, reportHandler);
     report_ui::QtSetupServices setupServices;
     report_ui::QtSampleOutput sampleOutput;
     window->setReportSetupHandler(report_ui::ReportSetupHandler(setupServices, &sampleOutput));

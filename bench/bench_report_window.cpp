@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include "bench/largest_project.h"
+#include "bench/no_desktop.h"
 #include "bench/qt_benchmark_main.h"
 #include "fees/project.h"
 #include "report/qt/rich_text_view.h"
@@ -19,15 +20,6 @@ namespace {
 
 using bench::FillLargestProject;
 
-// Nothing the window asks of the desktop is needed while it is filled.
-class NoDesktop : public report_ui::ReportWindowServices {
-public:
-    bool choosePrinter(QWidget*, QPrinter&) override { return false; }
-    bool openDocument(const QUrl&) override { return false; }
-    void message(QWidget*, common::MessageKind, const QString&) override {}
-    void printProblem(QWidget*) override {}
-};
-
 void BM_OpenReportWindowOnLargestProject(benchmark::State& state) {
     fees::RegulationTables tables;
     fees::TkvrPROJECT project(tables);
@@ -35,7 +27,7 @@ void BM_OpenReportWindowOnLargestProject(benchmark::State& state) {
     QTemporaryDir folder;
     QWidget main;
     main.resize(1200, 900);
-    NoDesktop desktop;
+    bench::NoDesktop desktop;
     const report_ui::ReportWindowEnvironment environment{
         &desktop, report_ui::StartPrinterFont(QStringLiteral("Courier New")), folder.path().toStdString()};
     ui_common::ReportRequest request;

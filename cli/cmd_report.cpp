@@ -20,21 +20,23 @@
 #include "fees/project.h"
 #include "fees/tables.h"
 #include "report/markup.h"
+#include "report/page_rtf.h"
 #include "report/render_report_lines.h"
 
 namespace cli {
 namespace {
 
 // The forms of the report; each is written from the one composition.
-enum class ReportFormat { Lines, Text, Json, Rtf, Pdf, Pages };
+enum class ReportFormat { Lines, Text, Json, Rtf, Pdf, Pages, PageRtf };
 
 struct FormatName {
     std::string_view name;
     ReportFormat format;
 };
-constexpr FormatName kFormats[] = {{"lines", ReportFormat::Lines}, {"text", ReportFormat::Text},
-                                   {"json", ReportFormat::Json},   {"rtf", ReportFormat::Rtf},
-                                   {"pdf", ReportFormat::Pdf},     {"pages", ReportFormat::Pages}};
+constexpr FormatName kFormats[] = {{"lines", ReportFormat::Lines},     {"text", ReportFormat::Text},
+                                   {"json", ReportFormat::Json},       {"rtf", ReportFormat::Rtf},
+                                   {"pdf", ReportFormat::Pdf},         {"pages", ReportFormat::Pages},
+                                   {"page-rtf", ReportFormat::PageRtf}};
 
 // The report window renders the report in this font, at size index 8 (9-point text)
 // with an extra indent of 2; the RTF output is the same document.
@@ -54,8 +56,9 @@ struct ReportArguments {
     ReportFormat format = ReportFormat::Lines;
     int euro = 0;
     std::optional<std::filesystem::path> output;
-    std::optional<std::string> pages;  // --pages: a page range of the page formats
-    std::optional<std::string> date;   // --date: the date and time printed in the footer
+    std::optional<std::string> pages;                // --pages: a page range of the page formats
+    std::optional<std::string> date;                 // --date: the date and time printed in the footer
+    std::optional<report::PageRtfLayout> rtfLayout;  // --rtf-layout of the page RTF
 };
 
 // Fills the arguments; an error text (UTF-8) when they are not usable.
@@ -79,11 +82,20 @@ std::string ParseArguments(const std::vector<std::string>& args, ReportArguments
             const auto known = std::find_if(std::begin(kFormats), std::end(kFormats),
                                             [&](const FormatName& f) { return *value == f.name; });
             if (known == std::end(kFormats))
-                return "άγνωστη μορφή: " + *value + " (lines, text, json, rtf, pdf ή pages)";
+                return "άγνωστη μορφή: " + *value + " (lines, text, json, rtf, pdf, pages ή page-rtf)";
             parsed.format = known->format;
         } else if (name == "--pages") {
             if (!takeValue()) return "λείπουν οι σελίδες μετά το --pages";
             parsed.pages = *value;
+        } else if (name == "--rtf-layout") {
+            if (!takeValue()) return "λείπει η διάταξη μετά το --rtf-layout";
+            if (*value == "blocks") {
+                parsed.rtfLayout = report::PageRtfLayout::Blocks;
+            } else if (*value == "edit") {
+                parsed.rtfLayout = report::PageRtfLayout::Edit;
+            } else {
+                return "το --rtf-layout δέχεται blocks ή edit, όχι " + *value;
+            }
         } else if (name == "--date") {
             if (!takeValue()) return "λείπει η ημερομηνία μετά το --date";
             parsed.date = *value;
@@ -106,9 +118,12 @@ std::string ParseArguments(const std::vector<std::string>& args, ReportArguments
         }
     }
     if (!haveFile) return "λείπει το αρχείο του έργου";
-    const bool pageFormat = parsed.format == ReportFormat::Pdf || parsed.format == ReportFormat::Pages;
+    const bool pageFormat = parsed.format == ReportFormat::Pdf || parsed.format == ReportFormat::Pages ||
+                            parsed.format == ReportFormat::PageRtf;
     if (!pageFormat && (parsed.pages || parsed.date))
-        return "τα --pages και --date ισχύουν μόνο για --format pdf ή pages";
+        return "τα --pages και --date ισχύουν μόνο για --format pdf, pages ή page-rtf";
+    if (parsed.rtfLayout && parsed.format != ReportFormat::PageRtf)
+        return "το --rtf-layout ισχύει μόνο για --format page-rtf";
     if (parsed.format == ReportFormat::Pdf && !parsed.output)
         return "το PDF γράφεται μόνο σε αρχείο: δώστε -o ΑΡΧΕΙΟ.pdf";
     return {};
@@ -193,6 +208,8 @@ int RunReport(CommandContext& context) {
     if (!error.empty()) return BadArguments(context, ThisCommand(), error);
     PageOutputRequest pageRequest;
     pageRequest.pdf = args.format == ReportFormat::Pdf;
+    pageRequest.rtf = args.format == ReportFormat::PageRtf;
+    pageRequest.rtfLayout = args.rtfLayout.value_or(report::PageRtfLayout::Blocks);
     pageRequest.pageRange = args.pages.value_or("");
     if (args.date) {
         report::PrintDateTime at;
@@ -238,7 +255,8 @@ int RunReport(CommandContext& context) {
             output = report::RenderReportLines(project.ReportLines, kRtfFont, kRtfSizeIndex, kRtfExtraIndent);
             break;
         case ReportFormat::Pdf:
-        case ReportFormat::Pages: {
+        case ReportFormat::Pages:
+        case ReportFormat::PageRtf: {
             const int code = RenderReportPages(context, project, args.file, pageRequest, output);
             if (code != kExitOk) return code;
             break;

@@ -93,6 +93,15 @@ int RenderReportPages(CommandContext& context, const fees::TkvrPROJECT& project,
             return PrintError(context, error);
         return kExitOk;
     }
+    if (request.rtf) {
+        report::PageRtfOptions options;
+        options.layout = request.rtfLayout;
+        options.pictures = [&](const report::PageSet& set, const report::PageItem& item) {
+            return context.pageBackend->picture(set, item);
+        };
+        output = *report::PageRtf(pages, numbers, options);
+        return kExitOk;
+    }
     report::PageSet chosen;
     chosen.paper = pages.paper;
     chosen.pictures = pages.pictures;

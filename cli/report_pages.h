@@ -6,6 +6,7 @@
 #include <string>
 
 #include "report/page.h"
+#include "report/page_rtf.h"
 
 namespace fees {
 class TkvrPROJECT;
@@ -16,7 +17,9 @@ namespace cli {
 struct CommandContext;
 
 struct PageOutputRequest {
-    bool pdf = false;                                // else the pages as JSON
+    bool pdf = false;  // else the pages as JSON
+    bool rtf = false;  // the pages as RTF
+    report::PageRtfLayout rtfLayout = report::PageRtfLayout::Blocks;
     std::string pageRange;                           // UTF-8, "1,3,5-7"; empty: every page
     std::optional<report::PrintDateTime> printedAt;  // none: now
 };

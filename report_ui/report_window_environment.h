@@ -5,10 +5,13 @@
 #include <QFont>
 #include <filesystem>
 
+#include "report_ui/preview_presenter.h"
+
 class QPrinter;
 
 namespace report_ui {
 
+class PreviewServices;
 class ReportWindowServices;
 
 struct ReportWindowEnvironment {
@@ -18,6 +21,10 @@ struct ReportWindowEnvironment {
     // The program's printer: the rough print offers its printer and page first.
     // Null: the system's default printer.
     const QPrinter* printer = nullptr;
+    // The page preview's desktop (not owned); null: Qt's, on the program's printer.
+    PreviewServices* previewServices = nullptr;
+    // What is done with a preview window; empty: it is shown modally.
+    PreviewRunner runPreview = {};
 };
 
 // The printer's font before any report setup changed it: the report font name of

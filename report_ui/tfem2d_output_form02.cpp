@@ -10,6 +10,7 @@
 
 #include "fees/project.h"
 #include "report/print_utilities.h"
+#include "report/program_computation_unit.h"
 #include "report/qt/rich_text_view.h"
 #include "report/report.h"
 #include "report_ui/report_window_services.h"
@@ -28,7 +29,9 @@ int Rounded(double x) {
 }  // namespace
 
 TFem2DOutputForm02::TFem2DOutputForm02(QWidget* owner, const ReportWindowEnvironment& environment)
-    : TFem2DOutputForm01(owner, environment) {
+    : TFem2DOutputForm01(owner, environment),
+      m_composerSink(std::make_unique<ui_common::ServicesMessageSink>(services(), this)),
+      m_ComputationUnit(std::make_unique<report::TProgramComputationUnit>(*m_composerSink)) {
     setObjectName(QStringLiteral("Fem2DOutputForm02"));
     setTag(kTag);
     ui_common::FormFrame frame;
@@ -53,11 +56,9 @@ void TFem2DOutputForm02::FormCreate() {
     QRBtn()->setAccessibleName(QRBtn()->toolTip());
     SendToWordBtn()->move(58, SendToWordBtn()->y());
     UnlockMenu()->setText(QStringLiteral("&Τεύχος"));
-    // The page preview belongs to the printed report, which this window does not
-    // offer: its commands stay visible but cannot be used.
-    QRBtn()->setEnabled(false);
-    HandImage()->setEnabled(false);
-    UnlockMenu()->setEnabled(false);
+    connect(QRBtn(), &QToolButton::clicked, this, [this] { QRBtnClick(); });
+    connect(HandImage(), &ClickablePicture::clicked, this, [this] { QRBtnClick(); });
+    connect(UnlockMenu(), &QAction::triggered, this, [this] { QRBtnClick(); });
     PnlMsg()->hide();
 }
 

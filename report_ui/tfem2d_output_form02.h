@@ -4,15 +4,21 @@
 // (fill) and shows it modally; the window is destroyed when the command ends.
 // The report lines stay the project's: the window only refers to them.
 #include <QString>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "report_ui/tfem2d_output_form01.h"
 #include "ui_common/report_request.h"
 
+namespace common {
+class MessageSink;
+}
+
 namespace report {
 class TPrintUtilities;
-}
+class TProgramComputationUnit;
+}  // namespace report
 
 namespace report_ui {
 
@@ -24,6 +30,7 @@ public:
     static constexpr int kMaxHeaderTitleLength = 108;
 
     TFem2DOutputForm02(QWidget* owner, const ReportWindowEnvironment& environment);
+    ~TFem2DOutputForm02() override;
 
     // "ΑΜΟΙΒΕΣ " and the project title, cut to 108 characters; empty without a title.
     static QString makeHeaderTitle(const QString& projectTitle);
@@ -40,6 +47,16 @@ public:
     // The project's report lines; null before fill.
     const std::vector<std::string>* ReportLines() const { return m_ReportLines; }
     const QString& HeaderTitle() const { return m_HeaderTitle; }
+    report::TProgramComputationUnit& ComputationUnit() { return *m_ComputationUnit; }
+
+    // The printed report: kind 0 previews it; kind 1 asks for the printer and prints
+    // it there (nothing when the user cancels).
+    void ReportOutput(int kind);
+    // Lays the report lines out on pages and previews or prints them on the current
+    // printer; a failure shows the printer-problem warning and the window stays.
+    void MakeReport(bool preview);
+    // "Τεύχος", QRBtn and HandImage: the page preview.
+    void QRBtnClick() { MakeReport(true); }
 
 protected:
     void FormCreate() override;
@@ -53,6 +70,9 @@ private:
     QString m_ProjectFileName;
     const std::vector<std::string>* m_ReportLines = nullptr;
     QString m_HeaderTitle;
+    std::unique_ptr<common::MessageSink> m_composerSink;
+    std::unique_ptr<report::TProgramComputationUnit> m_ComputationUnit;
+    QPrinter* m_chosenPrinter = nullptr;  // the print dialog's choice while ReportOutput(1) prints
 };
 
 }  // namespace report_ui

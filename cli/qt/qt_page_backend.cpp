@@ -5,6 +5,7 @@
 #include <QTime>
 #include <cstdio>
 
+#include "report/qt/page_image.h"
 #include "report/qt/pdf_writer.h"
 #include "report/qt/qt_printer_output.h"
 #include "report/qt/qt_text_measure.h"
@@ -60,6 +61,11 @@ bool QtPageBackend::pdf(const report::PageSet& pages, const std::vector<int>& nu
     }
     pdf.assign(bytes.constData(), static_cast<std::size_t>(bytes.size()));
     return true;
+}
+
+std::optional<report::RtfPicture> QtPageBackend::picture(const report::PageSet& pages, const report::PageItem& item) {
+    EnsureGuiApplication();
+    return report::PictureJpeg(pages, item);
 }
 
 }  // namespace cli

@@ -21,6 +21,7 @@ public:
     report::PaperSize defaultPaper() override;
     bool pdf(const report::PageSet& pages, const std::vector<int>& numbers, const report::PrintDateTime& created,
              std::string& pdf, std::string& error) override;
+    std::optional<report::RtfPicture> picture(const report::PageSet& pages, const report::PageItem& item) override;
 
 private:
     std::unique_ptr<report::QtTextMeasure> m_measure;

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPainterPathStroker>
+#include <QPrinter>
 #include <algorithm>
 
 #include "common/cp1253.h"
@@ -256,7 +257,8 @@ void paintPage(const PageSet& pages, const Page& page, QPainter& painter) {
     PagePainter(pages).paintPage(page, painter);
 }
 
-bool PrintPageSet(const PageSet& pages, const std::vector<int>& pageNumbers, QPagedPaintDevice& device) {
+bool PrintPageSet(const PageSet& pages, const std::vector<int>& pageNumbers, QPagedPaintDevice& device,
+                  const PageProgress& progress) {
     const bool landscape = pages.paper.width > pages.paper.height;
     const QSizeF portrait(std::min(pages.paper.width, pages.paper.height),
                           std::max(pages.paper.width, pages.paper.height));
@@ -272,11 +274,19 @@ bool PrintPageSet(const PageSet& pages, const std::vector<int>& pageNumbers, QPa
     if (!painter.begin(&device)) return false;
     PagePainter pagePainter(pages);
     bool first = true;
+    int done = 0;
     for (const int number : numbers) {
+        ++done;
         if (number < 1 || number > static_cast<int>(pages.pages.size())) continue;
         if (!first && !device.newPage()) return false;
         first = false;
         pagePainter.paintPage(pages.pages[static_cast<std::size_t>(number) - 1], painter);
+        if (progress && !progress(done, static_cast<int>(numbers.size()))) {
+            // A printer drops the job instead of printing the pages done so far.
+            if (auto* printer = dynamic_cast<QPrinter*>(&device)) printer->abort();
+            painter.end();
+            return false;
+        }
     }
     return painter.end();
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "report/page.h"
+#include "report/page_progress.h"
 #include "report/qt/qt_text_measure.h"
 
 class QPainter;
@@ -57,7 +58,9 @@ QPainterPath CubeRootPath();
 
 // The pages (1-based numbers; empty: all) on a printer or a PDF writer, each on a new
 // sheet of the pages' paper. The printer's first and last page (when set) are
-// honoured by the caller choosing the numbers. False when painting cannot start.
-bool PrintPageSet(const PageSet& pages, const std::vector<int>& pageNumbers, QPagedPaintDevice& device);
+// honoured by the caller choosing the numbers. False when painting cannot start or
+// the progress callback stopped it.
+bool PrintPageSet(const PageSet& pages, const std::vector<int>& pageNumbers, QPagedPaintDevice& device,
+                  const PageProgress& progress = {});
 
 }  // namespace report

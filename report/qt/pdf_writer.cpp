@@ -92,8 +92,8 @@ QByteArray PdfXmpMetadata(const PdfDocumentInfo& info, const QDateTime& created)
     return xmp.toUtf8();
 }
 
-bool RenderPdf(const PageSet& pages, const std::vector<int>& pageNumbers, const PdfDocumentInfo& info,
-               QByteArray& pdf) {
+bool RenderPdf(const PageSet& pages, const std::vector<int>& pageNumbers, const PdfDocumentInfo& info, QByteArray& pdf,
+               const PageProgress& progress) {
     pdf.clear();
     if (pages.pages.empty()) return false;
     const QDateTime created = info.created.isValid() ? info.created : QDateTime::currentDateTime();
@@ -107,7 +107,7 @@ bool RenderPdf(const PageSet& pages, const std::vector<int>& pageNumbers, const 
         writer.setCreator(info.creator);
         writer.setTitle(info.title);
         writer.setDocumentXmpMetadata(PdfXmpMetadata(info, created));
-        if (!PrintPageSet(pages, pageNumbers, writer)) return false;
+        if (!PrintPageSet(pages, pageNumbers, writer, progress)) return false;
     }
     buffer.close();
     AppendDocumentInfo(pdf, info, created);
@@ -115,10 +115,15 @@ bool RenderPdf(const PageSet& pages, const std::vector<int>& pageNumbers, const 
 }
 
 bool WritePdfFile(const PageSet& pages, const std::vector<int>& pageNumbers, const PdfDocumentInfo& info,
-                  const std::filesystem::path& fileName, std::string& error) {
+                  const std::filesystem::path& fileName, std::string& error, const PageProgress& progress) {
     QByteArray pdf;
-    if (!RenderPdf(pages, pageNumbers, info, pdf)) {
-        error = "Το τεύχος δεν έχει σελίδες για PDF.";
+    bool stopped = false;
+    const PageProgress watch = [&](int done, int total) {
+        stopped = progress && !progress(done, total);
+        return !stopped;
+    };
+    if (!RenderPdf(pages, pageNumbers, info, pdf, watch)) {
+        error = stopped ? std::string() : std::string("Το τεύχος δεν έχει σελίδες για PDF.");
         return false;
     }
     if (!common::WriteFileAtomically(fileName, std::string(pdf.constData(), static_cast<std::size_t>(pdf.size())))) {

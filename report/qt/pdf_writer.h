@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "report/page.h"
+#include "report/page_progress.h"
 
 namespace report {
 
@@ -22,12 +23,14 @@ struct PdfDocumentInfo {
 };
 
 // The PDF of the chosen pages (1-based numbers; empty: all). False when the pages
-// cannot be painted (there are none).
-bool RenderPdf(const PageSet& pages, const std::vector<int>& pageNumbers, const PdfDocumentInfo& info, QByteArray& pdf);
+// cannot be painted (there are none) or the progress callback stopped it.
+bool RenderPdf(const PageSet& pages, const std::vector<int>& pageNumbers, const PdfDocumentInfo& info, QByteArray& pdf,
+               const PageProgress& progress = {});
 
-// RenderPdf into a file, replaced in one step; false with a Greek message (UTF-8).
+// RenderPdf into a file, replaced in one step; false with a Greek message (UTF-8),
+// or with no message when the progress callback stopped it.
 bool WritePdfFile(const PageSet& pages, const std::vector<int>& pageNumbers, const PdfDocumentInfo& info,
-                  const std::filesystem::path& fileName, std::string& error);
+                  const std::filesystem::path& fileName, std::string& error, const PageProgress& progress = {});
 
 // The XMP packet with the document information, for the PDF's metadata stream.
 QByteArray PdfXmpMetadata(const PdfDocumentInfo& info, const QDateTime& created);

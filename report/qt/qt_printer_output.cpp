@@ -27,14 +27,14 @@ std::vector<int> PrinterPageNumbers(int pageCount, int firstPage, int lastPage) 
     return numbers;
 }
 
-bool QtPrinterOutput::printOn(QPrinter& printer, const PageSet& pages) {
+bool QtPrinterOutput::printOn(QPrinter& printer, const PageSet& pages, const PageProgress& progress) {
     if (pages.pages.empty()) return false;
     const std::vector<int> numbers =
         PrinterPageNumbers(static_cast<int>(pages.pages.size()), printer.fromPage(), printer.toPage());
     if (numbers.empty()) return false;
     // The pages carry their margins; the printer prints from the paper's corner.
     printer.setFullPage(true);
-    if (!PrintPageSet(pages, numbers, printer)) return false;
+    if (!PrintPageSet(pages, numbers, printer, progress)) return false;
     return printer.printerState() != QPrinter::Error;
 }
 

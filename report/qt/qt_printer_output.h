@@ -2,6 +2,7 @@
 // The report's pages on the system's printer.
 #include <vector>
 
+#include "report/page_progress.h"
 #include "report/report_output.h"
 
 class QPrinter;
@@ -27,8 +28,9 @@ public:
     bool printPages(const PageSet& pages, const PrintRequest& request) override;
 
     // On a printer the caller has set up (a print dialog's choice), from its first to
-    // its last page.
-    static bool printOn(QPrinter& printer, const PageSet& pages);
+    // its last page; false when printing failed or the progress callback stopped it
+    // (the job is then abandoned).
+    static bool printOn(QPrinter& printer, const PageSet& pages, const PageProgress& progress = {});
 
 private:
     FontRecord m_font;

@@ -290,14 +290,18 @@ TEST_F(ReportCommand, PageFormatArgumentsRefused) {
         const char* says;
     };
     for (const Case& c : {Case{{"report", file, "--format", "pdf"}, 2, "δώστε -o"},
-                          {{"report", file, "--format", "text", "--pages", "1"}, 2, "μόνο για --format pdf ή pages"},
-                          {{"report", file, "--date", "2026-01-01 10:00"}, 2, "μόνο για --format pdf ή pages"},
+                          {{"report", file, "--format", "text", "--pages", "1"}, 2, "μόνο για --format pdf, pages"},
+                          {{"report", file, "--date", "2026-01-01 10:00"}, 2, "μόνο για --format pdf, pages"},
                           {{"report", file, "--format", "pages", "--date", "2026-02-30 10:00"}, 2, "--date"},
                           {{"report", file, "--format", "pages", "--date", "13/12/2026"}, 2, "ΕΕΕΕ-ΜΜ-ΗΗ"},
                           {{"report", file, "--format", "pages", "--pages"}, 2, "λείπουν οι σελίδες"},
-                          {{"report", file, "--format", "postscript"}, 2, "pdf ή pages"},
+                          {{"report", file, "--format", "postscript"}, 2, "pdf, pages ή page-rtf"},
+                          {{"report", file, "--format", "pdf", "--rtf-layout", "edit", "-o", pdf}, 2, "μόνο για"},
+                          {{"report", file, "--format", "page-rtf", "--rtf-layout", "word"}, 2, "blocks ή edit"},
+                          {{"report", file, "--format", "page-rtf", "--rtf-layout"}, 2, "λείπει η διάταξη"},
                           // A tool built without fonts cannot lay pages out.
-                          {{"report", file, "--format", "pdf", "-o", pdf}, 1, "γραμματοσειρές"}}) {
+                          {{"report", file, "--format", "pdf", "-o", pdf}, 1, "γραμματοσειρές"},
+                          {{"report", file, "--format", "page-rtf", "-o", pdf}, 1, "γραμματοσειρές"}}) {
         SCOPED_TRACE(c.args.back());
         const Result r = Run(c.args);
         EXPECT_EQ(r.code, c.code);

@@ -1,5 +1,6 @@
 // The printed report through the command-line tool: the laid-out pages of the
-// largest project, and the PDF of the two-building report read back by poppler.
+// largest project, the PDF of the two-building report read back by poppler, and its
+// page RTF read by LibreOffice.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -47,6 +48,28 @@ std::string WithoutBlanks(const std::string& text) {
     for (const char c : text)
         if (c != ' ' && c != '\n' && c != '\f' && c != '\t') out += c;
     return out;
+}
+
+// Where the report's text (korvane-report --format text) stops being found, line by
+// line in order, in text read back from paper; empty when every line is there.
+// Lines are compared without blanks: the layout puts its own blanks between labels.
+// The cube-root sign stands on paper where the rich text writes "^0.33".
+std::string FirstLineNotInOrder(const std::string& reportText, const std::string& paperText, std::size_t& lines) {
+    const std::string printed = WithoutBlanks(paperText);
+    std::size_t at = 0;
+    lines = 0;
+    std::istringstream reader(reportText);
+    for (std::string line; std::getline(reader, line);) {
+        std::string seen = line;
+        for (std::size_t cut; (cut = seen.find("^0.33")) != std::string::npos;) seen.erase(cut, 5);
+        const std::string compact = WithoutBlanks(seen);
+        if (compact.empty()) continue;
+        ++lines;
+        const std::size_t found = printed.find(compact, at);
+        if (found == std::string::npos) return line;
+        at = found + compact.size();
+    }
+    return {};
 }
 
 struct ReportPdf : testing::Test {
@@ -152,25 +175,16 @@ TEST_F(ReportPdf, TwoBuildingReportReadsBackFromThePdf) {
 
     const auto layout = Output("pdftotext -layout '" + pdf + "' -");
     ASSERT_TRUE(layout);
-    // Lines are compared without blanks: the layout puts its own blanks between labels.
-    // The cube-root sign stands on paper where the rich text writes "^0.33".
-    const std::string printed = WithoutBlanks(*layout);
-    const std::regex amount("[0-9]{1,3}( [0-9]{3})*\\.[0-9]{2}");
-    std::size_t at = 0, lines = 0;
-    std::istringstream reader(text.out);
-    for (std::string line; std::getline(reader, line);) {
-        std::string seen = line;
-        for (std::size_t cut; (cut = seen.find("^0.33")) != std::string::npos;) seen.erase(cut, 5);
-        const std::string compact = WithoutBlanks(seen);
-        if (compact.empty()) continue;
-        ++lines;
-        const std::size_t found = printed.find(compact, at);
-        ASSERT_NE(found, std::string::npos) << "not printed (in order): " << line;
-        at = found + compact.size();
-        for (auto it = std::sregex_iterator(seen.begin(), seen.end(), amount); it != std::sregex_iterator(); ++it)
-            EXPECT_NE(layout->find(it->str()), std::string::npos) << it->str() << " in " << line;
-    }
+    std::size_t lines = 0;
+    EXPECT_EQ(FirstLineNotInOrder(text.out, *layout, lines), "") << "not printed (in order)";
     EXPECT_GT(lines, 500u);
+    // The amounts exactly as the report has them, their blanks included (the root's
+    // exponent is a sign on paper).
+    std::string shown = text.out;
+    for (std::size_t cut; (cut = shown.find("^0.33")) != std::string::npos;) shown.erase(cut, 5);
+    const std::regex amount("[0-9]{1,3}( [0-9]{3})*\\.[0-9]{2}");
+    for (auto it = std::sregex_iterator(shown.begin(), shown.end(), amount); it != std::sregex_iterator(); ++it)
+        EXPECT_NE(layout->find(it->str()), std::string::npos) << it->str();
     EXPECT_NE(layout->find("Σελ. 1"), std::string::npos);
     EXPECT_NE(layout->find("07/03/2026 09:05:00"), std::string::npos);
 
@@ -256,4 +270,49 @@ TEST_F(ReportPdf, PageSettingsFromTheProgramsFolder) {
     EXPECT_EQ(damaged.code, 1);
     EXPECT_NE(damaged.err.find("Internal error-KeltaStream-002"), std::string::npos) << damaged.err;
     EXPECT_TRUE(damaged.out.empty());
+}
+
+// The page RTF as a word processor reads it: LibreOffice turns it into pages, whose
+// text holds every line of the report, amounts included, in order; in sections the
+// pages are the PDF's (give or take one), and the flowing layout keeps them too.
+TEST_F(ReportPdf, PageRtfReadsBackThroughLibreOffice) {
+    if (!Output("soffice --version"))
+        GTEST_SKIP() << "LibreOffice (soffice) is not installed: the page RTF is not read back";
+    if (!HavePoppler()) GTEST_SKIP() << "poppler-utils (pdftotext, pdfinfo) are not installed";
+    const std::string project = TwoBuildings();
+    const std::string pdf = (folder / "two.pdf").string();
+    ASSERT_EQ(Run({"report", project, "--format", "pdf", "-o", pdf, "--date", kDate}).code, 0);
+    const clitest::Result text = Run({"report", project, "--format", "text"});
+    ASSERT_EQ(text.code, 0);
+    const auto pageCount = [](const std::string& file) {
+        const auto info = Output("pdfinfo '" + file + "'");
+        std::smatch m;
+        return info && std::regex_search(*info, m, std::regex("Pages: +([0-9]+)")) ? std::stoi(m[1]) : -1;
+    };
+    const int pdfPages = pageCount(pdf);
+    ASSERT_GT(pdfPages, 8);
+
+    for (const std::string layout : {"blocks", "edit"}) {
+        SCOPED_TRACE(layout);
+        const std::string rtf = (folder / (layout + ".rtf")).string();
+        ASSERT_EQ(
+            Run({"report", project, "--format", "page-rtf", "--rtf-layout", layout, "-o", rtf, "--date", kDate}).code,
+            0);
+        // A profile of its own, so that a LibreOffice the user has open is left alone.
+        const std::string out = (folder / "lo").string();
+        ASSERT_TRUE(Output("soffice -env:UserInstallation=file://" + out +
+                           "/profile --headless --convert-to pdf --outdir '" + out + "' '" + rtf + "'"));
+        const std::string converted = out + "/" + layout + ".pdf";
+        const auto read = Output("pdftotext -layout '" + converted + "' -");
+        ASSERT_TRUE(read);
+        std::size_t lines = 0;
+        EXPECT_EQ(FirstLineNotInOrder(text.out, *read, lines), "") << "not in LibreOffice's pages (in order)";
+        EXPECT_GT(lines, 500u);
+        const int pages = pageCount(converted);
+        if (layout == "blocks") {
+            EXPECT_LE(std::abs(pages - pdfPages), 1) << pages << " pages against " << pdfPages;
+        } else {
+            EXPECT_GE(pages, pdfPages) << pages << " pages against " << pdfPages;
+        }
+    }
 }

@@ -179,10 +179,9 @@ void ReportWindowTest::controlsAsDesigned() {
         QCOMPARE(button->accessibleName(), button->toolTip());
     }
 
-    // The page preview is not offered by this window: its commands cannot be used.
-    QVERIFY(!window->QRBtn()->isEnabled());
-    QVERIFY(!window->HandImage()->isEnabled());
-    QVERIFY(!window->UnlockMenu()->isEnabled());
+    QVERIFY(window->QRBtn()->isEnabled());
+    QVERIFY(window->HandImage()->isEnabled());
+    QVERIFY(window->UnlockMenu()->isEnabled());
     QVERIFY(window->PrintMenu()->isEnabled());
     QVERIFY(window->DumpToWordMenu()->isEnabled());
 

@@ -1,0 +1,16 @@
+#pragma once
+// The report window's desktop for benchmarks: no printer, no other application,
+// no message box; nothing a benchmark waits for.
+#include "report_ui/report_window_services.h"
+
+namespace bench {
+
+class NoDesktop : public report_ui::ReportWindowServices {
+public:
+    bool choosePrinter(QWidget*, QPrinter&) override { return false; }
+    bool openDocument(const QUrl&) override { return false; }
+    void message(QWidget*, common::MessageKind, const QString&) override {}
+    void printProblem(QWidget*) override {}
+};
+
+}  // namespace bench
