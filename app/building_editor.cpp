@@ -1,7 +1,9 @@
 #include "app/building_editor.h"
 
 #include <algorithm>
+#include <map>
 
+#include "app/number_fields.h"
 #include "common/cp1253.h"
 #include "common/numeric_text.h"
 #include "common/report_format.h"
@@ -145,14 +147,41 @@ void BuildingEditor::closeUseStudies() {
     applyUseStudyChoice();
 }
 
+bool BuildingEditor::usesChosenAnew(int building) const {
+    const auto& items = panel(EditorPanel::Uses).items;
+    for (int u = 0; u < static_cast<int>(items.size()) && u < fees::kUseCount; ++u) {
+        float area = 0;
+        std::string name;
+        if (items[u].Checked != m_project.GetUse(building, u, area, name)) return true;
+    }
+    return false;
+}
+
+bool BuildingEditor::studiesChosenAnew(int building) const {
+    const auto& items = panel(EditorPanel::Studies).items;
+    for (int s = 0; s < static_cast<int>(items.size()) && s < fees::kStudyCount; ++s) {
+        int category = 0;
+        std::string name;
+        if (items[s].Checked != m_project.GetStudy(building, s, category, name)) return true;
+    }
+    return false;
+}
+
 void BuildingEditor::applyUseChoice() {
     const EditorPanelState& uses = panel(EditorPanel::Uses);
     if (uses.open || !hasPage(m_active)) return;
     const int b = m_active;
+    // A panel closed without a change leaves the rows, the areas typed and the
+    // categories set by hand as they are.
+    if (!usesChosenAnew(b)) return;
+    // The rows that stay keep the areas typed in them.
+    std::map<int, QString> typed;
+    for (const UseRow& row : m_pages[b].useRows) typed[row.use] = row.areaText;
     clearUseRows(b);
     for (int u = 0; u < static_cast<int>(uses.items.size()) && u < fees::kUseCount; ++u) {
         if (uses.items[u].Checked) {
             UseRow row = makeUseRow(b, u);
+            if (const auto kept = typed.find(u); kept != typed.end()) row.areaText = kept->second;
             m_project.SetUse(b, u, true, ToCp(row.areaText));
             m_pages[b].useRows.push_back(std::move(row));
         } else {
@@ -166,6 +195,7 @@ void BuildingEditor::applyStudyChoice() {
     const EditorPanelState& studies = panel(EditorPanel::Studies);
     if (studies.open || !hasPage(m_active)) return;
     const int b = m_active;
+    if (!studiesChosenAnew(b)) return;
     clearStudyRows(b);
     for (int s = 0; s < static_cast<int>(studies.items.size()) && s < fees::kStudyCount; ++s) {
         const bool ticked = studies.items[s].Checked;
@@ -268,6 +298,17 @@ void BuildingEditor::windowToProject(const QString& tkText, const QString& title
         storeAllUseAreas(b);
         storeAllStudyCategories(b);
     }
+}
+
+std::vector<AreaProblem> BuildingEditor::areaProblems() const {
+    std::vector<AreaProblem> problems;
+    for (int p = 0; p < m_shown && p < pageCount(); ++p) {
+        for (const UseRow& row : m_pages[p].useRows) {
+            const NumberCheck check = CheckArea(row.areaText);
+            if (!check.valid) problems.push_back({p, row.use, row.name, check.problem});
+        }
+    }
+    return problems;
 }
 
 void BuildingEditor::projectToWindow() {

@@ -36,6 +36,14 @@ struct EditorPage {
     int optionsRevision = 0;
 };
 
+// An area field whose text is no usable number.
+struct AreaProblem {
+    int page = 0;
+    int use = 0;
+    QString useName;
+    QString problem;
+};
+
 enum class EditorPanel { Uses, Studies, UseStudies };
 
 struct EditorPanelState {
@@ -112,11 +120,18 @@ public:
     // window's part).
     void projectToWindow();
 
+    // The area fields of the shown pages whose texts are no usable number, in page
+    // and row order.
+    std::vector<AreaProblem> areaProblems() const;
+
 private:
     EditorPanelState& panelState(EditorPanel panel) { return m_panels[static_cast<int>(panel)]; }
     UseRow makeUseRow(int building, int use) const;
     StudyRow makeStudyRow(int building, int study) const;
     void takeOptions(int page);
+    // Whether the panel's check marks differ from what the building has now.
+    bool usesChosenAnew(int building) const;
+    bool studiesChosenAnew(int building) const;
     bool hasPage(int page) const { return page >= 0 && page < pageCount(); }
 
     Project& m_project;

@@ -8,11 +8,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "app/number_fields.h"
 #include "ui_common/dialog_shared.h"
 #include "ui_common/qt_text.h"
 
@@ -29,19 +31,33 @@ QString Name(const char* pattern, int a, int b, int c) {
     return QString::asprintf(pattern, a, b, c);
 }
 
-// The scroll box content of a page column: rows at fixed places, a heading across the top.
+// The scroll box content of a page column: rows at fixed places, a heading centred
+// over them (over the whole column its rows would sit far below the heading's
+// middle in a wide window).
 class RowBox : public QWidget {
 public:
     explicit RowBox(QLabel* heading) : m_heading(heading) { heading->setParent(this); }
 
+    // The width the rows take from the left edge, in pixels.
+    void setRowSpan(int span) {
+        m_span = span;
+        placeHeading();
+    }
+
 protected:
     void resizeEvent(QResizeEvent* event) override {
         QWidget::resizeEvent(event);
-        m_heading->setGeometry(0, 0, width(), m_heading->sizeHint().height());
+        placeHeading();
     }
 
 private:
+    void placeHeading() {
+        const int span = m_span > 0 ? std::min(m_span, width()) : width();
+        m_heading->setGeometry(0, 0, span, m_heading->sizeHint().height());
+    }
+
     QLabel* m_heading;
+    int m_span = 0;
 };
 
 QScrollArea* ScrollBox(QWidget* content) {
@@ -49,6 +65,9 @@ QScrollArea* ScrollBox(QWidget* content) {
     box->setWidgetResizable(true);
     box->setFrameShape(QFrame::NoFrame);
     box->setWidget(content);
+    // The controls in it take the focus; the box itself shows no mark of it, and
+    // scrolls to whichever control has it.
+    box->setFocusPolicy(Qt::NoFocus);
     return box;
 }
 
@@ -106,6 +125,7 @@ void FitContent(QWidget* content, const std::vector<QWidget*>& rows) {
 }
 
 constexpr int kRowLeft = 4;  // pixels from the column's left edge
+const QString kAreaHint = QStringLiteral("Εμβαδόν χρήσης");
 
 }  // namespace
 
@@ -278,7 +298,9 @@ void BuildingPage::setUseRows(const std::vector<UseRow>& rows) {
 
         v.area = new QLineEdit(row.areaText, m_useContent);
         v.area->setObjectName(Name("edx%d_%d_%d", p, u, 1));
-        v.area->setToolTip(QStringLiteral("Εμβαδόν χρήσης"));
+        v.area->setToolTip(kAreaHint);
+        v.area->setAccessibleName(QStringLiteral("Εμβαδόν ") + row.name);
+        ShowNumberCheck(*v.area, CheckArea(row.areaText), kAreaHint);
 
         v.equals = new QLabel(QStringLiteral("E="), m_useContent);
         v.equals->setObjectName(Name("lbx%d_%d_%d", p, u, 2));
@@ -293,11 +315,31 @@ void BuildingPage::setUseRows(const std::vector<UseRow>& rows) {
         v.studies->setProperty("tag", u);
         v.studies->setToolTip(QStringLiteral("Επιλογή μελετών χρήσης "));
 
-        connect(v.area, &QLineEdit::textChanged, this, [this, u](const QString& text) { emit areaEdited(u, text); });
+        QLineEdit* area = v.area;
+        connect(v.area, &QLineEdit::textChanged, this, [this, u, area](const QString& text) {
+            ShowNumberCheck(*area, CheckArea(text), kAreaHint);
+            emit areaEdited(u, text);
+        });
         connect(v.studies, &QPushButton::clicked, this, [this, u] { emit useStudiesClicked(u); });
         for (QWidget* w : v.widgets()) w->show();
         m_useRows.push_back(v);
     }
+    orderTabs();
+}
+
+void BuildingPage::orderTabs() {
+    // The left column, then the use rows, then the study rows, each row left to right:
+    // rows built later would otherwise come after those built before them.
+    QWidget* previous = m_teyxosButton;
+    const auto chain = [&previous](QWidget* next) {
+        QWidget::setTabOrder(previous, next);
+        previous = next;
+    };
+    for (const UseRowView& row : m_useRows) {
+        chain(row.area);
+        chain(row.studies);
+    }
+    for (const StudyRowView& row : m_studyRows) chain(row.category);
 }
 
 void BuildingPage::placeUseRows(int room) {
@@ -312,20 +354,27 @@ void BuildingPage::placeUseRows(int room) {
         const int nameWidth = std::clamp(room - kRowLeft - rest, m.LayoutW5, m.LayoutW75);
         int top = labelHeight + 4;
         for (const UseRowView& row : m_useRows) {
-            row.name->setGeometry(kRowLeft, top, nameWidth, 4 * labelHeight);
+            // The name wraps before the "E=" that overlaps its right end.
+            row.name->setContentsMargins(0, 0, row.equals->width() + 2, 0);
+            // As high as its lines (one or two for most names), at least as the area field.
+            const int nameHeight = std::max(row.name->heightForWidth(nameWidth), row.area->sizeHint().height());
+            row.name->setGeometry(kRowLeft, top, nameWidth, nameHeight);
             top += RoundHalfEven(1.1 * row.name->height());
             Place(row.area, kRowLeft + nameWidth + 4, 0, m.LayoutW2);
             CenterVerticallyOn(row.name, row.area);
             row.equals->move(row.area->x() - row.equals->width() - 2, 0);
             CenterVerticallyOn(row.area, row.equals);
-            // The name wraps before the "E=" that overlaps its right end.
-            row.name->setContentsMargins(0, 0, row.equals->width() + 2, 0);
             row.unit->move(row.area->x() + row.area->width() + 1, 0);
             CenterVerticallyOn(row.area, row.unit);
             Place(row.studies, row.unit->x() + row.unit->width() + 2, 0, m.LayoutW2);
             CenterVerticallyOn(row.area, row.studies);
             for (QWidget* w : row.widgets()) placed.push_back(w);
         }
+        static_cast<RowBox*>(m_useContent)->setRowSpan(kRowLeft + nameWidth + rest);
+        // A turn of the wheel moves the rows by whole rows, not by a fixed number of pixels.
+        m_useBox->verticalScrollBar()->setSingleStep(std::max(1, m_useRows.front().area->sizeHint().height()));
+    } else {
+        static_cast<RowBox*>(m_useContent)->setRowSpan(0);
     }
     FitContent(m_useContent, placed);
 }
@@ -356,6 +405,7 @@ void BuildingPage::setStudyRows(const std::vector<StudyRow>& rows) {
         for (QWidget* w : v.widgets()) w->show();
         m_studyRows.push_back(v);
     }
+    orderTabs();
 }
 
 void BuildingPage::placeStudyRows(int room) {
@@ -378,6 +428,8 @@ void BuildingPage::placeStudyRows(int room) {
         top += step;
         for (QWidget* w : row.widgets()) placed.push_back(w);
     }
+    static_cast<RowBox*>(m_studyContent)->setRowSpan(kRowLeft + katOffset + m.LayoutW + spinWidth);
+    m_studyBox->verticalScrollBar()->setSingleStep(std::max(1, step));
     FitContent(m_studyContent, placed);
 }
 

@@ -94,6 +94,8 @@ private:
 
     // The commands and options; x is the suffix of their texts.
     void buildLeftColumn(QWidget* content, const QString& x);
+    // The keyboard goes through the left column, the use rows and the study rows in turn.
+    void orderTabs();
     // Removes row controls; they go at the next turn of the event loop, since one of
     // them may be the button whose click is being handled.
     static void discard(const std::vector<QWidget*>& widgets);

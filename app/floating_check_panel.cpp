@@ -40,6 +40,8 @@ FloatingCheckPanel::FloatingCheckPanel(const Names& names, QWidget* parent) : QF
     m_list->setObjectName(QString::fromLatin1(names.list));
     m_list->setCursor(Qt::PointingHandCursor);
     m_list->setBackgroundRole(QPalette::Button);
+    // The wheel moves the long list of uses evenly, not a whole item at a time.
+    m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     column->addWidget(m_list, 1);
 
     m_bottomBar = new QWidget;

@@ -21,6 +21,7 @@
 #include "report_ui/setup_services.h"
 #include "ui_common/help_system.h"
 #include "ui_common/qt_text.h"
+#include "ui_common/qt_translation.h"
 
 namespace {
 
@@ -46,6 +47,8 @@ int main(int argc, char** argv) {
     }
 
     QApplication application(argc, argv);
+    // The file, print and message dialogs of Qt in Greek, like the rest of the program.
+    ui_common::InstallQtGreek(application);
     // The number format of the whole run, whatever the system's regional settings.
     std::setlocale(LC_NUMERIC, "C");
     app::SetNumberFormat(0);

@@ -10,7 +10,8 @@ class RecentFiles {
 public:
     static constexpr int kCount = 3;
 
-    // The stored texts as they are, empty ones too; all shown until the first push.
+    // The stored texts as they are; only those longer than three characters are
+    // shown (an empty row in the menu would open nothing).
     void setEntries(const std::array<QString, kCount>& entries);
     const std::array<QString, kCount>& entries() const { return m_entries; }
     const QString& entry(int index) const { return m_entries[index]; }
@@ -25,9 +26,15 @@ public:
     // place and name becomes the first.
     void choose(int tag, const QString& name);
 
+    // Entry index (0-based) names a file that is gone: it leaves the list and the
+    // entries below it move up one place.
+    void remove(int index);
+
 private:
     std::array<QString, kCount> m_entries;
-    std::array<bool, kCount> m_visible{true, true, true};
+    void showLongEntries();
+
+    std::array<bool, kCount> m_visible{};
 };
 
 }  // namespace app

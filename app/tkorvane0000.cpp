@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QShortcut>
+#include <QShowEvent>
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolButton>
@@ -25,6 +27,7 @@
 #include "app/about_dialog.h"
 #include "app/example_project.h"
 #include "app/notice_line.h"
+#include "app/number_fields.h"
 #include "app/parameter_commands.h"
 #include "app/project_file_names.h"
 #include "app/version_text.h"
@@ -34,6 +37,7 @@
 #include "ui_common/dialog_shared.h"
 #include "ui_common/help_system.h"
 #include "ui_common/qt_text.h"
+#include "ui_common/screen_fit.h"
 
 namespace app {
 namespace {
@@ -47,6 +51,11 @@ using ui_common::ToCp;
 QString MenuText(const QString& text) {
     QString shown = text;
     return shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
+// A menu item's caption without its mnemonic mark, as a dialog title shows it.
+QString PlainCaption(const QAction* action) {
+    return ui_common::WithoutAltMark(action->text());
 }
 
 QString TkText(const char* format, float value) {
@@ -264,6 +273,7 @@ void Tkorvane0000::FormCreate() {
     m_layout = LayoutMetrics::fromTextSize(metrics.horizontalAdvance(QStringLiteral("OOOO")), metrics.height());
 
     connectMenus();
+    setKeys();
 
     m_ComputeBtn->setText(QStringLiteral("Υπολόγισε Αμοιβές"));
     m_ComputeBtn->setToolTip(QStringLiteral("Υπολογισμός αμοιβών, τεύχος"));
@@ -289,14 +299,19 @@ void Tkorvane0000::FormCreate() {
 }
 
 void Tkorvane0000::placeWindow() {
-    setMinimumSize(kMinimumWidth, kMinimumHeight);
-    QRect area(0, 0, kDesignWidth, kDesignHeight);
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) area = screen->availableGeometry();
-    // The design size where it fits; on a smaller screen the window fills the work area.
-    const int w = std::max(kMinimumWidth, std::min(kDesignWidth, area.width()));
-    const int h = std::max(kMinimumHeight, std::min(kDesignHeight, area.height()));
-    resize(w, h);
-    move(area.x() + area.width() / 2 - w / 2, area.y() + area.height() / 2 - h / 2);
+    // The design size where it fits with its frame; on a smaller screen the window
+    // takes the work area, and its smallest size gives way too.
+    const QSize room = ui_common::LargestClientSize(*this);
+    setMinimumSize(std::min(kMinimumWidth, room.width()), std::min(kMinimumHeight, room.height()));
+    resize(std::min(kDesignWidth, room.width()), std::min(kDesignHeight, room.height()));
+    const QRect area = ui_common::AvailableArea(*this);
+    const QSize frame = size().grownBy(ui_common::FrameMargins(*this));
+    move(area.x() + area.width() / 2 - frame.width() / 2, area.y() + area.height() / 2 - frame.height() / 2);
+}
+
+void Tkorvane0000::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!event->spontaneous()) ui_common::KeepOnScreenWhenShown(*this);
 }
 
 void Tkorvane0000::FormDestroy() {
@@ -314,33 +329,35 @@ void Tkorvane0000::writeEndSettings() {
 }
 
 void Tkorvane0000::SetCaptions() {
-    m_FilesMenu->setTitle(QStringLiteral("Αρχείο"));
-    m_NewMenu->setText(QStringLiteral("Δημιουργία ..."));
-    m_OpenMenu->setText(QStringLiteral("Ανοιγμα ..."));
-    m_SaveMenu->setText(QStringLiteral("Αποθήκευση"));
-    m_SaveAsMenu->setText(QStringLiteral("Αποθήκευση Ως ..."));
-    m_DeleteFilemenu->setText(QStringLiteral("Διαγραφή ..."));
-    m_ProjeckDataMenu->setText(QStringLiteral("Εργο Ονομασίες ..."));
-    m_ReportSetupMenu->setText(QStringLiteral("Διαμόρφωση τεύχους "));
-    m_PriterMenu->setText(QStringLiteral("Εκτυπωτής ..."));
-    m_ExitMenu->setText(QStringLiteral("Εξοδος"));
-    m_MeletesMenu->setTitle(QStringLiteral("Μελέτες"));
-    m_OIKmenu->setText(QStringLiteral("Κτιριακές μελέτες"));
-    m_TOPmenu->setText(QStringLiteral("Τοπογραφικές μελέτες"));
-    m_ComputeMenu->setTitle(QStringLiteral("Υπολογισμοί"));
-    m_ComputeKvrMenu->setText(QStringLiteral("Υπολογισμός αμοιβών, τεύχος"));
-    m_Teuxosmenu->setText(QStringLiteral("Τεύχος αμοιβών"));
-    m_PrintTeyxosMenu->setText(QStringLiteral("Εκτύπωση Τεύχους"));
-    m_HelpMenu->setTitle(QStringLiteral("Βοήθεια"));
-    m_HelpProgramMenu->setText(QStringLiteral("Βοήθεια"));
-    m_VideoHelpMenu->setText(QStringLiteral("Οδηγίες Χρήσης VIDEO"));
-    m_ExampleMenu->setText(QStringLiteral("Άνοιγμα παραδείγματος"));
-    m_wwwkeltamenu->setText(MenuText(m_wwwAddress));
-    m_AboutMenu->setText(QStringLiteral("Για το πρόγραμμα (About)"));
-    m_UpdateMenu->setTitle(QStringLiteral("Αναβάθμιση"));
-    m_UpdateProgramMenu->setText(QStringLiteral("Αναβάθμιση προγράμματος ..."));
+    // The "&" marks the letter that Alt opens the menu or runs the item with.
+    m_FilesMenu->setTitle(QStringLiteral("&Αρχείο"));
+    m_NewMenu->setText(QStringLiteral("&Δημιουργία ..."));
+    m_OpenMenu->setText(QStringLiteral("&Ανοιγμα ..."));
+    m_SaveMenu->setText(QStringLiteral("Απο&θήκευση"));
+    m_SaveAsMenu->setText(QStringLiteral("Αποθήκευση &Ως ..."));
+    m_DeleteFilemenu->setText(QStringLiteral("Διαγρα&φή ..."));
+    m_ProjeckDataMenu->setText(QStringLiteral("&Εργο Ονομασίες ..."));
+    m_ReportSetupMenu->setText(QStringLiteral("Διαμόρφωση &τεύχους "));
+    m_PriterMenu->setText(QStringLiteral("Ε&κτυπωτής ..."));
+    m_ExitMenu->setText(QStringLiteral("Ε&ξοδος"));
+    m_MeletesMenu->setTitle(QStringLiteral("&Μελέτες"));
+    m_OIKmenu->setText(QStringLiteral("&Κτιριακές μελέτες"));
+    m_TOPmenu->setText(QStringLiteral("&Τοπογραφικές μελέτες"));
+    m_ComputeMenu->setTitle(QStringLiteral("&Υπολογισμοί"));
+    m_ComputeKvrMenu->setText(QStringLiteral("&Υπολογισμός αμοιβών, τεύχος"));
+    m_Teuxosmenu->setText(QStringLiteral("&Τεύχος αμοιβών"));
+    m_PrintTeyxosMenu->setText(QStringLiteral("&Εκτύπωση Τεύχους"));
+    m_HelpMenu->setTitle(QStringLiteral("&Βοήθεια"));
+    m_HelpProgramMenu->setText(QStringLiteral("&Βοήθεια"));
+    m_VideoHelpMenu->setText(QStringLiteral("Οδηγίες Χρήσης &VIDEO"));
+    m_ExampleMenu->setText(QStringLiteral("Άνοιγμα &παραδείγματος"));
+    m_wwwkeltamenu->setText(QLatin1Char('&') + MenuText(m_wwwAddress));
+    m_AboutMenu->setText(QStringLiteral("Για το πρόγραμμα (&About)"));
+    m_UpdateMenu->setTitle(QStringLiteral("Α&ναβάθμιση"));
+    m_UpdateProgramMenu->setText(QStringLiteral("&Αναβάθμιση προγράμματος ..."));
     m_LbProject->setText(QStringLiteral("ΕΡΓΟ"));
     m_HlpUseBtn->setToolTip(QStringLiteral("Βοήθεια"));
+    m_HlpUseBtn->setAccessibleName(m_HlpUseBtn->toolTip());
 }
 
 void Tkorvane0000::connectMenus() {
@@ -371,6 +388,32 @@ void Tkorvane0000::connectMenus() {
     // The video instructions are a separate Windows program that is not part of this one.
     m_VideoHelpMenu->setEnabled(false);
     m_wwwkeltamenu->setVisible(!m_wwwAddress.isEmpty());
+}
+
+void Tkorvane0000::setKeys() {
+    m_NewMenu->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    m_OpenMenu->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    m_SaveMenu->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    m_SaveAsMenu->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    m_ComputeKvrMenu->setShortcut(QKeySequence(Qt::Key_F9));
+    // F1: the help of the main window; a dialog in front answers F1 with its own.
+    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    help->setObjectName(QStringLiteral("HelpKey"));
+    help->setContext(Qt::WindowShortcut);
+    connect(help, &QShortcut::activated, this, [this] { HelpUseMenuClick(); });
+
+    connect(m_EdTk, &QLineEdit::textChanged, this, [this] { checkTkField(); });
+}
+
+bool Tkorvane0000::checkTkField() {
+    const NumberCheck check = CheckTk(m_EdTk->text());
+    ShowNumberCheck(*m_EdTk, check, QStringLiteral("συντελεστής του Αρθρ.ΓΕΝ.3"));
+    if (m_EdTk->hasFocus() || !check.valid) showFieldProblem(check.problem);
+    return check.valid;
+}
+
+void Tkorvane0000::showFieldProblem(const QString& problem) {
+    m_StatusPanel1->setText(problem);
 }
 
 QString Tkorvane0000::FileFilter() const {
@@ -407,7 +450,7 @@ void Tkorvane0000::PushRecentFile() {
 
 void Tkorvane0000::showRecentFiles() {
     for (int i = 0; i < RecentFiles::kCount; ++i) {
-        m_FileOldMenus[i]->setText(MenuText(m_recent.entry(i)));
+        m_FileOldMenus[i]->setText(QStringLiteral("&%1 ").arg(i + 1) + MenuText(m_recent.entry(i)));
         m_FileOldMenus[i]->setVisible(m_recent.visible(i));
     }
 }
@@ -443,16 +486,21 @@ void Tkorvane0000::resizeEvent(QResizeEvent* event) {
     if (m_EventsOn) FormResize();
 }
 
-void Tkorvane0000::FileOpenMenuClick(bool create) {
+bool Tkorvane0000::leaveProject() {
     SaveProject();
+    return true;
+}
+
+void Tkorvane0000::FileOpenMenuClick(bool create) {
+    if (!leaveProject()) return;
     FileDialogRequest request;
     if (create) {
         request.mode = FileDialogRequest::Mode::Create;
-        request.title = m_NewMenu->text();
+        request.title = PlainCaption(m_NewMenu);
         m_TkCombo->setCurrentIndex(fees::kLatestTkEntry);
     } else {
         request.mode = FileDialogRequest::Mode::Open;
-        request.title = m_OpenMenu->text();
+        request.title = PlainCaption(m_OpenMenu);
     }
     request.defaultSuffix = m_DataExt;
     request.filter = FileFilter();
@@ -477,24 +525,34 @@ void Tkorvane0000::ProjeckDataMenuClick() {
 }
 
 void Tkorvane0000::FileSaveMenuClick() {
+    // A project that has no file yet gets one, as with Αποθήκευση Ως.
+    if (m_DataFileName.isEmpty()) {
+        saveAs();
+        return;
+    }
     SaveProject();
     SaveRecentFiles();
 }
 
 void Tkorvane0000::FileSaveAsMenuClick() {
+    saveAs();
+}
+
+bool Tkorvane0000::saveAs() {
     FileDialogRequest request;
     request.mode = FileDialogRequest::Mode::Save;
-    request.title = m_SaveAsMenu->text();
+    request.title = PlainCaption(m_SaveAsMenu);
     request.defaultSuffix = m_DataExt;
     request.filter = FileFilter();
     request.folder = m_DataDir;
     request.proposedName = m_DataFileName;
     const QString oldDir = m_DataDir;
     const QString oldFile = m_DataFileName;
+    bool written = false;
     if (const std::optional<QString> chosen = m_services.chooseFile(this, request)) {
         m_DataDir = FolderOf(*chosen);
         m_DataFileName = WithDataExtension(*chosen, m_DataExt);
-        SaveProject();
+        written = SaveProject();
     }
     // A copy written to a floppy disk leaves the project bound to its own file.
     if (IsFloppyFolder(m_DataDir)) {
@@ -502,13 +560,14 @@ void Tkorvane0000::FileSaveAsMenuClick() {
         m_DataFileName = oldFile;
     }
     UpdateCaption();
+    return written;
 }
 
 void Tkorvane0000::FileDeleteMenuClick() {
     SaveProject();
     FileDialogRequest request;
     request.mode = FileDialogRequest::Mode::Open;
-    request.title = m_DeleteFilemenu->text();
+    request.title = PlainCaption(m_DeleteFilemenu);
     request.defaultSuffix = m_DataExt;
     request.filter = FileFilter();
     request.folder = m_DataDir;
@@ -523,7 +582,7 @@ void Tkorvane0000::FileDeleteMenuClick() {
                            QStringLiteral("Τα αρχεία χρησιμοποιούνται αυτή τη στιγμή\nΔεν μπορούν να διαγραφούν"));
         return;
     }
-    if (m_services.askYesNo(this, QStringLiteral("Να γίνει διαγραφή των αρχείων της μελέτης"))) {
+    if (m_services.askYesNo(this, QStringLiteral("Να γίνει διαγραφή των αρχείων της μελέτης\n") + *chosen)) {
         std::error_code ec;
         std::filesystem::remove(FilePath(*chosen), ec);
     }
@@ -532,8 +591,17 @@ void Tkorvane0000::FileDeleteMenuClick() {
 void Tkorvane0000::FileOld0123MenuClick(int tag) {
     if (tag < 1 || tag > RecentFiles::kCount) return;
     const QString name = m_recent.entry(tag - 1) + QLatin1Char('.') + m_DataExt;
-    if (!QFileInfo(name).isFile()) return;
-    SaveProject();
+    if (!QFileInfo(name).isFile()) {
+        // Said once, and the entry goes: it would only fail again.
+        m_services.message(
+            this, common::MessageKind::Warning,
+            QStringLiteral("Το αρχείο δεν υπάρχει πια:\n%1\nΒγαίνει από τον κατάλογο των πρόσφατων.").arg(name));
+        m_recent.remove(tag - 1);
+        showRecentFiles();
+        SaveRecentFiles();
+        return;
+    }
+    if (!leaveProject()) return;
     m_DataFileName = name;
     m_recent.choose(tag, FileNameNoExt(name));
     showRecentFiles();
@@ -543,7 +611,9 @@ void Tkorvane0000::FileOld0123MenuClick(int tag) {
 }
 
 void Tkorvane0000::UpdateProgramMenuClick() {
-    FileSaveMenuClick();
+    // A project bound to its file is kept safe as before; one without a file is not
+    // asked about here, the message below leaves the window as it is.
+    if (!m_DataFileName.isEmpty()) FileSaveMenuClick();
     m_services.message(this, common::MessageKind::Information,
                        QStringLiteral("Οι νέες εκδόσεις του προγράμματος εγκαθίστανται από τη διαχείριση πακέτων "
                                       "του συστήματος (για παράδειγμα apt)."));
@@ -558,7 +628,7 @@ void Tkorvane0000::openProjectFile(const QString& fileName) {
                            QString::fromStdString(fees::ReadErrorText(FilePath(path))));
         return;
     }
-    SaveProject();
+    if (!leaveProject()) return;
     PushRecentFile();
     m_DataDir = FolderOf(path);
     m_DataFileName = path;
@@ -621,14 +691,22 @@ void Tkorvane0000::HTMLHelpUseMenuClick() {
 }
 
 void Tkorvane0000::FEKmenuClick() {
-    m_services.openUrl(QUrl(QString::fromLatin1(kFekAddress)));
+    openWebAddress(QUrl(QString::fromLatin1(kFekAddress)));
+}
+
+void Tkorvane0000::openWebAddress(const QUrl& url) {
+    if (m_services.openUrl(url)) return;
+    m_services.message(this, common::MessageKind::Warning,
+                       QStringLiteral("Δεν βρέθηκε πρόγραμμα περιήγησης για να ανοίξει η διεύθυνση:\n%1\n"
+                                      "Ανοίξτε την σε έναν φυλλομετρητή.")
+                           .arg(url.toString()));
 }
 
 void Tkorvane0000::wwwkeltamenuClick() {
     const QUrl url = QUrl::fromUserInput(m_wwwAddress);
     // Only web addresses: the setting must not be able to start a program or open a local file.
     if (url.isValid() && (url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("http")))
-        m_services.openUrl(url);
+        openWebAddress(url);
 }
 
 QString Tkorvane0000::aboutText() const {

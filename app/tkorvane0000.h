@@ -114,6 +114,16 @@ protected:
     virtual void FormResize() {}
 
     void UpdateCaption();
+    // Before another project takes the window's place: a project bound to its file is
+    // saved; one that never was (and holds something) is offered for saving first.
+    // False when the user chose to stay with it.
+    virtual bool leaveProject();
+    // Αποθήκευση Ως ...; true when the project was written to the chosen file.
+    bool saveAs();
+    // A number field's problem in the status bar (empty: none).
+    void showFieldProblem(const QString& problem);
+    // Marks τκ as wrong while its text is no usable number; true when it is one.
+    bool checkTkField();
     void LoadRecentFiles();
     void SaveRecentFiles();
     void PushRecentFile();
@@ -125,6 +135,7 @@ protected:
     void MoveControlBy(QWidget* control, int dx, int dy);
 
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
     // The settings written when the program ends.
     void writeEndSettings();
@@ -213,11 +224,15 @@ private:
     void buildMenus();
     void buildStatusBar();
     void connectMenus();
+    // The keys of the commands: Ctrl+N, Ctrl+O, Ctrl+S, Ctrl+Shift+S, F1, F9.
+    void setKeys();
     void placeWindow();
     void PriterMenuClick();
     void HelpUseMenuClick();
     void HTMLHelpUseMenuClick();
     void FEKmenuClick();
+    // Opens the address in the browser, or says that there is none.
+    void openWebAddress(const QUrl& url);
     void wwwkeltamenuClick();
     void AboutMenuClick();
     QString aboutText() const;

@@ -8,8 +8,11 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <filesystem>
 
+#include "app/building_page.h"
+#include "app/number_fields.h"
 #include "common/cp1253.h"
 #include "common/message_sink.h"
 #include "ui_common/qt_text.h"
@@ -44,12 +47,69 @@ void TkorvaneOIK::FormCreate() {
     m_OIKmenu->setEnabled(false);
     m_TOPmenu->setEnabled(false);
     m_ComputeBtn->hide();
-    m_FEKmenu->setText(QStringLiteral("ΦΕΚ 2519/Β/20-7-2017"));
+    m_FEKmenu->setText(QStringLiteral("&ΦΕΚ 2519/Β/20-7-2017"));
     connect(m_ComputeKvrMenu, &QAction::triggered, this, [this] { ComputeReport(0); });
     connect(m_Teuxosmenu, &QAction::triggered, this, [this] { ComputeReport(1); });
     connect(m_PrintTeyxosMenu, &QAction::triggered, this, [this] { ComputeReport(2); });
     connect(m_ComputeBtn, &QPushButton::clicked, this, [this] { ComputeReport(0); });
     updateReportCommands();
+    rememberProject();
+}
+
+void TkorvaneOIK::rememberProject() {
+    WindowToProject();
+    m_savedImage = m_Project->fileBytes();
+}
+
+bool TkorvaneOIK::holdsUnsavedWork() {
+    if (!m_DataFileName.isEmpty()) return false;
+    WindowToProject();
+    return m_Project->fileBytes() != m_savedImage;
+}
+
+bool TkorvaneOIK::offerToSave() {
+    if (!holdsUnsavedWork()) return true;
+    switch (m_services.askYesNoCancel(this, QStringLiteral("Το έργο δεν έχει αποθηκευτεί σε αρχείο.\n"
+                                                           "Να αποθηκευτεί πριν κλείσει;"))) {
+        case Answer::Yes:
+            return saveAs();
+        case Answer::No:
+            return true;
+        case Answer::Cancel:
+            break;
+    }
+    return false;
+}
+
+bool TkorvaneOIK::numberFieldsUsable() {
+    QStringList problems;
+    QWidget* first = nullptr;
+    int firstPage = -1;
+    if (!checkTkField()) {
+        problems << CheckTk(m_EdTk->text()).problem;
+        first = m_EdTk;
+    }
+    for (const AreaProblem& p : m_editor->areaProblems()) {
+        problems << QStringLiteral("%1, %2: %3").arg(BuildingPage::captionOf(p.page), p.useName, p.problem);
+        if (!first) {
+            first = findChild<QLineEdit*>(QString::asprintf("edx%d_%d_%d", p.page, p.use, 1));
+            firstPage = p.page;
+        }
+    }
+    if (problems.isEmpty()) return true;
+    m_services.message(this, common::MessageKind::Warning,
+                       QStringLiteral("Οι αμοιβές δεν υπολογίστηκαν: τα πεδία που φαίνονται με κόκκινο δεν έχουν "
+                                      "αριθμό που να μπορεί να χρησιμοποιηθεί.\n\n") +
+                           problems.join(QLatin1Char('\n')));
+    if (firstPage >= 0) m_KtirioTab->setCurrentIndex(firstPage);
+    if (first) first->setFocus();
+    return false;
+}
+
+bool TkorvaneOIK::leaveProject() {
+    if (m_DataFileName.isEmpty()) return offerToSave();
+    SaveProject();
+    return true;
 }
 
 void TkorvaneOIK::setReportHandler(int mode, ui_common::ReportHandler handler) {
@@ -108,7 +168,13 @@ void TkorvaneOIK::OpenProject() {
                 "Το αρχείο έμεινε όπως ήταν. Το έργο στην οθόνη δεν είναι πια συνδεδεμένο "
                 "με αρχείο· για να το φυλάξετε, επιλέξτε «Αποθήκευση Ως ...».");
         m_DataFileName.clear();
+        // Every field shows the cleared project, none the one shown before.
+        ShowTk(m_Project->Tk);
+        m_NewProjectName.clear();
+        m_EdProject->clear();
+        rememberProject();
         m_services.message(this, common::MessageKind::Error, text.trimmed());
+        return;
     }
     if (m_Project->BuildingCount <= 0) SetBuildingCount(1, true);
     if (m_Project->NameTexts[0].empty()) m_Project->NameTexts[0].set("*");
@@ -119,7 +185,9 @@ void TkorvaneOIK::OpenProject() {
 bool TkorvaneOIK::SaveProject() {
     WindowToProject();
     if (m_DataFileName.isEmpty()) return false;
-    return m_Project->SaveToFile(FilePath(m_DataFileName), m_sink);
+    const bool saved = m_Project->SaveToFile(FilePath(m_DataFileName), m_sink);
+    if (saved) m_savedImage = m_Project->fileBytes();
+    return saved;
 }
 
 void TkorvaneOIK::EdProjectChange() {
@@ -134,6 +202,7 @@ void TkorvaneOIK::ComputeReport(int mode) {
     if (mode < 0 || mode >= static_cast<int>(m_reportHandlers.size()) || !m_reportHandlers[mode]) return;
     if (m_editor->panel(EditorPanel::Studies).open) CloseMeletesBtnClick();
     if (m_editor->panel(EditorPanel::Uses).open) CloseXriseisBtnClick();
+    if (!numberFieldsUsable()) return;
     WindowToProject();
     m_ProjectTitle = m_EdProject->text().left(100);
     m_Project->Title.set(ToCp(m_ProjectTitle));
@@ -170,6 +239,10 @@ void TkorvaneOIK::SetProjectNames(const std::array<std::string, 9>& names) {
 }
 
 void TkorvaneOIK::closeEvent(QCloseEvent* event) {
+    if (!m_finished && m_DataFileName.isEmpty() && !offerToSave()) {
+        event->ignore();
+        return;
+    }
     if (!m_finished && !m_DataFileName.isEmpty()) {
         if (!SaveProject() && !m_services.askYesNo(this, QStringLiteral("Το έργο δεν αποθηκεύτηκε στο αρχείο του.\n"
                                                                         "Να κλείσει το πρόγραμμα χωρίς αποθήκευση;"))) {

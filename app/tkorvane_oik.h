@@ -4,6 +4,7 @@
 // and back, and the fee report commands.
 #include <array>
 #include <memory>
+#include <string>
 
 #include "app/tkorvane_oik03.h"
 #include "ui_common/report_request.h"
@@ -42,13 +43,26 @@ protected:
     void OpenProject() override;
     bool SaveProject() override;
     void EdProjectChange() override;
+    bool leaveProject() override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void updateReportCommands();
+    // The project as it stands now, to tell later whether anything was typed since.
+    void rememberProject();
+    // Whether the project holds something that was never saved: it has no file and
+    // differs from what it was when it was last opened, started or saved.
+    bool holdsUnsavedWork();
+    // For a project without a file that holds something: Ναι saves it under a name
+    // the user chooses, Όχι lets it go; false for Άκυρο (or a save that did not happen).
+    bool offerToSave();
+    // Before Compute: false, with a message and the first wrong field in focus, while
+    // a number field holds no usable number.
+    bool numberFieldsUsable();
 
     std::array<ui_common::ReportHandler, 3> m_reportHandlers;
     bool m_finished = false;
+    std::string m_savedImage;
 };
 
 }  // namespace app

@@ -14,6 +14,7 @@
 
 #include "app/building_page.h"
 #include "app/floating_check_panel.h"
+#include "app/number_fields.h"
 #include "app/parameter_commands.h"
 
 namespace app {
@@ -119,11 +120,11 @@ void TkorvaneOIK01::FormDestroy() {
 void TkorvaneOIK01::SetCaptions() {
     Tkorvane0000::SetCaptions();
     m_Label1->setText(QStringLiteral("Αριθμ. Συγκροτημάτων Κτιρίων"));
-    m_Parametersmenu->setTitle(QStringLiteral("Παράμετροι"));
-    m_ParametersArxmenu->setText(QStringLiteral("Αρχιτεκτονικές-Στατικές μελέτες"));
-    m_ParametersEgkmenu->setText(QStringLiteral("Μελέτες εγκαταστάσεων"));
-    m_Parameterskm->setText(QStringLiteral("Συντελεστές κ μ μελετών"));
-    m_EuroSymbolmenu->setText(QStringLiteral("Σύμβολο Ευρώ"));
+    m_Parametersmenu->setTitle(QStringLiteral("&Παράμετροι"));
+    m_ParametersArxmenu->setText(QStringLiteral("&Αρχιτεκτονικές-Στατικές μελέτες"));
+    m_ParametersEgkmenu->setText(QStringLiteral("&Μελέτες εγκαταστάσεων"));
+    m_Parameterskm->setText(QStringLiteral("&Συντελεστές κ μ μελετών"));
+    m_EuroSymbolmenu->setText(QStringLiteral("Σύμβολο &Ευρώ"));
     panel(EditorPanel::Uses).title()->setText(QStringLiteral("     ΧΡΗΣΕΙΣ"));
     panel(EditorPanel::Studies).title()->setText(QStringLiteral("     ΜΕΛΕΤΕΣ"));
     panel(EditorPanel::UseStudies).title()->setText(QStringLiteral("     ΜΕΛΕΤΕΣ"));
@@ -173,8 +174,10 @@ void TkorvaneOIK01::buildPage(int p) {
     connect(page, &BuildingPage::optionsEdited, this, [this, p] { readOptions(p); });
     connect(page, &BuildingPage::computeClicked, this, [this] { ComputeBtnClick(); });
     connect(page, &BuildingPage::teyxosClicked, this, [this] { TeyxosBtnClick(); });
-    connect(page, &BuildingPage::areaEdited, this,
-            [this, p](int use, const QString& text) { m_editor->setAreaText(p, use, text); });
+    connect(page, &BuildingPage::areaEdited, this, [this, p](int use, const QString& text) {
+        m_editor->setAreaText(p, use, text);
+        showFieldProblem(CheckArea(text).problem);
+    });
     connect(page, &BuildingPage::useStudiesClicked, this, [this](int use) { OnXriseisMeletesClick(use); });
 
     m_pages.push_back({page});

@@ -1,6 +1,5 @@
 #include "app/window_services.h"
 
-#include <QDesktopServices>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -8,10 +7,12 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QPushButton>
 
 #include "app/about_dialog.h"
 #include "app/project_file_names.h"
+#include "ui_common/desktop_open.h"
 
 namespace app {
 
@@ -45,6 +46,24 @@ bool QtWindowServices::askYesNo(QWidget* parent, const QString& text) {
            QMessageBox::Yes;
 }
 
+Answer QtWindowServices::askYesNoCancel(QWidget* parent, const QString& text) {
+    QMessageBox box(QMessageBox::Question, QString(), text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                    parent);
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::Cancel);
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("&Ναι"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("Ό&χι"));
+    box.button(QMessageBox::Cancel)->setText(QStringLiteral("Άκυρ&ο"));
+    switch (box.exec()) {
+        case QMessageBox::Yes:
+            return Answer::Yes;
+        case QMessageBox::No:
+            return Answer::No;
+        default:
+            return Answer::Cancel;
+    }
+}
+
 void QtWindowServices::message(QWidget* parent, common::MessageKind kind, const QString& text) {
     switch (kind) {
         case common::MessageKind::Error:
@@ -65,10 +84,16 @@ void QtWindowServices::about(QWidget* parent, const QString& title, const QStrin
 }
 
 bool QtWindowServices::openUrl(const QUrl& url) {
-    return QDesktopServices::openUrl(url);
+    return ui_common::OpenWithDesktop(url);
 }
 
 void QtWindowServices::printerSetup(QWidget* parent, QPrinter& printer) {
+    if (QPrinterInfo::availablePrinters().isEmpty()) {
+        QMessageBox::information(parent, QString(),
+                                 QStringLiteral("Δεν υπάρχει εγκατεστημένος εκτυπωτής.\n"
+                                                "Προσθέστε έναν από τις ρυθμίσεις εκτυπωτών του συστήματος."));
+        return;
+    }
     QPrintDialog dialog(&printer, parent);
     dialog.setWindowTitle(QStringLiteral("Εκτυπωτής"));
     dialog.setOptions({});

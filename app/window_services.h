@@ -30,16 +30,25 @@ struct FileDialogRequest {
     QString filter;         // "Description (*.ext)|*.ext"
 };
 
+enum class Answer { Yes, No, Cancel };
+
 class WindowServices : public ui_common::MessageServices {
 public:
     // The chosen file's full path; nothing when the dialog was cancelled.
     virtual std::optional<QString> chooseFile(QWidget* parent, const FileDialogRequest& request) = 0;
     // A question with the buttons Yes and No; true for Yes.
     virtual bool askYesNo(QWidget* parent, const QString& text) = 0;
+    // A question with the buttons Ναι, Όχι and Άκυρο (Esc answers Άκυρο). Services
+    // that have only Yes and No answer Yes or No.
+    virtual Answer askYesNoCancel(QWidget* parent, const QString& text) {
+        return askYesNo(parent, text) ? Answer::Yes : Answer::No;
+    }
     virtual void about(QWidget* parent, const QString& title, const QString& text) = 0;
-    // Opens a web address or a file with the desktop's default handler.
+    // Opens a web address or a file with the desktop's default handler; false when
+    // the desktop has none.
     virtual bool openUrl(const QUrl& url) = 0;
-    // The system's choice of printer and its settings, kept in printer.
+    // The system's choice of printer and its settings, kept in printer; with no
+    // printer installed, a message that says so.
     virtual void printerSetup(QWidget* parent, QPrinter& printer) = 0;
     // Shows one of the program's own dialogs modally until the user closes it.
     virtual void runDialog(QDialog& dialog);
@@ -50,6 +59,7 @@ class QtWindowServices : public WindowServices {
 public:
     std::optional<QString> chooseFile(QWidget* parent, const FileDialogRequest& request) override;
     bool askYesNo(QWidget* parent, const QString& text) override;
+    Answer askYesNoCancel(QWidget* parent, const QString& text) override;
     void message(QWidget* parent, common::MessageKind kind, const QString& text) override;
     void about(QWidget* parent, const QString& title, const QString& text) override;
     bool openUrl(const QUrl& url) override;

@@ -1,10 +1,10 @@
 #include "report_ui/report_window_services.h"
 
-#include <QDesktopServices>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QUrl>
 
+#include "ui_common/desktop_open.h"
 #include "ui_common/message_box_sink.h"
 #include "ui_common/print_problem.h"
 
@@ -20,7 +20,7 @@ bool QtReportWindowServices::choosePrinter(QWidget* parent, QPrinter& printer) {
 }
 
 bool QtReportWindowServices::openDocument(const QUrl& url) {
-    return QDesktopServices::openUrl(url);
+    return ui_common::OpenWithDesktop(url);
 }
 
 void QtReportWindowServices::message(QWidget* parent, common::MessageKind kind, const QString& text) {

@@ -53,8 +53,9 @@ QString TFem2DOutputForm02::makeCaption(const QString& mainTitle) {
 void TFem2DOutputForm02::FormCreate() {
     TFem2DOutputForm01::FormCreate();
     QRBtn()->setToolTip(QStringLiteral("τεύχη υπολογισμών"));
+    QRBtn()->setAccessibleName(QRBtn()->toolTip());
     SendToWordBtn()->move(58, SendToWordBtn()->y());
-    UnlockMenu()->setText(QStringLiteral("Τεύχος"));
+    UnlockMenu()->setText(QStringLiteral("&Τεύχος"));
     connect(QRBtn(), &QToolButton::clicked, this, [this] { QRBtnClick(); });
     connect(HandImage(), &ClickablePicture::clicked, this, [this] { QRBtnClick(); });
     connect(UnlockMenu(), &QAction::triggered, this, [this] { QRBtnClick(); });

@@ -18,6 +18,7 @@
 #include "report/qt/rich_text_view.h"
 #include "report_ui/report_glyphs.h"
 #include "report_ui/report_window_services.h"
+#include "report_ui/rough_print.h"
 #include "ui_common/qt_text.h"
 
 namespace report_ui {
@@ -101,6 +102,18 @@ TFemOutputForm00::TFemOutputForm00(QWidget* owner, const ReportWindowEnvironment
     m_PrintMenu->setObjectName(QStringLiteral("PrintMenu"));
     m_DumpToWordMenu = m_PopupMenu1->addAction(QString());
     m_DumpToWordMenu->setObjectName(QStringLiteral("DumpToWordMenu"));
+    m_PopupMenu1->addSeparator();
+    m_CopyMenu = m_PopupMenu1->addAction(QString());
+    m_CopyMenu->setObjectName(QStringLiteral("CopyMenu"));
+    m_CopyMenu->setShortcut(QKeySequence::Copy);
+    m_CopyMenu->setEnabled(false);
+    m_SelectAllMenu = m_PopupMenu1->addAction(QString());
+    m_SelectAllMenu->setObjectName(QStringLiteral("SelectAllMenu"));
+    m_SelectAllMenu->setShortcut(QKeySequence::SelectAll);
+    connect(m_CopyMenu, &QAction::triggered, m_OutMemo, &QTextEdit::copy);
+    connect(m_SelectAllMenu, &QAction::triggered, m_OutMemo, &QTextEdit::selectAll);
+    connect(m_OutMemo, &QTextEdit::copyAvailable, m_CopyMenu, &QAction::setEnabled);
+    addZoomKeys();
 
     connect(m_PrintBtn, &QToolButton::clicked, this, [this] { PrintBtnClick(); });
     connect(m_PrintMenu, &QAction::triggered, this, [this] { PrintBtnClick(); });
@@ -113,6 +126,22 @@ TFemOutputForm00::TFemOutputForm00(QWidget* owner, const ReportWindowEnvironment
 
     resize(640, 480);
     layoutPanels();
+}
+
+void TFemOutputForm00::addZoomKeys() {
+    const auto key = [this](const char* name, const QList<QKeySequence>& keys, auto step) {
+        auto* action = new QAction(this);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setShortcuts(keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this, step);
+        addAction(action);
+    };
+    // Ctrl and "+" is Ctrl+Shift+= on many keyboards, Ctrl and "=" without the shift.
+    key("ZoomInKey", {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
+        [this] { m_OutMemo->zoomInStep(); });
+    key("ZoomOutKey", {QKeySequence(Qt::CTRL | Qt::Key_Minus)}, [this] { m_OutMemo->zoomOutStep(); });
+    key("ZoomResetKey", {QKeySequence(Qt::CTRL | Qt::Key_0)}, [this] { m_OutMemo->setZoom(1); });
 }
 
 QToolButton* TFemOutputForm00::makeToolButton(QWidget* parent, const char* name, int x, int width, int height) {
@@ -130,8 +159,18 @@ void TFemOutputForm00::FormCreate() {
     m_OutMemo->setReadOnly(true);
     m_PrintBtn->setToolTip(QStringLiteral("πρόχειρη εκτύπωση υπολογισμών"));
     m_SendToWordBtn->setToolTip(QStringLiteral("κείμενο στο WORD"));
-    m_PrintMenu->setText(QStringLiteral("πρόχειρη εκτύπωση υπολογισμών"));
-    m_DumpToWordMenu->setText(QStringLiteral("κείμενο στο WORD"));
+    m_PrintMenu->setText(QStringLiteral("&πρόχειρη εκτύπωση υπολογισμών"));
+    m_DumpToWordMenu->setText(QStringLiteral("&κείμενο στο WORD"));
+    m_CopyMenu->setText(QStringLiteral("&Αντιγραφή"));
+    m_SelectAllMenu->setText(QStringLiteral("&Επιλογή όλων"));
+    // Every button of the tool bar says what it does; a picture-only button's name is that hint.
+    m_PnlCloseBtn->setToolTip(QStringLiteral("κλείσιμο του πλαισίου μηνυμάτων"));
+    m_PnlOpenBtn->setToolTip(QStringLiteral("άνοιγμα του πλαισίου μηνυμάτων"));
+    m_PnlExitBtn->setToolTip(QStringLiteral("κλείσιμο του πλαισίου μηνυμάτων"));
+    m_HandImage->setToolTip(QStringLiteral("τεύχη υπολογισμών"));
+    for (QWidget* picture : std::initializer_list<QWidget*>{m_PrintBtn, m_SendToWordBtn, m_HandImage, m_PnlCloseBtn,
+                                                            m_PnlOpenBtn, m_PnlExitBtn})
+        picture->setAccessibleName(picture->toolTip());
     setHelpTopic(QStringLiteral("Reports"));
 }
 
@@ -207,12 +246,9 @@ void TFemOutputForm00::PrintBtnClick() {
 
     m_OutMemo->setWholeTextPointSize(m_environment.printerFont.pointSize());
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    // The box shows long lines unbroken; on paper they wrap at the page's width
-    // instead of being cut off at its edge.
-    const std::unique_ptr<QTextDocument> paper(m_OutMemo->document()->clone());
-    QTextOption wrapping = paper->defaultTextOption();
-    wrapping.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    paper->setDefaultTextOption(wrapping);
+    // On paper at the text's own sizes (not the window's zoom), each line whole.
+    const std::unique_ptr<QTextDocument> shown = m_OutMemo->unzoomedCopy();
+    const std::unique_ptr<QTextDocument> paper = RoughPrintDocument(*shown, printer);
     paper->print(&printer);
     QApplication::restoreOverrideCursor();
     // The document's printing says nothing when the printer could not start.

@@ -75,6 +75,8 @@ public:
     QAction* N1() const { return m_N1; }
     QAction* PrintMenu() const { return m_PrintMenu; }
     QAction* DumpToWordMenu() const { return m_DumpToWordMenu; }
+    QAction* CopyMenu() const { return m_CopyMenu; }
+    QAction* SelectAllMenu() const { return m_SelectAllMenu; }
 
     const ReportWindowEnvironment& environment() const { return m_environment; }
     // The file the text goes to for the word processor: "scratch.rtf" in the program's folder.
@@ -117,6 +119,8 @@ protected:
                     QString* error) const;
 
 private:
+    // Ctrl and +, - and 0 make the text larger, smaller, and as it came.
+    void addZoomKeys();
     QToolButton* makeToolButton(QWidget* parent, const char* name, int x, int width, int height);
 
     ReportWindowEnvironment m_environment;
@@ -135,6 +139,8 @@ private:
     QAction* m_N1 = nullptr;
     QAction* m_PrintMenu = nullptr;
     QAction* m_DumpToWordMenu = nullptr;
+    QAction* m_CopyMenu = nullptr;
+    QAction* m_SelectAllMenu = nullptr;
 };
 
 }  // namespace report_ui

@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <cmath>
 
+#include "ui_common/help_key.h"
 #include "ui_common/help_system.h"
 
 namespace ui_common {
@@ -27,6 +28,7 @@ TFormCloseHelp::TFormCloseHelp(QWidget* owner) : TFormEmpty(owner) {
     m_helpBtn = MakeButton(m_panel3, "HelpBtn", 88, 9, 75, 25);
     m_extraPRBtn = MakeButton(Panel2(), "extraPRBtn", 0, 9, 85, 25);
     connect(m_closeBtn, &QPushButton::clicked, this, [this] { CloseBtnClick(); });
+    BindHelpKey(*this, *m_helpBtn);
     layoutPanels();
 }
 

@@ -3,6 +3,7 @@
 #include <QFrame>
 #include <QPushButton>
 
+#include "ui_common/help_key.h"
 #include "ui_common/help_system.h"
 
 namespace ui_common {
@@ -29,6 +30,7 @@ TFormOKCancelHelp::TFormOKCancelHelp(QWidget* owner) : TFormEmpty(owner) {
     m_helpBtn = MakeButton(m_panel3, "HelpBtn", 176);
     connect(m_okBtn, &QPushButton::clicked, this, [this] { OKBtnClick(); });
     connect(m_cancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+    BindHelpKey(*this, *m_helpBtn);
     layoutPanels();
 }
 

@@ -1,5 +1,6 @@
 #include "ui_common/help_window.h"
 
+#include <QApplication>
 #include <QCollator>
 #include <QDir>
 #include <QFile>
@@ -8,6 +9,8 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QRegularExpression>
+#include <QShortcut>
+#include <QShowEvent>
 #include <QSplitter>
 #include <QTextBrowser>
 #include <QToolButton>
@@ -15,6 +18,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <functional>
+
+#include "ui_common/screen_fit.h"
 
 namespace ui_common {
 namespace {
@@ -147,6 +152,25 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     connect(m_index, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { showTopic(m_helpFile, item->data(Qt::UserRole).toString()); });
     connect(m_browser, &QTextBrowser::sourceChanged, this, [this] { sourceChanged(); });
+
+    // Esc closes the help, as it closes a dialog.
+    auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    close->setContext(Qt::WindowShortcut);
+    connect(close, &QShortcut::activated, this, &QWidget::close);
+}
+
+void HelpWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (event->spontaneous()) return;
+    if (!m_placed) {
+        // The first time: centred over the window that asked for help.
+        m_placed = true;
+        const QWidget* over = QApplication::activeWindow();
+        if (over == this) over = nullptr;
+        const QRect around = over ? over->frameGeometry() : AvailableArea(*this);
+        move(around.center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
+    }
+    KeepOnScreenWhenShown(*this);
 }
 
 QString HelpWindow::topicPage(const QString& helpFile, const QString& topic) {

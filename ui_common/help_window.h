@@ -33,6 +33,9 @@ public:
     QToolButton* forwardButton() const { return m_forward; }
     QToolButton* contentsButton() const { return m_contents; }
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void fillIndex();
     void showMissing(const QString& topic);
@@ -44,6 +47,7 @@ private:
     QToolButton* m_back = nullptr;
     QToolButton* m_forward = nullptr;
     QToolButton* m_contents = nullptr;
+    bool m_placed = false;
 };
 
 }  // namespace ui_common

@@ -23,4 +23,13 @@ std::filesystem::path FilePath(const QString& text) {
     return std::filesystem::path(QFile::encodeName(text).toStdString());
 }
 
+QString WithoutAltMark(const QString& caption) {
+    QString plain;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == QLatin1Char('&') && i + 1 < caption.size()) ++i;
+        plain += caption[i];
+    }
+    return plain;
+}
+
 }  // namespace ui_common

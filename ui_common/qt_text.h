@@ -18,4 +18,8 @@ std::string ToCp(const QString& text);
 QString PathText(const std::filesystem::path& path);
 std::filesystem::path FilePath(const QString& text);
 
+// A menu or button caption as it reads, without the "&" that marks its Alt letter
+// ("&&" stays a single "&"); a dialog's title or a message names the command so.
+QString WithoutAltMark(const QString& caption);
+
 }  // namespace ui_common

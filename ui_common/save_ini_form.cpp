@@ -7,6 +7,7 @@
 
 #include "ui_common/dialog_shared.h"
 #include "ui_common/help_system.h"
+#include "ui_common/screen_fit.h"
 
 namespace ui_common {
 namespace {
@@ -70,6 +71,8 @@ void TSaveIniForm::showEvent(QShowEvent* event) {
     // A busy cursor left by whoever opened the dialog would hide that it waits.
     while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
     QDialog::showEvent(event);
+    // Wherever its placement put it, the dialog opens whole on the screen.
+    if (!event->spontaneous()) KeepOnScreenWhenShown(*this);
 }
 
 void TSaveIniForm::resizeEvent(QResizeEvent* event) {

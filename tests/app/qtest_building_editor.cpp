@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QScrollArea>
+#include <numeric>
 
 #include "app/layout_metrics.h"
 #include "common/message_sink.h"
@@ -137,19 +138,68 @@ private slots:
         QCOMPARE(f.window->project().GetCategory(0, 0), 4);
     }
 
-    void aTypedAreaGivesWayToTheStoredOne() {
+    // Regression: opening the uses panel again used to put the stored area back over
+    // the one just typed.
+    void aTypedAreaStaysWhenTheUsesAreChosenAgain() {
         WindowFixture f;
         f.chooseUses(0, {0});
-        f.typeInto(QStringLiteral("edx0_0_1"), QStringLiteral("120"));
-        f.clickPage(0, QStringLiteral("ΧΡΗΣΕΙΣ"));
-        f.clickPage(0, QStringLiteral("ΧΡΗΣΕΙΣ"));
-        QCOMPARE(f.find<QLineEdit>("edx0_0_1")->text(), QStringLiteral(" 0.000"));
-
         f.typeInto(QStringLiteral("edx0_0_1"), QStringLiteral("120,5"));
-        f.window->WindowToProject();
         f.clickPage(0, QStringLiteral("ΧΡΗΣΕΙΣ"));
-        f.click(QStringLiteral("CloseXriseisBtn"));
-        QCOMPARE(f.find<QLineEdit>("edx0_0_1")->text(), QStringLiteral(" 120.500"));
+        f.clickPage(0, QStringLiteral("ΧΡΗΣΕΙΣ"));
+        QCOMPARE(f.find<QLineEdit>("edx0_0_1")->text(), QStringLiteral("120,5"));
+
+        // Another use chosen: the rows are built again, the typed area with them.
+        f.chooseUses(0, {3});
+        QCOMPARE(f.find<QLineEdit>("edx0_0_1")->text(), QStringLiteral("120,5"));
+        QCOMPARE(f.find<QLineEdit>("edx0_3_1")->text(), QStringLiteral(" 0.000"));
+        float area = 0;
+        std::string name;
+        QVERIFY(f.window->project().GetUse(0, 0, area, name));
+        QCOMPARE(area, 120.5f);
+    }
+
+    // Regression: closing a panel without a change reset the categories set by hand,
+    // and the next save stored the reset ones.
+    void aCategorySetByHandStaysUntilTheChoiceChanges_data() {
+        QTest::addColumn<QString>("open");   // the button that opens the panel
+        QTest::addColumn<QString>("close");  // the button that closes it
+        QTest::newRow("uses, X") << QStringLiteral("ΧΡΗΣΕΙΣ") << QStringLiteral("CloseXriseisBtn");
+        QTest::newRow("uses, OK") << QStringLiteral("ΧΡΗΣΕΙΣ") << QStringLiteral("OKXriseisBtn");
+        QTest::newRow("studies, OK") << QStringLiteral("ΜΕΛΕΤΕΣ") << QStringLiteral("OKMeletesBtn");
+        QTest::newRow("studies of a use") << QStringLiteral("btx0_0_1") << QStringLiteral("OKMeletesXrisisBtn");
+    }
+    void aCategorySetByHandStaysUntilTheChoiceChanges() {
+        QFETCH(QString, open);
+        QFETCH(QString, close);
+        WindowFixture f;
+        const QString file = f.meletes(QStringLiteral("k.OIKKvrData"));
+        f.create(file);
+        f.chooseStudies(0, {0, 1});
+        f.chooseUses(0, {0});
+        auto* arch = f.find<QSpinBox>("cmelKat_0_0_1");
+        QCOMPARE(arch->value(), 3);  // the category of the use
+        arch->setValue(4);
+        f.find<QSpinBox>("cmelKat_0_1_1")->setValue(2);
+
+        if (open.startsWith(QStringLiteral("btx")))
+            f.click(open);
+        else
+            f.clickPage(0, open);
+        f.click(close);
+        QCOMPARE(f.find<QSpinBox>("cmelKat_0_0_1")->value(), 4);
+        QCOMPARE(f.find<QSpinBox>("cmelKat_0_1_1")->value(), 2);
+        QVERIFY(f.window->project().UseHasStudy(0, 0, 1));
+        f.trigger("SaveMenu");
+        app::Project saved(f.window->tables());
+        common::SilentSink sink;
+        QVERIFY(saved.LoadFromFile(file.toStdString(), sink));
+        QCOMPARE(saved.GetCategory(0, 0), 4);
+        QCOMPARE(saved.GetCategory(0, 1), 2);
+
+        // A use added is a real change: the categories follow the uses again.
+        f.find<QSpinBox>("cmelKat_0_0_1")->setValue(5);
+        f.chooseUses(0, {16});
+        QCOMPARE(f.find<QSpinBox>("cmelKat_0_0_1")->value(), 4);
     }
 
     void untickingAUseRemovesItsRowAndArea() {
@@ -301,6 +351,49 @@ private slots:
         QWidget* category = f.find<QSpinBox>("cmelKat_0_4_1");
         QVERIFY2(studies->x() + studies->width() <= useBox->viewport()->width(), "the use row is cut off");
         QVERIFY2(category->x() + category->width() <= studyBox->viewport()->width(), "the study row is cut off");
+    }
+
+    // Regression: with every use chosen each row was some 60 pixels high, so only
+    // about 11 fitted, and in a wide window the headings sat centred far from the rows.
+    void manyUsesShowCompactlyUnderTheirHeading_data() {
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<int>("rowsInView");  // at least
+        QTest::newRow("1024 × 768") << QSize(1024, 768) << 15;
+        QTest::newRow("maximised, 1920 × 1050") << QSize(1920, 1050) << 25;
+    }
+    void manyUsesShowCompactlyUnderTheirHeading() {
+        QFETCH(QSize, window);
+        QFETCH(int, rowsInView);
+        WindowFixture f;
+        f.window->resize(window);
+        QTest::qWait(0);
+        std::vector<int> all(fees::kUseCount);
+        std::iota(all.begin(), all.end(), 0);
+        f.clickPage(0, QStringLiteral("ΧΡΗΣΕΙΣ"));
+        auto* list = f.find<QListWidget>("ListKtiria");
+        for (int u : all) list->item(u)->setCheckState(Qt::Checked);
+        f.click(QStringLiteral("OKXriseisBtn"));
+
+        auto* box = f.find<QScrollArea>("UseBox_0");
+        int shown = 0;
+        for (int u : all) {
+            const QWidget* area = f.find<QLineEdit>(QString::asprintf("edx0_%d_1", u));
+            if (area->mapTo(box->viewport(), QPoint(0, area->height())).y() <= box->viewport()->height()) ++shown;
+        }
+        QVERIFY2(shown >= rowsInView, qPrintable(QString::number(shown)));
+
+        const QWidget* firstName = f.find<QLabel>("lbx0_0_1");
+        const QWidget* studies = f.find<QPushButton>("btx0_0_1");
+        QLabel* heading = nullptr;
+        for (QLabel* label : box->widget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+            if (label->text().startsWith(QStringLiteral("Χρήσεις"))) heading = label;
+        QVERIFY(heading);
+        const int middle = heading->geometry().center().x();
+        QVERIFY2(middle > firstName->x() && middle < studies->x() + studies->width(),
+                 qPrintable(QStringLiteral("heading at %1, rows from %2 to %3")
+                                .arg(middle)
+                                .arg(firstName->x())
+                                .arg(studies->x() + studies->width())));
     }
 
     void panelsMoveWithinTheirBounds_data() {

@@ -13,6 +13,8 @@
 
 using test::WindowFixture;
 
+Q_DECLARE_METATYPE(app::Answer)
+
 namespace {
 
 const QString kMainTitle = QStringLiteral("ΑΜΟΙΒΕΣ ΜΕΛΕΤΩΝ ΚΤΙΡΙΑΚΩΝ ΕΡΓΩΝ Ν.7705/2005 ");
@@ -51,9 +53,11 @@ void RestartWithRecent(WindowFixture& f, const QStringList& entries) {
     f.open();
 }
 
+// The recent entries as the menu names them, without their numbers ("1 ", "2 ", "3 ").
 QStringList RecentTexts(const WindowFixture& f) {
     QStringList texts;
-    for (const char* name : {"FileOld01Menu", "FileOld02Menu", "FileOld03Menu"}) texts << f.action(name)->text();
+    for (const char* name : {"FileOld01Menu", "FileOld02Menu", "FileOld03Menu"})
+        texts << test::Caption(f.action(name)).mid(2);
     return texts;
 }
 
@@ -80,6 +84,9 @@ private slots:
         QCOMPARE(f.window->project().BuildingCount, 1);
         QCOMPARE(f.find<QComboBox>("TkCombo")->currentText(), QStringLiteral("2025 τκ=1.435"));
         QCOMPARE(f.find<QLineEdit>("EdTk")->text(), QStringLiteral("1.435"));
+        // Regression: empty recent entries showed as blank clickable rows.
+        for (const char* name : {"FileOld01Menu", "FileOld02Menu", "FileOld03Menu"})
+            QVERIFY2(!f.action(name)->isVisible(), name);
     }
 
     void cancelledCreateSelectsLatestTkOnly() {
@@ -151,11 +158,88 @@ private slots:
         QCOMPARE(f.find<QSpinBox>("SpinKtiriaN")->value(), 3);
     }
 
-    void saveWithoutAFileWritesNothing() {
+    // Regression: Αποθήκευση of a project without a file did nothing and said nothing.
+    void saveWithoutAFileAsksForAName_data() {
+        QTest::addColumn<bool>("named");
+        QTest::newRow("a name given") << true;
+        QTest::newRow("dialog cancelled") << false;
+    }
+    void saveWithoutAFileAsksForAName() {
+        QFETCH(bool, named);
         WindowFixture f;
+        f.setBuildings(2);
+        const QString file = f.meletes(QStringLiteral("named.OIKKvrData"));
+        f.services.files.push_back(named ? file : QString());
         f.trigger("SaveMenu");
+        QCOMPARE(f.services.fileRequests.size(), std::size_t(1));
+        QCOMPARE(f.services.fileRequests[0].title, QStringLiteral("Αποθήκευση Ως ..."));
         QVERIFY(f.services.messages.empty());
-        QVERIFY(QDir(f.meletes(QString())).entryList(QDir::Files).isEmpty());
+        if (named) {
+            QCOMPARE(QFileInfo(file).size(), qint64(1014 + 2 * 195512));
+            QCOMPARE(f.window->DataFileName(), file);
+        } else {
+            QVERIFY(QDir(f.meletes(QString())).entryList(QDir::Files).isEmpty());
+            QVERIFY(f.window->DataFileName().isEmpty());
+        }
+    }
+
+    // Regression: Εξοδος (or opening another project) dropped a never-saved project
+    // without a question.
+    void leavingAProjectWithoutAFileAsks_data() {
+        QTest::addColumn<bool>("exit");  // else Ανοιγμα of another project
+        QTest::addColumn<app::Answer>("answer");
+        QTest::addColumn<bool>("named");  // the Αποθήκευση Ως dialog is answered with a name
+        QTest::addColumn<bool>("left");   // the window let the project go
+        QTest::newRow("Εξοδος, Ναι") << true << app::Answer::Yes << true << true;
+        QTest::newRow("Εξοδος, Ναι, no name") << true << app::Answer::Yes << false << false;
+        QTest::newRow("Εξοδος, Όχι") << true << app::Answer::No << false << true;
+        QTest::newRow("Εξοδος, Άκυρο") << true << app::Answer::Cancel << false << false;
+        QTest::newRow("Ανοιγμα, Ναι") << false << app::Answer::Yes << true << true;
+        QTest::newRow("Ανοιγμα, Όχι") << false << app::Answer::No << false << true;
+        QTest::newRow("Ανοιγμα, Άκυρο") << false << app::Answer::Cancel << false << false;
+    }
+    void leavingAProjectWithoutAFileAsks() {
+        QFETCH(bool, exit);
+        QFETCH(app::Answer, answer);
+        QFETCH(bool, named);
+        QFETCH(bool, left);
+        WindowFixture f;
+        const QString other = f.meletes(QStringLiteral("other.OIKKvrData"));
+        const QString saved = f.meletes(QStringLiteral("saved.OIKKvrData"));
+        WriteProject(other, 3);
+        f.setBuildings(2);
+        f.services.threeWayAnswers.push_back(answer);
+        if (answer == app::Answer::Yes) f.services.files.push_back(named ? saved : QString());
+        if (exit) {
+            QCOMPARE(f.window->close(), left);
+        } else {
+            f.openFile(other);
+            QCOMPARE(f.find<QSpinBox>("SpinKtiriaN")->value(), left ? 3 : 2);
+        }
+        QCOMPARE(f.services.questions.size(), std::size_t(1));
+        QVERIFY(f.services.questions[0].contains(QStringLiteral("δεν έχει αποθηκευτεί")));
+        QCOMPARE(QFileInfo::exists(saved), named);
+        if (named) QCOMPARE(QFileInfo(saved).size(), qint64(1014 + 2 * 195512));
+        QCOMPARE(QFileInfo(other).size(), qint64(1014 + 3 * 195512));
+    }
+
+    // Nothing typed, or a project bound to its file (saved as before): no question.
+    void leavingWithoutAQuestion_data() {
+        QTest::addColumn<bool>("bound");
+        QTest::newRow("new, untouched") << false;
+        QTest::newRow("bound to its file") << true;
+    }
+    void leavingWithoutAQuestion() {
+        QFETCH(bool, bound);
+        WindowFixture f;
+        const QString file = f.meletes(QStringLiteral("bound.OIKKvrData"));
+        if (bound) {
+            f.create(file);
+            f.setBuildings(2);
+        }
+        QVERIFY(f.window->close());
+        QVERIFY(f.services.questions.empty());
+        if (bound) QCOMPARE(QFileInfo(file).size(), qint64(1014 + 2 * 195512));
     }
 
     void saveWritesTheEditsIntoTheOpenFile() {
@@ -233,12 +317,16 @@ private slots:
         QCOMPARE(f.find<QLineEdit>("EdProject")->text(), QStringLiteral("C"));
         QCOMPARE(RecentTexts(f), (QStringList{names[2], names[0], names[1]}));
 
-        // An entry whose file is gone does nothing.
-        QVERIFY(QFile::remove(f.meletes(QStringLiteral("B.OIKKvrData"))));
-        f.trigger("FileOld03Menu");
+        // An entry whose file is gone says so and leaves the list; the project stays.
+        QVERIFY(QFile::remove(f.meletes(QStringLiteral("A.OIKKvrData"))));
+        f.trigger("FileOld02Menu");
         QCOMPARE(f.window->DataFileName(), f.meletes(QStringLiteral("C.OIKKvrData")));
-        QCOMPARE(RecentTexts(f), (QStringList{names[2], names[0], names[1]}));
-        QVERIFY(f.services.messages.empty());
+        QCOMPARE(RecentTexts(f), (QStringList{names[2], names[1], QString()}));
+        QVERIFY(!f.action("FileOld03Menu")->isVisible());
+        QCOMPARE(f.services.messages.size(), std::size_t(1));
+        QVERIFY(f.services.messages.back().contains(f.meletes(QStringLiteral("A.OIKKvrData"))));
+        QCOMPARE(Ini(f, "DATAFILENAME", "2"), names[1]);
+        QCOMPARE(Ini(f, "DATAFILENAME", "3"), QString());
     }
 
     void deleteRefusesTheOpenFileAndAsksForAnother() {
@@ -259,7 +347,8 @@ private slots:
         f.services.answers.push_back(false);
         f.trigger("DeleteFilemenu");
         QVERIFY(QFileInfo::exists(other));
-        QCOMPARE(f.services.questions.back(), QStringLiteral("Να γίνει διαγραφή των αρχείων της μελέτης"));
+        // The question names the file it deletes.
+        QCOMPARE(f.services.questions.back(), QStringLiteral("Να γίνει διαγραφή των αρχείων της μελέτης\n") + other);
 
         f.services.files.push_back(other);
         f.services.answers.push_back(true);
@@ -290,7 +379,7 @@ private slots:
         WindowFixture f;
         const QString good = f.meletes(QStringLiteral("good.OIKKvrData"));
         const QString bad = f.meletes(QStringLiteral("bad.OIKKvrData"));
-        WriteProject(good, 2);
+        WriteProject(good, 2, QStringLiteral("ΝΕΟ ΔΗΜΑΡΧΕΙΟ"), 1.3f);
         {
             QFile file(bad);
             QVERIFY(file.open(QIODevice::WriteOnly));
@@ -304,6 +393,9 @@ private slots:
         QVERIFY(f.window->DataFileName().isEmpty());
         QCOMPARE(f.window->windowTitle(), kMainTitle);
         QCOMPARE(f.find<QSpinBox>("SpinKtiriaN")->value(), 1);
+        // Regression: ΕΡΓΟ kept the title of the project shown before.
+        QCOMPARE(f.find<QLineEdit>("EdProject")->text(), QString());
+        QCOMPARE(f.find<QLineEdit>("EdTk")->text().trimmed(), QStringLiteral("1.435"));
 
         f.trigger("SaveMenu");
         f.window->close();
@@ -371,7 +463,7 @@ private slots:
         f.reopen();
         // The project is never opened automatically.
         QVERIFY(f.window->DataFileName().isEmpty());
-        QCOMPARE(f.action("FileOld01Menu")->text(), f.meletes(QStringLiteral("last")));
+        QCOMPARE(RecentTexts(f).front(), f.meletes(QStringLiteral("last")));
     }
 
     // The default-settings file beside the program chooses the font of every dialog.
@@ -409,7 +501,7 @@ private slots:
     void helpMenuOpensThePublishedTextAndTheMakersSite() {
         {
             WindowFixture f;
-            QCOMPARE(f.action("FEKmenu")->text(), QStringLiteral("ΦΕΚ 2519/Β/20-7-2017"));
+            QCOMPARE(test::Caption(f.action("FEKmenu")), QStringLiteral("ΦΕΚ 2519/Β/20-7-2017"));
             f.trigger("FEKmenu");
             QCOMPARE(f.services.urls.size(), std::size_t(1));
             QCOMPARE(f.services.urls[0].scheme(), QStringLiteral("https"));

@@ -27,6 +27,8 @@ public:
     // Answers of the next file dialogs: a path, or a null text for Cancel.
     std::deque<QString> files;
     std::deque<bool> answers;  // answers of the next Yes/No questions
+    // Answers of the next Ναι/Όχι/Άκυρο questions; Όχι when none is left.
+    std::deque<app::Answer> threeWayAnswers;
     std::vector<app::FileDialogRequest> fileRequests;
     std::vector<QString> questions;
     std::vector<QString> messages;
@@ -45,6 +47,13 @@ public:
         if (answers.empty()) return false;
         const bool answer = answers.front();
         answers.pop_front();
+        return answer;
+    }
+    app::Answer askYesNoCancel(QWidget*, const QString& text) override {
+        questions.push_back(text);
+        if (threeWayAnswers.empty()) return app::Answer::No;
+        const app::Answer answer = threeWayAnswers.front();
+        threeWayAnswers.pop_front();
         return answer;
     }
     void message(QWidget*, common::MessageKind, const QString& text) override { messages.push_back(text); }
@@ -147,6 +156,11 @@ struct WindowFixture {
         QTest::keyClicks(edit, text.toString());
     }
 };
+
+// A menu item's caption as it reads: without the "&" that marks its Alt letter.
+inline QString Caption(const QAction* action) {
+    return ui_common::WithoutAltMark(action->text());
+}
 
 inline QString Utf8(const std::string& cp1253) {
     return ui_common::FromCp(cp1253);

@@ -2,6 +2,7 @@
 // message panel and context menu, the hand-off file and the rough print.
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QFile>
 #include <QMenu>
 #include <QProcess>
@@ -11,6 +12,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QToolButton>
+#include <QWheelEvent>
 #include <QtTest>
 #include <memory>
 
@@ -118,6 +120,10 @@ private slots:
     void scratchFileWithoutAnApplication();
     void roughPrintToPdf();
     void roughPrintCancelled();
+    void roughPrintKeepsEveryLineWhole();
+    void copyAndSelectAll();
+    void zoom_data();
+    void zoom();
     void roughPrintThatCannotStart();
 };
 
@@ -153,12 +159,25 @@ void ReportWindowTest::controlsAsDesigned() {
     QCOMPARE(window->HelpBtn()->text(), QStringLiteral("Βοήθεια"));
 
     const QList<QAction*> items = window->PopupMenu1()->actions();
-    QCOMPARE(items.size(), 4);
+    QCOMPARE(items.size(), 7);
     QCOMPARE(items[0], window->UnlockMenu());
-    QCOMPARE(items[0]->text(), QStringLiteral("Τεύχος"));
+    // Each item with the letter Alt chooses it by.
+    QCOMPARE(items[0]->text(), QStringLiteral("&Τεύχος"));
     QVERIFY(items[1]->isSeparator());
-    QCOMPARE(items[2]->text(), QStringLiteral("πρόχειρη εκτύπωση υπολογισμών"));
-    QCOMPARE(items[3]->text(), QStringLiteral("κείμενο στο WORD"));
+    QCOMPARE(items[2]->text(), QStringLiteral("&πρόχειρη εκτύπωση υπολογισμών"));
+    QCOMPARE(items[3]->text(), QStringLiteral("&κείμενο στο WORD"));
+    QVERIFY(items[4]->isSeparator());
+    QCOMPARE(items[5]->text(), QStringLiteral("&Αντιγραφή"));
+    QCOMPARE(items[6]->text(), QStringLiteral("&Επιλογή όλων"));
+
+    // Every button of the tool bar and of the message panel tells what it does, also
+    // to a screen reader.
+    for (QWidget* button : std::initializer_list<QWidget*>{window->PrintBtn(), window->SendToWordBtn(),
+                                                           window->HandImage(), window->QRBtn(), window->PnlCloseBtn(),
+                                                           window->PnlOpenBtn(), window->PnlExitBtn()}) {
+        QVERIFY2(!button->toolTip().isEmpty(), qPrintable(button->objectName()));
+        QCOMPARE(button->accessibleName(), button->toolTip());
+    }
 
     QVERIFY(window->QRBtn()->isEnabled());
     QVERIFY(window->HandImage()->isEnabled());
@@ -551,6 +570,103 @@ void ReportWindowTest::roughPrintThatCannotStart() {
     window->PrintBtnClick();
     QCOMPARE(m_services.printProblems, 1);
     QVERIFY(!QApplication::overrideCursor());
+}
+
+// Regression: long lines wrapped on paper, and an amount came out split over two
+// lines ("Ε·(ΤΑο)·ΣΒν= 19" / "680.38€"). A large printer font makes many lines too
+// long for the page.
+void ReportWindowTest::roughPrintKeepsEveryLineWhole() {
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty()) QSKIP("pdftotext is not installed: the PDF's text is not read back");
+    const QString pdf = m_folder->filePath(QStringLiteral("rough.pdf"));
+    m_services.printDialog = [&](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        return true;
+    };
+    ReportWindowEnvironment environment = Environment();
+    environment.printerFont.setPointSize(20);
+    auto window = ui_common::TSaveIniForm::CreateAt<TFem2DOutputForm02>(m_main.get(), 0, 0, environment);
+    QVERIFY(window->fill(Request()));
+    window->OutMemo()->setZoom(1.5);  // the window's zoom does not reach the paper
+    window->PrintMenu()->trigger();
+
+    QProcess process;
+    process.start(pdftotext, {QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf,
+                              QStringLiteral("-")});
+    QVERIFY(process.waitForFinished(30000));
+    QStringList printed;
+    for (const QString& line : QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\n')))
+        printed << line.simplified();
+    int longLines = 0;
+    for (QTextBlock block = window->OutMemo()->document()->begin(); block.isValid(); block = block.next()) {
+        const QString line = block.text().simplified();
+        if (line.isEmpty()) continue;
+        if (line.size() > 60) ++longLines;
+        bool whole = false;
+        for (const QString& p : printed) whole = whole || p.contains(line);
+        QVERIFY2(whole, qPrintable(line));
+    }
+    QVERIFY(longLines > 0);
+}
+
+void ReportWindowTest::copyAndSelectAll() {
+    auto window = CreateFilled();
+    QVERIFY(!window->CopyMenu()->isEnabled());  // nothing selected yet
+    window->SelectAllMenu()->trigger();
+    QVERIFY(window->CopyMenu()->isEnabled());
+    QApplication::clipboard()->clear();
+    window->CopyMenu()->trigger();
+    QCOMPARE(QApplication::clipboard()->text(), window->OutMemo()->toPlainText());
+    QVERIFY(QApplication::clipboard()->text().contains(QStringLiteral("39 596.11")));
+}
+
+void ReportWindowTest::zoom_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("keys") << QStringLiteral("keys");
+    QTest::newRow("wheel") << QStringLiteral("wheel");
+}
+
+void ReportWindowTest::zoom() {
+    QFETCH(QString, how);
+    auto window = CreateFilled();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    report::RichTextView* text = window->OutMemo();
+    const std::string rtf = text->rtf();
+    const auto sizes = [text] {
+        std::vector<qreal> all;
+        for (QTextBlock b = text->document()->begin(); b.isValid(); b = b.next())
+            for (auto it = b.begin(); !it.atEnd(); ++it) all.push_back(it.fragment().charFormat().fontPointSize());
+        return all;
+    };
+    const std::vector<qreal> before = sizes();
+    const auto step = [&](int direction) {
+        if (how == QStringLiteral("keys")) {
+            QTest::keyClick(text, direction > 0 ? Qt::Key_Plus : Qt::Key_Minus, Qt::ControlModifier);
+            return;
+        }
+        const QPoint at = text->viewport()->rect().center();
+        QWheelEvent wheel(at, text->viewport()->mapToGlobal(at), QPoint(), QPoint(0, 120 * direction), Qt::NoButton,
+                          Qt::ControlModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(text->viewport(), &wheel);
+    };
+    step(+1);
+    step(+1);
+    QCOMPARE(text->zoom(), 1.25);
+    const std::vector<qreal> larger = sizes();
+    QCOMPARE(larger.size(), before.size());
+    for (std::size_t i = 0; i < before.size(); ++i) QVERIFY(qFuzzyCompare(larger[i], before[i] * 1.25));
+    step(-1);
+    step(-1);
+    step(-1);
+    QCOMPARE(text->zoom(), 0.9);
+    QTest::keyClick(text, Qt::Key_0, Qt::ControlModifier);
+    QCOMPARE(text->zoom(), 1.0);
+    const std::vector<qreal> back = sizes();
+    for (std::size_t i = 0; i < before.size(); ++i) QVERIFY(qFuzzyCompare(back[i], before[i]));
+    // What goes to the word processor keeps the report's own sizes.
+    QCOMPARE(text->rtf(), rtf);
 }
 
 QTEST_MAIN(ReportWindowTest)

@@ -14,6 +14,8 @@
 #include <QtTest>
 
 #include "tests/ui_common/shared_state.h"
+#include "ui_common/form_close_help.h"
+#include "ui_common/form_ok_cancel_help.h"
 #include "ui_common/help_system.h"
 #include "ui_common/help_window.h"
 
@@ -54,6 +56,9 @@ private slots:
     void missingTopicSaysSo_data();
     void missingTopicSaysSo();
     void helpWindowTakesInputWhileADialogIsModal();
+    void escClosesTheHelpWindow();
+    void f1ShowsTheHelpOfTheDialogInFront_data();
+    void f1ShowsTheHelpOfTheDialogInFront();
 };
 
 void HelpTest::everyTopicTheProgramOpensHasAPage_data() {
@@ -229,6 +234,45 @@ void HelpTest::helpWindowTakesInputWhileADialogIsModal() {
     ShowHelpTopic(QStringLiteral("Report_Cover"));
     QVERIFY(help.window());
     QCOMPARE(help.window()->parentWidget(), nullptr);
+    QCOMPARE(help.window()->currentTopic(), QStringLiteral("Report_Cover"));
+}
+
+void HelpTest::escClosesTheHelpWindow() {
+    QTemporaryDir program;
+    HelpSystem help(program.path().toStdString());
+    SwitchHelpFile(QStringLiteral("KELTA717"));
+    ShowHelpTopic(QStringLiteral("PrgUse"));
+    HelpWindow* window = help.window();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QTest::keyClick(window->browser(), Qt::Key_Escape);
+    QVERIFY(!window->isVisible());
+}
+
+void HelpTest::f1ShowsTheHelpOfTheDialogInFront_data() {
+    QTest::addColumn<bool>("okCancel");  // which dialog base
+    QTest::newRow("OK, Ακυρο, Βοήθεια") << true;
+    QTest::newRow("OK, Βοήθεια") << false;
+}
+
+void HelpTest::f1ShowsTheHelpOfTheDialogInFront() {
+    QFETCH(bool, okCancel);
+    QTemporaryDir program;
+    HelpSystem help(program.path().toStdString());
+    SwitchHelpFile(QStringLiteral("KELTA521"));
+    FormPtr<TFormEmpty> dialog;
+    if (okCancel) {
+        auto form = TSaveIniForm::CreateAt<TFormOKCancelHelp>(nullptr, 0, 0);
+        form->setHelpTopic(QStringLiteral("Report_Cover"));
+        dialog = std::move(form);
+    } else {
+        auto form = TSaveIniForm::CreateAt<TFormCloseHelp>(nullptr, 0, 0);
+        form->setHelpTopic(QStringLiteral("Report_Cover"));
+        dialog = std::move(form);
+    }
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
+    QTest::keyClick(dialog.get(), Qt::Key_F1);
+    QVERIFY(help.window());
     QCOMPARE(help.window()->currentTopic(), QStringLiteral("Report_Cover"));
 }
 

@@ -1,0 +1,76 @@
+// Qt's own dialogs speak Greek with the translation the program carries: the file
+// dialog, the buttons of message boxes, the edit menu of a text field.
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QtTest>
+#include <memory>
+
+#include "ui_common/qt_translation.h"
+
+namespace {
+
+QStringList Texts(const QList<QAbstractButton*>& buttons) {
+    QStringList texts;
+    for (const QAbstractButton* b : buttons) texts << b->text();
+    return texts;
+}
+
+}  // namespace
+
+class QtGreekTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QVERIFY(ui_common::InstallQtGreek(*QCoreApplication::instance())); }
+
+    void fileDialog_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("accept");
+        QTest::newRow("open") << int(QFileDialog::AcceptOpen) << QStringLiteral("Άν&οιγμα");
+        QTest::newRow("save") << int(QFileDialog::AcceptSave) << QStringLiteral("Α&ποθήκευση");
+    }
+    void fileDialog() {
+        QFETCH(int, mode);
+        QFETCH(QString, accept);
+        QFileDialog dialog(nullptr, QStringLiteral("Ανοιγμα ..."), QDir::tempPath(),
+                           QStringLiteral("OIK Korvane Files (*.OIKKvrData)"));
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setAcceptMode(QFileDialog::AcceptMode(mode));
+        dialog.show();
+        auto* buttons = dialog.findChild<QDialogButtonBox*>();
+        QVERIFY(buttons);
+        QStringList texts = Texts(buttons->buttons());
+        QVERIFY2(texts.contains(accept), qPrintable(texts.join(QLatin1Char('|'))));
+        QVERIFY(texts.contains(QStringLiteral("Ακύρωση")));
+        QStringList labels;
+        for (const QLabel* label : dialog.findChildren<QLabel*>()) labels << label->text();
+        QVERIFY2(labels.contains(QStringLiteral("Ό&νομα αρχείου:")), qPrintable(labels.join(QLatin1Char('|'))));
+        QVERIFY(labels.contains(QStringLiteral("Τύπος αρχείων:")));
+    }
+
+    void messageBoxButtons() {
+        QMessageBox box(QMessageBox::Question, QString(), QStringLiteral("Να γίνει;"),
+                        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        QCOMPARE(box.button(QMessageBox::Yes)->text(), QStringLiteral("&Ναι"));
+        QCOMPARE(box.button(QMessageBox::No)->text(), QStringLiteral("Ό&χι"));
+        QCOMPARE(box.button(QMessageBox::Cancel)->text(), QStringLiteral("Ακύρωση"));
+    }
+
+    void editMenuOfATextField() {
+        QLineEdit field(QStringLiteral("κείμενο"));
+        std::unique_ptr<QMenu> menu(field.createStandardContextMenu());
+        QStringList texts;
+        for (const QAction* action : menu->actions())
+            if (!action->isSeparator()) texts << action->text().section(QLatin1Char('\t'), 0, 0);
+        QVERIFY2(texts.contains(QStringLiteral("Αντι&γραφή")), qPrintable(texts.join(QLatin1Char('|'))));
+        QVERIFY(texts.contains(QStringLiteral("&Επικόλληση")));
+        QVERIFY(texts.contains(QStringLiteral("Επιλογή όλων")));
+    }
+};
+
+QTEST_MAIN(QtGreekTest)
+#include "qtest_qt_greek.moc"
