@@ -73,10 +73,16 @@ void TFem2DOutputForm02::MakeReport(bool preview) {
         report::SetUpFeeReport(report, *m_ComputationUnit, *m_ReportLines, ui_common::ToCp(m_HeaderTitle),
                                ui_common::ToCp(m_ProjectFileName));
 
+        // The pages take the size of the report font the page settings hold (8 points
+        // as they come): the window's own text size would make the widest lines of the
+        // report run past the right margin and be cut.
         const QFont& font = environment().printerFont;
         report::FontRecord printerFont = report::DefaultPrinterFont();
         printerFont.name = ui_common::ToCp(font.family());
-        if (font.pointSize() > 0) printerFont.setSize(font.pointSize());
+        if (report.Font.size() > 0)
+            printerFont.setSize(report.Font.size());
+        else if (font.pointSize() > 0)
+            printerFont.setSize(font.pointSize());
 
         std::unique_ptr<QtPreviewServices> ownServices;
         PreviewServices* previewServices = environment().previewServices;

@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
+#include <map>
 #include <memory>
 #include <stdexcept>
 
@@ -81,6 +82,8 @@ private slots:
     void everyPagesCommandPreviews();
     void previewSizeAndPlaceAreKept();
     void failedPreviewShowsThePrinterWarning();
+    void pagesTakeTheSizeOfTheReportFont_data();
+    void pagesTakeTheSizeOfTheReportFont();
 };
 
 void ReportWindowPagesTest::everyPagesCommandPreviews_data() {
@@ -154,4 +157,36 @@ void ReportWindowPagesTest::failedPreviewShowsThePrinterWarning() {
 }
 
 QTEST_MAIN(ReportWindowPagesTest)
+// The window shows its text at the printer font's 10 points; the pages are laid out
+// at the report font of the page settings, so that the widest lines stay inside the
+// margins as the settings were made for.
+void ReportWindowPagesTest::pagesTakeTheSizeOfTheReportFont_data() {
+    QTest::addColumn<int>("sizeIndex");
+    QTest::addColumn<double>("points");
+    QTest::newRow("as the settings come") << 1 << 8.0;
+    QTest::newRow("size 3") << 3 << 10.0;
+    QTest::newRow("size 0") << 0 << 7.0;
+}
+
+void ReportWindowPagesTest::pagesTakeTheSizeOfTheReportFont() {
+    QFETCH(int, sizeIndex);
+    QFETCH(double, points);
+    report::TReport& settings = m_utilities->report();
+    settings.FontSize123 = static_cast<std::uint8_t>(sizeIndex);
+    settings.Font.setSize(report::ReportFontPoints(sizeIndex));
+    auto window = CreateFilled(QStringLiteral("/projects/Κατοικία.OIKKvrData"));
+    // The size most of the report's text is printed at.
+    std::map<double, int> sizes;
+    m_runPreview = [&](TQRStandardPreview& preview) {
+        for (const report::Page& page : preview.pages().pages)
+            for (const report::PageItem& item : page.items)
+                if (item.kind == report::PageItemKind::Text && item.font.name == "Courier New") ++sizes[item.font.size];
+    };
+    window->QRBtn()->click();
+    QVERIFY(!sizes.empty());
+    const auto most =
+        std::max_element(sizes.begin(), sizes.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+    QCOMPARE(most->first, points);
+}
+
 #include "qtest_report_window_pages.moc"
