@@ -70,35 +70,36 @@ HeaderFooterSetup::HeaderFooterSetup(QWidget* owner, const SetupEnvironment& env
 
     for (int r = 0; r < kRows; ++r) {
         Row& row = m_rows[static_cast<std::size_t>(r)];
-        row.spec = design.rows[static_cast<std::size_t>(r)];
+        row.design = design.rows[static_cast<std::size_t>(r)];
         row.visible = new QCheckBox(m_table);
         row.visible->setObjectName(QStringLiteral("CheckBox%1").arg(r + 1));
-        row.label = new CheckLabel(QString::fromUtf8(row.spec.label), row.visible, m_table);
+        row.label = new CheckLabel(QString::fromUtf8(row.design.label), row.visible, m_table);
         row.label->setObjectName(QStringLiteral("LbC%1").arg(r + 1));
         QFont bold = row.label->font();
         bold.setBold(true);
         row.label->setFont(bold);
-        if (row.spec.leftBox) row.left = MakeBox(m_table, row.spec.leftBox, design.leftMinimum, report::kDistanceMax);
-        row.distance = MakeBox(m_table, row.spec.distanceBox, report::kDistanceMin, report::kDistanceMax);
+        if (row.design.leftBox)
+            row.left = MakeBox(m_table, row.design.leftBox, design.leftMinimum, report::kDistanceMax);
+        row.distance = MakeBox(m_table, row.design.distanceBox, report::kDistanceMin, report::kDistanceMax);
         row.button = new QPushButton(m_table);
-        row.button->setObjectName(QString::fromLatin1(row.spec.buttonName));
-        switch (row.spec.kind) {
+        row.button->setObjectName(QString::fromLatin1(row.design.buttonName));
+        switch (row.design.kind) {
             case RowKind::Picture:
-                row.picture = MakeLabel(m_table, QString::fromLatin1(row.spec.settingName));
+                row.picture = MakeLabel(m_table, QString::fromLatin1(row.design.settingName));
                 row.picture->setScaledContents(true);
                 row.picture->setFrameShape(QFrame::Box);
                 row.button->setText(QStringLiteral("Επιλογή Εικόνας(bmp)"));
                 break;
             case RowKind::Line:
-                m_sampleLine = MakeLabel(m_table, QString::fromLatin1(row.spec.settingName));
+                m_sampleLine = MakeLabel(m_table, QString::fromLatin1(row.design.settingName));
                 m_sampleLine->setFrameShape(QFrame::Box);
                 m_thickness =
                     MakeBox(m_table, design.thicknessBox, report::kLineThicknessMin, report::kLineThicknessMax);
                 row.button->setText(QStringLiteral("Επιλογή Χρώματος"));
                 break;
             case RowKind::Text:
-                row.fontLabel =
-                    MakeLabel(m_table, QString::fromLatin1(row.spec.settingName), QString::fromUtf8(row.spec.fontText));
+                row.fontLabel = MakeLabel(m_table, QString::fromLatin1(row.design.settingName),
+                                          QString::fromUtf8(row.design.fontText));
                 row.fontLabel->setAlignment(Qt::AlignCenter);
                 row.button->setText(QStringLiteral("Επιλογή Γραμ/σειράς"));
                 break;
@@ -138,12 +139,12 @@ void HeaderFooterSetup::FormCreate() {
     for (report::TReportPart& p : m_parts) p.font.charset = report::GREEK_CHARSET;
 
     for (Row& row : m_rows) {
-        const QString label = QString::fromUtf8(row.spec.label).trimmed();
+        const QString label = QString::fromUtf8(row.design.label).trimmed();
         if (row.left) NameAfter(row.left, label + QStringLiteral(": ") + m_Label6->text());
         NameAfter(row.distance, label + QStringLiteral(": ") + m_Label66->text());
         NameAfter(row.button, label + QStringLiteral(": ") + row.button->text());
         if (row.picture) NameAfter(row.picture, label);
-        if (row.fontLabel) NameAfter(row.fontLabel, QString::fromUtf8(row.spec.fontText));
+        if (row.fontLabel) NameAfter(row.fontLabel, QString::fromUtf8(row.design.fontText));
     }
     NameAfter(m_thickness, QStringLiteral("Πάχος γραμμής"));
     m_thickness->setToolTip(QStringLiteral("πάχος γραμμής"));
@@ -158,12 +159,12 @@ void HeaderFooterSetup::FormCreate() {
     captionFont.setPixelSize(11);
     for (int r = 0; r < kRows; ++r) {
         THFItem* item = m_Panel4Preview->addItem();
-        const ItemSpec& spec = m_design.items[static_cast<std::size_t>(r)];
-        item->setColor(spec.color);
+        const ItemDesign& look = m_design.items[static_cast<std::size_t>(r)];
+        item->setColor(look.color);
         item->setFont(captionFont);
         item->setFontColor(palette().color(QPalette::WindowText));
-        if (spec.caption) item->setCaption(QString::fromUtf8(spec.caption));
-        if (m_rows[static_cast<std::size_t>(r)].spec.kind == RowKind::Line) {
+        if (look.caption) item->setCaption(QString::fromUtf8(look.caption));
+        if (m_rows[static_cast<std::size_t>(r)].design.kind == RowKind::Line) {
             item->setBorders(hfBottom);
             item->setBorderPen(QPen(Qt::black, kLinePen));
             item->setHeight(kLinePen + 1);
@@ -224,7 +225,7 @@ void HeaderFooterSetup::layoutPanels() {
         centred(row.button, buttonX, kButtonWidth, 25);
         const int settingsLeft = x3 + 4;
         const int settingsWidth = buttonX - settingsLeft - 4;
-        switch (row.spec.kind) {
+        switch (row.design.kind) {
             case RowKind::Picture:
                 centred(row.picture, settingsLeft, qMin(settingsWidth, 80), rowHeight - 6);
                 break;
@@ -260,7 +261,7 @@ void HeaderFooterSetup::SetParts(const report::ReportPageProperties& page) {
     for (int r = 0; r < kRows; ++r) {
         Row& row = m_rows[static_cast<std::size_t>(r)];
         report::TReportPart& p = part(r);
-        p.Assign(page.*(row.spec.part));
+        p.Assign(page.*(row.design.part));
         const bool fromBottom = m_design.edge == report::BandPreviewScale::Edge::Bottom;
         const QSignalBlocker b1(row.visible), b2(row.distance);
         row.visible->setChecked(p.visible);
@@ -269,7 +270,7 @@ void HeaderFooterSetup::SetParts(const report::ReportPageProperties& page) {
             const QSignalBlocker b3(row.left);
             row.left->setValue(p.leftMM);  // the box's range brings it within reach
         }
-        if (row.spec.kind == RowKind::Line) {
+        if (row.design.kind == RowKind::Line) {
             const QSignalBlocker b4(m_thickness);
             m_thickness->setValue(p.LineThickness);
         }
@@ -292,19 +293,19 @@ void HeaderFooterSetup::RowToPart(int r) {
         p.BottomMM = row.distance->value();
     else
         p.TopMM = row.distance->value();
-    if (row.spec.kind == RowKind::Line) p.LineThickness = m_thickness->value();
+    if (row.design.kind == RowKind::Line) p.LineThickness = m_thickness->value();
     if (r == m_design.editRow) p.text = report::PartText(ui_common::ToCp(m_Edit1->text()));
 }
 
 report::ReportPageProperties HeaderFooterSetup::WorkingProperties() {
     report::ReportPageProperties properties(report::DefaultPrinterFont());
-    for (int r = 0; r < kRows; ++r) (properties.*(m_rows[static_cast<std::size_t>(r)].spec.part)) = WorkingPart(r);
+    for (int r = 0; r < kRows; ++r) (properties.*(m_rows[static_cast<std::size_t>(r)].design.part)) = WorkingPart(r);
     return properties;
 }
 
 void HeaderFooterSetup::TakeBack(report::ReportPageProperties& page) {
     const int band = BandHeight();
-    for (int r = 0; r < kRows; ++r) (page.*(m_rows[static_cast<std::size_t>(r)].spec.part)).Assign(WorkingPart(r));
+    for (int r = 0; r < kRows; ++r) (page.*(m_rows[static_cast<std::size_t>(r)].design.part)).Assign(WorkingPart(r));
     if (m_design.edge == report::BandPreviewScale::Edge::Bottom)
         page.TopBandMM = band;
     else
@@ -313,7 +314,7 @@ void HeaderFooterSetup::TakeBack(report::ReportPageProperties& page) {
 
 int HeaderFooterSetup::lineRow() const {
     for (int r = 0; r < kRows; ++r)
-        if (m_rows[static_cast<std::size_t>(r)].spec.kind == RowKind::Line) return r;
+        if (m_rows[static_cast<std::size_t>(r)].design.kind == RowKind::Line) return r;
     return 0;
 }
 
@@ -353,7 +354,7 @@ void HeaderFooterSetup::FormShow() {
         const Row& row = m_rows[static_cast<std::size_t>(r)];
         THFItem* item = m_Panel4Preview->item(r);
         const report::TReportPart& p = part(r);
-        switch (row.spec.kind) {
+        switch (row.design.kind) {
             case RowKind::Picture: {
                 const QImage image = PictureImage(p.Picture);
                 item->setPicture(image);
@@ -388,7 +389,7 @@ void HeaderFooterSetup::RowButtonClick(int r) {
     SetupServices* services = m_environment.services;
     if (!services) return;
     report::TReportPart& p = part(r);
-    switch (m_rows[static_cast<std::size_t>(r)].spec.kind) {
+    switch (m_rows[static_cast<std::size_t>(r)].design.kind) {
         case RowKind::Picture:
             ChoosePicture(r);
             break;

@@ -69,7 +69,7 @@ public:
     void FormShow();
 
 protected:
-    struct RowSpec {
+    struct RowDesign {
         const char* label;
         PartMember part;
         RowKind kind;
@@ -80,7 +80,7 @@ protected:
         const char* buttonName;
     };
     // A live layout item of a row: its colour and caption.
-    struct ItemSpec {
+    struct ItemDesign {
         QColor color;
         const char* caption;
     };
@@ -91,11 +91,11 @@ protected:
         bool editAboveTable;  // the footer's office line stands above the table
         const char* distanceTitle;
         const char* thicknessBox;
-        std::array<RowSpec, kRows> rows;
-        std::array<ItemSpec, kRows> items;
+        std::array<RowDesign, kRows> rows;
+        std::array<ItemDesign, kRows> items;
     };
     struct Row {
-        RowSpec spec{};
+        RowDesign design{};
         QCheckBox* visible = nullptr;
         QLabel* label = nullptr;
         QSpinBox* left = nullptr;  // none for the line
