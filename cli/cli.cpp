@@ -7,6 +7,7 @@
 #include "cli/command.h"
 #include "common/cp1253.h"
 #include "common/program_folder.h"
+#include "common/utf8_path.h"
 #include "common/version.h"
 
 namespace cli {
@@ -28,7 +29,8 @@ void PrintHelp(std::ostream& out, const std::optional<std::filesystem::path>& da
            "  --version          η έκδοση του προγράμματος\n"
            "\nΚωδικοί εξόδου: 0 επιτυχία, 1 λάθος δεδομένα, 2 λάθος ορίσματα.\n";
     // The same folder the program uses: where to look for the settings and parameter files.
-    out << "\nΦάκελος του προγράμματος: " << common::ProgramFolder::locate({}, dataDir).dir().string() << "\n";
+    out << "\nΦάκελος του προγράμματος: " << common::PathToUtf8(common::ProgramFolder::locate({}, dataDir).dir())
+        << "\n";
 }
 
 }  // namespace
@@ -98,9 +100,9 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
                 PrintUsage(err);
                 return kExitBadArguments;
             }
-            dataDir = args[++i];
+            dataDir = common::PathFromUtf8(args[++i]);
         } else if (a.rfind("--data-dir=", 0) == 0) {
-            dataDir = a.substr(11);
+            dataDir = common::PathFromUtf8(a.substr(11));
         } else {
             rest.push_back(a);
         }

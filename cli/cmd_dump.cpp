@@ -5,6 +5,7 @@
 #include "cli/cli.h"
 #include "cli/command.h"
 #include "cli/project_json.h"
+#include "common/utf8_path.h"
 #include "fees/project0.h"
 
 namespace cli {
@@ -24,7 +25,7 @@ int RunDump(CommandContext& context) {
     if (context.args.size() != 1 || context.args[0].empty() || context.args[0][0] == '-')
         return BadArguments(
             context, self, context.args.size() == 1 ? "άγνωστη επιλογή: " + context.args[0] : "δώστε ένα αρχείο έργου");
-    const std::filesystem::path path = context.args[0];
+    const std::filesystem::path path = common::PathFromUtf8(context.args[0]);
     // Read as it is: unlike opening in the program, a missing file is not created.
     const fees::RegulationTables tables;
     fees::TkvrPROJECT0 project(tables);

@@ -9,6 +9,7 @@
 #include "cli/project_json.h"
 #include "common/files.h"
 #include "common/message_sink.h"
+#include "common/utf8_path.h"
 #include "fees/project0.h"
 
 namespace cli {
@@ -65,9 +66,10 @@ int RunNew(CommandContext& context) {
     if (!output) return BadArguments(context, self, "λείπει το -o");
 
     std::string text;
-    const common::ReadFailure failure = common::ReadFileWithin(*from, kMaxJsonFileBytes, text);
+    const std::filesystem::path fromPath = common::PathFromUtf8(*from);
+    const common::ReadFailure failure = common::ReadFileWithin(fromPath, kMaxJsonFileBytes, text);
     if (failure != common::ReadFailure::None)
-        return PrintError(context, fees::ReadErrorText(*from, failure, kMaxJsonFileBytes));
+        return PrintError(context, fees::ReadErrorText(fromPath, failure, kMaxJsonFileBytes));
     common::JsonValue json;
     std::string error;
     if (!common::ParseJson(text, json, error)) return PrintError(context, *from + ": " + error);
@@ -76,8 +78,12 @@ int RunNew(CommandContext& context) {
     if (!LoadProgramUseTable(context, tables)) return kExitBadInput;
     fees::TkvrPROJECT0 project(tables);
     if (!ProjectFromJson(json, project, error)) return PrintError(context, *from + ": " + error);
+    if (*output == "-") {
+        context.out << project.fileBytes();
+        return kExitOk;
+    }
     ErrorStreamSink sink(context.err);
-    return project.SaveToFile(*output, sink) ? kExitOk : kExitBadInput;
+    return project.SaveToFile(common::PathFromUtf8(*output), sink) ? kExitOk : kExitBadInput;
 }
 
 }  // namespace cli

@@ -17,6 +17,7 @@
 #include "common/json.h"
 #include "common/message_sink.h"
 #include "common/numeric_text.h"
+#include "common/utf8_path.h"
 #include "fees/project.h"
 #include "fees/tables.h"
 #include "report/markup.h"
@@ -55,7 +56,7 @@ struct ReportArguments {
     std::filesystem::path file;
     ReportFormat format = ReportFormat::Lines;
     int euro = 0;
-    std::optional<std::filesystem::path> output;
+    std::optional<std::filesystem::path> output;     // none, or "-": standard output
     std::optional<std::string> pages;                // --pages: a page range of the page formats
     std::optional<std::string> date;                 // --date: the date and time printed in the footer
     std::optional<report::PageRtfLayout> rtfLayout;  // --rtf-layout of the page RTF
@@ -107,13 +108,13 @@ std::string ParseArguments(const std::vector<std::string>& args, ReportArguments
             parsed.euro = euro;
         } else if (name == "-o" || name == "--output") {
             if (!takeValue() || value->empty()) return "λείπει το αρχείο μετά το -o";
-            parsed.output = *value;
+            parsed.output = common::PathFromUtf8(*value);
         } else if (name.size() > 1 && name[0] == '-') {
             return "άγνωστο όρισμα: " + args[i];
         } else if (haveFile) {
             return "ένα μόνο αρχείο έργου: " + args[i];
         } else {
-            parsed.file = name;
+            parsed.file = common::PathFromUtf8(name);
             haveFile = true;
         }
     }
@@ -125,7 +126,7 @@ std::string ParseArguments(const std::vector<std::string>& args, ReportArguments
     if (parsed.rtfLayout && parsed.format != ReportFormat::PageRtf)
         return "το --rtf-layout ισχύει μόνο για --format page-rtf";
     if (parsed.format == ReportFormat::Pdf && !parsed.output)
-        return "το PDF γράφεται μόνο σε αρχείο: δώστε -o ΑΡΧΕΙΟ.pdf";
+        return "το PDF γράφεται μόνο σε αρχείο ή στην τυπική έξοδο: δώστε -o ΑΡΧΕΙΟ.pdf ή -o -";
     return {};
 }
 
@@ -218,8 +219,9 @@ int RunReport(CommandContext& context) {
                                 "η ημερομηνία του --date γράφεται ΕΕΕΕ-ΜΜ-ΗΗ ΩΩ:ΛΛ[:ΔΔ], όχι " + *args.date);
         pageRequest.printedAt = at;
     }
+    const bool toStandardOutput = !args.output || *args.output == "-";
     std::error_code ec;
-    if (args.output && std::filesystem::equivalent(args.file, *args.output, ec))
+    if (!toStandardOutput && std::filesystem::equivalent(args.file, *args.output, ec))
         return BadArguments(context, ThisCommand(), "το -o θα έσβηνε το ίδιο το αρχείο του έργου");
 
     // κ and μ as the program has them: a damaged κμ file is reported, never used.
@@ -263,13 +265,14 @@ int RunReport(CommandContext& context) {
         }
     }
 
-    if (!args.output) {
+    if (toStandardOutput) {
         context.out << output;
         return kExitOk;
     }
-    std::string writeError;
-    if (!common::WriteFileAtomically(*args.output, output, &writeError))
-        return PrintError(context, fees::WriteErrorText(*args.output));
+    // A link is followed; a device, a pipe or a folder named by -o is refused, untouched.
+    std::string reason;
+    if (!common::WriteFileAtomically(*args.output, output, &reason))
+        return PrintError(context, fees::WriteErrorText(*args.output, reason));
     return kExitOk;
 }
 

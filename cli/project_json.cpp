@@ -24,7 +24,9 @@ JsonValue FloatJson(float value) {
     if (!std::isfinite(value)) return JsonValue();
     char buf[32];
     const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
-    return JsonValue(std::strtod(std::string(buf, end).c_str(), nullptr));
+    double widened = 0;
+    std::from_chars(buf, end, widened);
+    return JsonValue(widened);
 }
 
 // The area as a plain decimal text, the way it would be typed in the editor.

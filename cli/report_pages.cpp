@@ -12,6 +12,8 @@
 #include "common/cp1253.h"
 #include "common/ini_store.h"
 #include "common/message_sink.h"
+#include "common/platform.h"
+#include "common/utf8_path.h"
 #include "fees/project.h"
 #include "report/fee_report_output.h"
 #include "report/page_forms.h"
@@ -25,8 +27,7 @@ namespace {
 
 report::PrintDateTime Now() {
     const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    std::tm local{};
-    localtime_r(&now, &local);
+    const std::tm local = common::platform::LocalTime(now);
     return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec};
 }
 
@@ -72,7 +73,7 @@ int RenderReportPages(CommandContext& context, const fees::TkvrPROJECT& project,
     const std::filesystem::path fullName = std::filesystem::absolute(projectFile, ec);
     report::TProgramComputationUnit composer(sink);
     report::SetUpFeeReport(report, composer, project.ReportLines, report::FeeReportHeaderTitle(project.Title.text()),
-                           common::Utf8ToCp1253((ec ? projectFile : fullName).string()));
+                           common::Utf8ToCp1253(common::PathToUtf8(ec ? projectFile : fullName)));
 
     report::PageFormEnvironment environment;
     environment.measure = &context.pageBackend->measure();

@@ -7,6 +7,7 @@
 #include "common/files.h"
 #include "common/ini_text.h"
 #include "common/program_folder.h"
+#include "common/utf8_path.h"
 
 namespace common {
 namespace {
@@ -19,7 +20,7 @@ enum class LoadResult { Loaded, Missing, Failed };
 
 LoadResult Load(const std::string& name, IniText& text) {
     std::string bytes;
-    const ReadFailure failure = ReadFileWithin(name, kMaxIniBytes, bytes);
+    const ReadFailure failure = ReadFileWithin(PathFromUtf8(name), kMaxIniBytes, bytes);
     if (failure == ReadFailure::Missing) {
         text = IniText();
         return LoadResult::Missing;
@@ -89,7 +90,7 @@ bool ParseIniInteger(std::string_view text, int& value) {
 }
 
 IniStore::IniStore(const ProgramFolder& folder)
-    : IniStore(folder.pathWithExtension(".INI").string(), folder.pathWithExtension(".DefaultINI").string()) {}
+    : IniStore(PathToUtf8(folder.pathWithExtension(".INI")), PathToUtf8(folder.pathWithExtension(".DefaultINI"))) {}
 
 IniStore::IniStore(std::string settingsIniName, std::string defaultSettingsIniName)
     : m_settingsIniName(std::move(settingsIniName)), m_defaultSettingsIniName(std::move(defaultSettingsIniName)) {}
@@ -116,7 +117,7 @@ bool IniStore::WriteIniString(std::string_view file, std::string_view section, s
     if (!text.setValue(section, key, value)) return false;
     std::string after = text.bytes();
     if (loaded == LoadResult::Loaded && after == before) return true;
-    return WriteFileAtomically(name, after);
+    return WriteFileAtomically(PathFromUtf8(name), after);
 }
 
 int IniStore::ReadIniInteger(std::string_view file, std::string_view section, std::string_view key, int def) const {

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "common/message_sink.h"
+#include "common/platform.h"
 
 namespace common {
 namespace {
@@ -130,8 +131,7 @@ bool TextToDecimal(std::string_view text, char decimal, long double& value) {
     }
     if (i != text.size()) return false;
     long double parsed = 0;
-    const auto [ptr, ec] = std::from_chars(normal.data(), normal.data() + normal.size(), parsed);
-    if (ec != std::errc() || ptr != normal.data() + normal.size() || !std::isfinite(parsed)) return false;
+    if (!platform::ReadLongDouble(normal, parsed) || !std::isfinite(parsed)) return false;
     value = parsed;
     return true;
 }

@@ -1,24 +1,18 @@
 #include "common/program_folder.h"
 
-#include <unistd.h>
-
-#include <cstdlib>
 #include <cstring>
+
+#include "common/platform.h"
+#include "common/utf8_path.h"
 
 namespace common {
 
 std::filesystem::path ProgramFolder::userDataFolder() {
-    const char* xdg = std::getenv("XDG_DATA_HOME");
-    if (xdg && *xdg && std::filesystem::path(xdg).is_absolute()) return std::filesystem::path(xdg) / kBaseName;
-    const char* home = std::getenv("HOME");
-    const std::filesystem::path base =
-        home && *home ? std::filesystem::path(home) : std::filesystem::temp_directory_path();
-    return base / ".local" / "share" / kBaseName;
+    return platform::UserDataBase() / kBaseName;
 }
 
 std::filesystem::path ProgramFolder::runningExecutable() {
-    std::error_code ec;
-    return std::filesystem::read_symlink("/proc/self/exe", ec);
+    return platform::RunningExecutable();
 }
 
 ProgramFolder ProgramFolder::locate(const std::filesystem::path& executable,
@@ -33,7 +27,7 @@ ProgramFolder ProgramFolder::locate(const std::filesystem::path& executable,
         // (or one run as root) writes nothing into a system folder, and the program and
         // the tool of one build tree share their files.
         const std::filesystem::path ini = dir / (std::string(kBaseName) + ".INI");
-        if (!dir.empty() && std::filesystem::is_regular_file(ini, ec) && ::access(dir.c_str(), W_OK) == 0)
+        if (!dir.empty() && std::filesystem::is_regular_file(ini, ec) && platform::FolderWritable(dir))
             return ProgramFolder(dir);
     }
     return ProgramFolder(userDataFolder());
@@ -65,14 +59,14 @@ std::optional<std::filesystem::path> TakeDataDirArgument(int& argc, char** argv,
         const char* arg = argv[i];
         if (std::strcmp(arg, "--data-dir") == 0) {
             if (i + 1 < argc) {
-                result = std::filesystem::path(argv[++i]);
+                result = PathFromUtf8(argv[++i]);
             } else if (missingValue) {
                 *missingValue = true;
             }
             continue;
         }
         if (std::strncmp(arg, "--data-dir=", 11) == 0) {
-            result = std::filesystem::path(arg + 11);
+            result = PathFromUtf8(arg + 11);
             continue;
         }
         argv[out++] = argv[i];

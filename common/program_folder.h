@@ -2,9 +2,10 @@
 // "The program's folder": where settings, parameter files, the report settings
 // file and the project folder live, one folder for the program and the
 // command-line tool alike. The user's data folder ($XDG_DATA_HOME/korvane, or
-// ~/.local/share/korvane) unless the executable stands in a portable copy (a
+// ~/.local/share/korvane; %APPDATA%\korvane on Windows) unless the executable stands in a portable copy (a
 // writable folder that already holds korvane.INI); an explicit --data-dir wins.
-// An installed executable's folder (/usr/bin) is therefore never written to.
+// An installed executable's folder (/usr/bin, C:\Program Files) is therefore never
+// written to.
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -16,7 +17,7 @@ public:
     // The program file's base name: the files are korvane.INI, korvane.SET, ...
     static constexpr const char* kBaseName = "korvane";
 
-    // executable: the running program's path (empty: found from /proc/self/exe).
+    // executable: the running program's path (empty: asked of the system).
     // dataDir: the --data-dir override, if any. The folder is created when missing.
     static ProgramFolder resolve(const std::filesystem::path& executable = {},
                                  const std::optional<std::filesystem::path>& dataDir = std::nullopt);
@@ -24,9 +25,9 @@ public:
     static ProgramFolder locate(const std::filesystem::path& executable = {},
                                 const std::optional<std::filesystem::path>& dataDir = std::nullopt);
     // $XDG_DATA_HOME/korvane when XDG_DATA_HOME is an absolute path, else
-    // $HOME/.local/share/korvane.
+    // $HOME/.local/share/korvane; on Windows %APPDATA%\korvane.
     static std::filesystem::path userDataFolder();
-    // The running program's path (/proc/self/exe); empty when it cannot be read.
+    // The running program's path (/proc/self/exe, GetModuleFileNameW); empty when it cannot be read.
     static std::filesystem::path runningExecutable();
 
     explicit ProgramFolder(std::filesystem::path dir) : m_dir(std::move(dir)) {}
@@ -42,7 +43,8 @@ private:
 };
 
 // Takes "--data-dir DIR" or "--data-dir=DIR" out of an argument list (argv[0] stays);
-// returns the folder when it was given. Missing value: sets missingValue.
+// returns the folder when it was given. Missing value: sets missingValue. The
+// arguments are UTF-8 (platform::CommandLineArguments gives them so on Windows).
 std::optional<std::filesystem::path> TakeDataDirArgument(int& argc, char** argv, bool* missingValue = nullptr);
 
 }  // namespace common

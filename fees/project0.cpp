@@ -230,8 +230,9 @@ bool TkvrPROJECT0::readFileBytes(std::string_view bytes) {
 
 bool TkvrPROJECT0::SaveToFile(const std::filesystem::path& path, common::MessageSink& sink) const {
     if (path.empty()) return false;
-    if (common::WriteFileAtomically(path, fileBytes())) return true;
-    sink.error(WriteErrorText(path));
+    std::string reason;
+    if (common::WriteFileAtomically(path, fileBytes(), &reason)) return true;
+    sink.error(WriteErrorText(path, reason));
     return false;
 }
 

@@ -8,6 +8,7 @@
 #include "common/cp1253.h"
 #include "common/files.h"
 #include "common/message_sink.h"
+#include "common/utf8_path.h"
 #include "fees/regulation_rows.h"
 
 namespace fees {
@@ -51,7 +52,7 @@ NamedFactor Named(const rows::FactorRow& row) {
 }
 
 std::string PathText(const std::filesystem::path& path) {
-    return path.string();
+    return common::PathToUtf8(path);
 }
 
 // Moves a parameter file that could not be read out of the way, so that the next
@@ -87,8 +88,9 @@ bool LoadParameterFile(const std::filesystem::path& path, common::MessageSink& s
 
 bool SaveParameterFile(const std::filesystem::path& path, const std::string& bytes, common::MessageSink& sink) {
     if (path.empty()) return false;
-    if (common::WriteFileAtomically(path, bytes)) return true;
-    sink.error(WriteErrorText(path));
+    std::string reason;
+    if (common::WriteFileAtomically(path, bytes, &reason)) return true;
+    sink.error(WriteErrorText(path, reason));
     return false;
 }
 
@@ -302,8 +304,8 @@ std::string ReadErrorText(const std::filesystem::path& path, common::ReadFailure
     return ReadErrorText(path, refused ? common::ReadFailureText(failure, maxBytes) : std::string());
 }
 
-std::string WriteErrorText(const std::filesystem::path& path) {
-    return "Λάθος, δεν μπορεί να γράψει αρχείο: " + PathText(path);
+std::string WriteErrorText(const std::filesystem::path& path, const std::string& reason) {
+    return "Λάθος, δεν μπορεί να γράψει αρχείο: " + PathText(path) + (reason.empty() ? "" : " (" + reason + ")");
 }
 
 RegulationTables::RegulationTables() {

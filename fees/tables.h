@@ -200,6 +200,7 @@ inline constexpr std::uintmax_t kMaxParameterFileBytes = 1024u * 1024u;
 std::string ReadErrorText(const std::filesystem::path& path, const std::string& reason = {});
 // The read message of a file that ReadFileWithin refused or whose bytes were no good.
 std::string ReadErrorText(const std::filesystem::path& path, common::ReadFailure failure, std::uintmax_t maxBytes);
-std::string WriteErrorText(const std::filesystem::path& path);
+// The write message, with the reason (WriteFileAtomically's error text) when there is one.
+std::string WriteErrorText(const std::filesystem::path& path, const std::string& reason = {});
 
 }  // namespace fees

@@ -251,7 +251,7 @@ bool ReadQrp(std::string_view bytes, SavedReport& report, std::string& error) {
 bool SaveQrpFile(const std::filesystem::path& fileName, const SavedReport& report, std::string& error) {
     std::string reason;
     if (common::WriteFileAtomically(fileName, QrpBytes(report), &reason)) return true;
-    error = fees::WriteErrorText(fileName) + (reason.empty() ? "" : "\n" + reason);
+    error = fees::WriteErrorText(fileName, reason);
     return false;
 }
 

@@ -336,7 +336,9 @@ bool TStreamComponent::ReadFromStream(std::string_view stream) {
 void TStreamComponent::WriteToFile(const std::filesystem::path& fileName) const {
     std::string bytes;
     WriteToStream(bytes);
-    if (!common::WriteFileAtomically(fileName, bytes)) m_sink->error(StreamErrorText("001", fileName));
+    std::string reason;
+    if (!common::WriteFileAtomically(fileName, bytes, &reason))
+        m_sink->error(StreamErrorText("001", fileName) + (reason.empty() ? "" : " (" + reason + ")"));
 }
 
 void TStreamComponent::ReadFromFile(const std::filesystem::path& fileName) {

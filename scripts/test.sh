@@ -29,6 +29,10 @@ cmake --build build-asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j "$jobs" --timeout 1800
 
+# The core, the tool and the core's tests built for Windows (MinGW-w64) and run
+# under Wine, the golden outputs of the Windows tool included.
+bash scripts/windows/test-core.sh build-windows
+
 # The fuzz targets as libFuzzer programs, where clang is there (the Debian image of
 # the developers and CI has it): built, and each run briefly from its seed corpus,
 # a fixed number of inputs from a fixed seed. New inputs go to a scratch folder,

@@ -2,19 +2,20 @@
 // A fresh folder per test, removed afterwards. The name carries the process id, so
 // the same test running at the same time from another build tree gets its own.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
 
 #include "common/files.h"
+#include "common/platform.h"
 
 class TempFolder {
 public:
     TempFolder() {
         const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-        m_dir = std::filesystem::temp_directory_path() / ("korvane-test-" + std::to_string(::getpid()) + "-" +
-                                                          std::string(info->test_suite_name()) + "-" + info->name());
+        m_dir = std::filesystem::temp_directory_path() /
+                ("korvane-test-" + std::to_string(common::platform::CurrentProcessId()) + "-" +
+                 std::string(info->test_suite_name()) + "-" + info->name());
         std::filesystem::remove_all(m_dir);
         std::filesystem::create_directories(m_dir);
     }

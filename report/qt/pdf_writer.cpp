@@ -126,8 +126,10 @@ bool WritePdfFile(const PageSet& pages, const std::vector<int>& pageNumbers, con
         error = stopped ? std::string() : std::string("Το τεύχος δεν έχει σελίδες για PDF.");
         return false;
     }
-    if (!common::WriteFileAtomically(fileName, std::string(pdf.constData(), static_cast<std::size_t>(pdf.size())))) {
-        error = fees::WriteErrorText(fileName);
+    std::string reason;
+    if (!common::WriteFileAtomically(fileName, std::string(pdf.constData(), static_cast<std::size_t>(pdf.size())),
+                                     &reason)) {
+        error = fees::WriteErrorText(fileName, reason);
         return false;
     }
     return true;

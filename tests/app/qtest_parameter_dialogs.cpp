@@ -329,8 +329,9 @@ void ParameterDialogsTest::aFileThatCannotBeWrittenLeavesTheEditsInMemory() {
     QCOMPARE(f.tables.UseTable()[0].SBn, 1.5f);
     QCOMPARE(f.sink.messages().size(), std::size_t(1));
     QCOMPARE(f.sink.messages()[0].kind, common::MessageKind::Error);
-    QCOMPARE(QString::fromStdString(f.sink.messages()[0].text),
-             QStringLiteral("Λάθος, δεν μπορεί να γράψει αρχείο: ") + unwritable);
+    QCOMPARE(QString::fromStdString(f.sink.messages()[0].text), QStringLiteral("Λάθος, δεν μπορεί να γράψει αρχείο: ") +
+                                                                    unwritable +
+                                                                    QStringLiteral(" (ο φάκελός του δεν υπάρχει)"));
 
     f.sink.clear();
     {

@@ -244,18 +244,20 @@ TEST_F(CliProject, FilesTooLargeOrNoFilesAreRefusedBeforeReading) {
     const std::string hugeJson = sparse("huge.json", 4u * 1024 * 1024 + 1);
     const std::string output = (dir / "out.OIKKvrData").string();
     const std::string large = " (είναι μεγαλύτερο από ", noFile = " (δεν είναι κανονικό αρχείο)";
+    // The device that never ends on Linux; on Windows the null device, refused alike.
+    const std::string device = std::filesystem::exists("/dev/zero") ? "/dev/zero" : "NUL";
     struct Case {
         std::vector<std::string> args;
         std::string message;
     };
     const Case cases[] = {
         {{"dump", hugeProject}, hugeProject + large + "64 MB)"},
-        {{"dump", "/dev/zero"}, "/dev/zero" + noFile},
+        {{"dump", device}, device + noFile},
         {{"dump", dir.path().string()}, dir.path().string() + noFile},
         {{"report", hugeProject}, hugeProject + large + "64 MB)"},
-        {{"report", "/dev/zero", "--format", "rtf"}, "/dev/zero" + noFile},
+        {{"report", device, "--format", "rtf"}, device + noFile},
         {{"new", "--from", hugeJson, "-o", output}, hugeJson + large + "4 MB)"},
-        {{"new", "--from", "/dev/zero", "-o", output}, "/dev/zero" + noFile},
+        {{"new", "--from", device, "-o", output}, device + noFile},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.args));
@@ -271,7 +273,8 @@ TEST_F(CliProject, NewIntoAFolderThatIsNotThere) {
     const std::string target = (dir / "missing" / "p.OIKKvrData").string();
     const Result r = Run({"new", "--from", Json("p.json", kExample), "-o", target});
     EXPECT_EQ(r.code, 1);
-    EXPECT_EQ(r.err, "korvane-report: Λάθος, δεν μπορεί να γράψει αρχείο: " + target + "\n");
+    EXPECT_EQ(r.err,
+              "korvane-report: Λάθος, δεν μπορεί να γράψει αρχείο: " + target + " (ο φάκελός του δεν υπάρχει)\n");
 }
 
 TEST_F(CliProject, DumpOfFilesThatCannotBeRead) {

@@ -156,7 +156,8 @@ TEST(ParameterFiles, SaveFailures) {
     const auto path = dir / "missing" / "k.KMD";
     EXPECT_FALSE(tables.SaveKmTable(path, sink));
     ASSERT_EQ(sink.messages().size(), 1u);
-    EXPECT_EQ(sink.messages()[0].text, "Λάθος, δεν μπορεί να γράψει αρχείο: " + path.string());
+    EXPECT_EQ(sink.messages()[0].text,
+              "Λάθος, δεν μπορεί να γράψει αρχείο: " + path.string() + " (ο φάκελός του δεν υπάρχει)");
 
     // Something in the way of the file: it stays as it was, and the message comes too.
     const auto blocked = dir / "dir.SET";

@@ -274,16 +274,17 @@ TEST_F(ProjectFile, AFailedSaveKeepsThePreviousFile) {
     struct Case {
         const char* what;
         std::filesystem::path target;
+        std::string reason;
     };
     std::filesystem::create_directories(dir / "in-the-way" / "x");
-    const Case cases[] = {{"missing folder", dir / "missing" / "p.OIKKvrData"},
-                          {"a folder in the way", dir / "in-the-way"}};
+    const Case cases[] = {{"missing folder", dir / "missing" / "p.OIKKvrData", " (ο φάκελός του δεν υπάρχει)"},
+                          {"a folder in the way", dir / "in-the-way", " (είναι φάκελος)"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         common::CollectingSink messages;
         EXPECT_FALSE(project.SaveToFile(c.target, messages));
         ASSERT_EQ(messages.messages().size(), 1u);
-        EXPECT_EQ(messages.messages()[0].text, "Λάθος, δεν μπορεί να γράψει αρχείο: " + c.target.string());
+        EXPECT_EQ(messages.messages()[0].text, "Λάθος, δεν μπορεί να γράψει αρχείο: " + c.target.string() + c.reason);
     }
     EXPECT_EQ(TempFolder::Read(path), previous);
     // No temporary file is left behind.

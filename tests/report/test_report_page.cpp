@@ -314,7 +314,8 @@ TEST_F(PageSettings, FileThatCannotBeWrittenIsReportedAndTheOldOneStays) {
     TReport report(sink, ini);
     report.WriteToFile(prn());
     ASSERT_EQ(errors().size(), 1u);
-    EXPECT_EQ(errors()[0], "Internal error-KeltaStream-001\n[" + prn().string() + "]\ncannot create file");
+    EXPECT_EQ(errors()[0],
+              "Internal error-KeltaStream-001\n[" + prn().string() + "]\ncannot create file (είναι φάκελος)");
     EXPECT_TRUE(fs::is_directory(prn()));
 
     sink.clear();

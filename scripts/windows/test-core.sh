@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# The core, korvane-report and the core's tests cross-compiled for 64-bit Windows
+# with Debian's MinGW-w64 and run under Wine (the toolchain file makes Wine the
+# emulator of every test); the golden outputs of the Windows tool must equal the
+# references byte for byte. Called by scripts/test.sh; on its own:
+#
+#   bash scripts/windows/test-core.sh [BUILD_DIR]      (default build-windows)
+#
+# Needs the packages that scripts/setup.sh installs (g++-mingw-w64-x86-64-posix,
+# wine64, googletest). No display: the core and the tool open no window.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+build=${1:-build-windows}
+jobs=$(nproc)
+
+launcher=()
+if command -v ccache >/dev/null 2>&1; then
+  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+fi
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKORVANE_CORE_ONLY=ON \
+  -DCMAKE_TOOLCHAIN_FILE=cmake/MinGW-w64-x86_64.cmake "${launcher[@]}"
+cmake --build "$build" -j "$jobs"
+
+# A Wine prefix of this build tree, made once; no Mono or Gecko asked for, no
+# messages of Wine's own. The server stays up while the tests run (each program
+# then starts in a fraction of a second) and is stopped at the end.
+WINEPREFIX="$(cd "$build" && pwd)/wine-prefix"
+export WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+if [ ! -f "$WINEPREFIX/system.reg" ]; then
+  wineboot -i >/dev/null 2>&1 || true
+  wineserver -w
+fi
+wineserver -p
+trap 'wineserver -k >/dev/null 2>&1 || true' EXIT
+
+# Every test program under Wine, and the golden outputs written by the Windows tool
+# (cli_golden_outputs runs it through the emulator).
+ctest --test-dir "$build" --output-on-failure -j "$jobs" --timeout 900
+echo "Ο πυρήνας και το korvane-report για Windows πέρασαν τους ελέγχους τους κάτω από το Wine."
