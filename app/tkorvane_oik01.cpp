@@ -80,9 +80,9 @@ void TkorvaneOIK01::FormCreate() {
     connect(panel(EditorPanel::Uses).okButton(), &QPushButton::clicked, this, [this] { CloseXriseisBtnClick(); });
 
     connect(m_ParametersArxmenu, &QAction::triggered, this,
-            [this] { EditArchitecturalParameters(this, m_services, m_tables, m_sink, m_SetFileName); });
+            [this] { EditArchitecturalParameters(this, m_services, m_tables, m_sink, m_SetFileName, *m_Project); });
     connect(m_ParametersEgkmenu, &QAction::triggered, this,
-            [this] { EditInstallationParameters(this, m_services, m_tables, m_sink, m_SetFileName); });
+            [this] { EditInstallationParameters(this, m_services, m_tables, m_sink, m_SetFileName, *m_Project); });
     connect(m_Parameterskm, &QAction::triggered, this,
             [this] { EditKmParameters(this, m_services, m_tables, m_sink, m_KmdFileName); });
     connect(m_EuroSymbolmenu, &QAction::triggered, this, [this] {
