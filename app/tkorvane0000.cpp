@@ -255,7 +255,7 @@ void Tkorvane0000::FormCreate() {
 
     m_MainTitle.clear();
     m_DataExt = QStringLiteral("KorvaneData");
-    m_FilterTitle = QStringLiteral("Korvane Files (*.");
+    m_FilterTitle = QStringLiteral("Αρχεία Korvane (*.");
 
     const std::filesystem::path meletes = m_folder.dir() / "MELETES";
     std::error_code ec;
@@ -505,7 +505,8 @@ void Tkorvane0000::FileOpenMenuClick(bool create) {
     request.defaultSuffix = m_DataExt;
     request.filter = FileFilter();
     request.folder = m_DataDir;
-    request.proposedName = FileNameNoExt(m_DataFileName);
+    // A new project needs a name of its own, not the open one's.
+    if (!create) request.proposedName = FileNameNoExt(m_DataFileName);
     PushRecentFile();
     if (const std::optional<QString> chosen = m_services.chooseFile(this, request)) {
         m_DataDir = FolderOf(*chosen);

@@ -29,6 +29,9 @@ TkorvaneOIK01::TkorvaneOIK01(const common::ProgramFolder& folder, WindowServices
     number->setContentsMargins(4, 0, 4, 0);
     number->addWidget(m_Label1);
     number->addWidget(m_SpinKtiriaN);
+    // Tab follows the top bar from left to right: the number of buildings stands
+    // between the computation and the project's name.
+    QWidget::setTabOrder(m_ComputeBtn, m_SpinKtiriaN);
 
     m_KtirioTab = new QTabWidget;
     m_KtirioTab->setObjectName(QStringLiteral("KtirioTab"));
