@@ -3,9 +3,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <string>
-
-#include "common/report_format.h"
 
 namespace common {
 namespace {
@@ -63,17 +60,38 @@ long double ShortestDecimal(float value) {
 long double RoundAsShown(long double value, int decimals) {
     if (!std::isfinite(value) || decimals < 0 || decimals > 6) return value;
     const long double scale = PowerOfTen(decimals);
-    if (!(std::fabs(value) * scale < 1e17L)) return value;
-    // The printed text is the rule: its digits, read back.
-    const std::string text = FormatFixed(value, decimals);
-    std::uint64_t digits = 0;
-    bool negative = false;
-    for (const char c : text) {
-        if (c == '-') negative = true;
-        if (c >= '0' && c <= '9') digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+    const long double scaled = std::fabs(value) * scale;
+    if (!(scaled < 1e17L)) return value;
+    // Clear of a half, the nearest whole is what the printed text shows (the
+    // formatter decides the same way, see FormatFixed).
+    const auto whole = static_cast<std::uint64_t>(scaled);                  // below 2^63: truncation is floor
+    const long double fraction = scaled - static_cast<long double>(whole);  // exact
+    std::uint64_t n = whole;
+    if (std::fabs(fraction - 0.5L) > scaled * 1e-17L + 1e-30L) {
+        if (fraction > 0.5L) ++n;
+    } else {
+        // Near a half the formatter rounds the value's 18 significant digits,
+        // halves away from zero: 511.87499999999999998 is 511.875000000000000 → 511.88.
+        char buffer[48];
+        const auto written =
+            std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific, 17);
+        char digits[18];
+        int count = 0;
+        const char* p = buffer;
+        for (; p < written.ptr && *p != 'e'; ++p)
+            if (*p >= '0' && *p <= '9' && count < 18) digits[count++] = *p;
+        int exponent = 0;
+        std::from_chars(p + 1 + (p[1] == '+' ? 1 : 0), written.ptr, exponent);
+        // Digits kept: those down to 10^-decimals.
+        const int keep = exponent + 1 + decimals;
+        n = 0;
+        for (int i = 0; i < keep && i < count; ++i) n = n * 10 + static_cast<std::uint64_t>(digits[i] - '0');
+        for (int i = count; i < keep; ++i) n *= 10;
+        if (keep >= 0 && keep < count && digits[keep] >= '5') ++n;
     }
-    const long double result = static_cast<long double>(digits) / scale;
-    return negative ? -result : result;
+    if (n == 0) return 0.0L;
+    const long double result = static_cast<long double>(n) / scale;
+    return value < 0 ? -result : result;
 }
 
 }  // namespace common

@@ -2,8 +2,10 @@
 
 #include <cmath>
 #include <limits>
+#include <random>
 
 #include "common/exact_decimal.h"
+#include "common/report_format.h"
 
 using namespace common;
 
@@ -63,4 +65,26 @@ TEST(RoundCents, AnAmountIsWhatTheReportPrints) {
     EXPECT_TRUE(std::isnan(RoundCents(std::numeric_limits<long double>::quiet_NaN())));
     EXPECT_EQ(RoundAsShown(2.29463L, 2), 2.29L);
     EXPECT_EQ(RoundAsShown(2.5L, 0), 3.0L);
+}
+
+TEST(RoundCents, TheAmountKeptPrintsAsTheValueItCameFrom) {
+    // Products of printed figures (cents times a factor of up to four decimals, many of
+    // them exact halves) and values of every size: the rounded amount prints as the
+    // value did, and prints as itself with any number of places.
+    std::mt19937_64 random(511875);
+    for (int i = 0; i < 200000; ++i) {
+        long double x;
+        if (i % 2 == 0) {
+            const long double cents = static_cast<long double>(random() % 100000000000ULL);
+            const long double factor = static_cast<long double>(random() % 100000ULL);
+            x = (cents / 100.0L) * (factor / 10000.0L);
+        } else {
+            x = std::ldexp(static_cast<long double>(random()) / 18446744073709551616.0L,
+                           static_cast<int>(random() % 80) - 20);
+        }
+        if (i % 3 == 0) x = -x;
+        const long double kept = RoundCents(x);
+        ASSERT_EQ(FormatFixed(kept, 2), FormatFixed(x, 2)) << FormatFixed(x, 20);
+        ASSERT_EQ(FormatFixed(kept, 6), FormatFixed(x, 2) + "0000") << FormatFixed(x, 20);
+    }
 }
