@@ -311,6 +311,18 @@ TEST_F(ReportPdf, PageRtfReadsBackThroughLibreOffice) {
         const int pages = pageCount(converted);
         if (layout == "blocks") {
             EXPECT_LE(std::abs(pages - pdfPages), 1) << pages << " pages against " << pdfPages;
+            // The header stands at one place on every page, the first included.
+            const auto boxes = Output("pdftotext -bbox -f 1 -l 2 '" + converted + "' -");
+            ASSERT_TRUE(boxes);
+            const std::regex word(
+                "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" "
+                "yMax=\"([0-9.]+)\">ΑΜΟΙΒΕΣ</word>");
+            std::vector<std::smatch> found;
+            for (auto it = std::sregex_iterator(boxes->begin(), boxes->end(), word); it != std::sregex_iterator(); ++it)
+                found.push_back(*it);
+            ASSERT_EQ(found.size(), 2u) << *boxes;
+            for (int k = 1; k <= 3; ++k)
+                EXPECT_NEAR(std::stod(found[0][k]), std::stod(found[1][k]), 0.5) << "page 1 against page 2";
         } else {
             EXPECT_GE(pages, pdfPages) << pages << " pages against " << pdfPages;
         }

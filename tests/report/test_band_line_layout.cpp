@@ -49,7 +49,9 @@ void ExpectLabels(const std::vector<BandLabel>& actual, const std::vector<Expect
         // Blanks where a line continues on the next row take no width.
         const std::size_t ink = a.text.find_last_not_of(' ');
         const double inkWidth = 2.0 * static_cast<double>(ink == std::string::npos ? 0 : ink + 1);
-        if (std::abs(a.width - inkWidth) > kNear) EXPECT_NEAR(a.width, 2.0 * static_cast<double>(a.text.size()), kNear);
+        if (std::abs(a.width - inkWidth) > kNear) {
+            EXPECT_NEAR(a.width, 2.0 * static_cast<double>(a.text.size()), kNear);
+        }
     }
 }
 
