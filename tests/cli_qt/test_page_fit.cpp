@@ -20,12 +20,17 @@
 #include "report/print_utilities.h"
 #include "report/report.h"
 #include "tests/cli/cli_runner.h"
+#include "tests/cli_qt/command_output.h"
+#include "tests/cli_qt/page_boxes.h"
 #include "tests/temp_folder.h"
 
 namespace {
 
+using clitest::Box;
+using clitest::Faults;
+using clitest::TextBoxes;
+
 constexpr const char* kDate = "2026-03-07 09:05";
-constexpr double kSlack = 0.01;  // millimetres: the pages' numbers carry two decimals
 
 struct Setting {
     std::string font;  // UTF-8
@@ -41,58 +46,6 @@ struct Setting {
     }
 };
 
-struct Box {
-    double x, y, w, h;
-    std::string text;
-};
-
-double Number(const common::JsonValue& item, const char* key) {
-    return item.find(key)->asNumber();
-}
-
-// The text items of every page.
-std::vector<std::vector<Box>> TextBoxes(const common::JsonValue& pages) {
-    std::vector<std::vector<Box>> out;
-    for (const common::JsonValue& page : pages.find("pages")->asArray()) {
-        std::vector<Box>& boxes = out.emplace_back();
-        for (const common::JsonValue& item : page.find("items")->asArray()) {
-            if (item.find("kind")->asString() != "text") continue;
-            boxes.push_back({Number(item, "x"), Number(item, "y"), Number(item, "w"), Number(item, "h"),
-                             item.find("text")->asString()});
-        }
-    }
-    return out;
-}
-
-// What is wrong with the pages: an item outside the text frame (left, right, paper)
-// or two items on one place; empty when nothing is.
-std::vector<std::string> Faults(const std::vector<std::vector<Box>>& pages, double frameLeft, double frameRight,
-                                double paperHeight, bool overlaps) {
-    std::vector<std::string> faults;
-    for (std::size_t p = 0; p < pages.size(); ++p) {
-        const std::string where = "page " + std::to_string(p + 1) + ": ";
-        std::vector<Box> boxes = pages[p];
-        for (const Box& b : boxes) {
-            if (b.x < frameLeft - kSlack || b.x + b.w > frameRight + kSlack || b.y < 0 || b.y + b.h > paperHeight)
-                faults.push_back(where + "outside [" + std::to_string(b.x) + " + " + std::to_string(b.w) + "] \"" +
-                                 b.text + "\"");
-        }
-        if (!overlaps) continue;
-        std::sort(boxes.begin(), boxes.end(), [](const Box& a, const Box& b) { return a.y < b.y; });
-        for (std::size_t i = 0; i < boxes.size(); ++i) {
-            for (std::size_t j = i + 1; j < boxes.size() && boxes[j].y < boxes[i].y + boxes[i].h; ++j) {
-                const Box& a = boxes[i];
-                const Box& b = boxes[j];
-                const double shared = std::min(a.y + a.h, b.y + b.h) - std::max(a.y, b.y);
-                const double across = std::min(a.x + a.w, b.x + b.w) - std::max(a.x, b.x);
-                if (shared > 0.5 * std::min(a.h, b.h) && across > 0.05)
-                    faults.push_back(where + "\"" + a.text + "\" overlaps \"" + b.text + "\"");
-            }
-        }
-    }
-    return faults;
-}
-
 std::vector<std::string> Amounts(const std::string& text) {
     std::string shown = text;
     for (std::size_t cut; (cut = shown.find("^0.33")) != std::string::npos;) shown.erase(cut, 5);
@@ -105,15 +58,7 @@ std::vector<std::string> Amounts(const std::string& text) {
     return out;
 }
 
-std::optional<std::string> Output(const std::string& command) {
-    FILE* pipe = popen((command + " 2>/dev/null").c_str(), "r");
-    if (!pipe) return std::nullopt;
-    std::string out;
-    char buffer[4096];
-    while (const std::size_t n = fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, n);
-    if (pclose(pipe) != 0) return std::nullopt;
-    return out;
-}
+using clitest::Output;
 
 struct PageFit : testing::Test {
     TempFolder folder;
