@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "report/export_options.h"
+#include "report/print_utilities.h"
 #include "report/setup_options.h"
 #include "report_ui/report_glyphs.h"
 #include "report_ui/setup_widgets.h"
@@ -496,6 +497,8 @@ void TPrintSetUp::LoadSetup() {
         // and must be read, or closing would overwrite the user's choice.
         m_EditedReport->LoadSettings(m_SettingsFileName);
     }
+    // The margins the pages will use.
+    report::ApplyStartMargins(*m_EditedReport);
     SetupToControls();
 }
 
@@ -508,6 +511,7 @@ void TPrintSetUp::SaveSetup() {
     ControlsToSetup();
     if (m_SettingsFileValid) {
         m_EditedReport->SaveSettings(m_SettingsFileName);
+        report::NoteMarginsSaved(*m_EditedReport);
     } else {
         m_environment.services->message(this, common::MessageKind::Error,
                                         QStringLiteral("Internal error-PrintUtil-002\n"
