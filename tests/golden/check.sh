@@ -11,6 +11,8 @@
 # (the standard page settings, printed at a fixed moment). The tool runs with an empty
 # program folder, so only the built-in tables count. After an intended change,
 # run with --update and read the diff of tests/golden before committing it.
+# KORVANE_GOLDEN_FORMATS names the report forms compared (all four by default); a
+# tool built without Qt has no printed layout and is checked on "lines json rtf".
 set -uo pipefail
 
 if [ $# -lt 1 ] || [ $# -gt 2 ] || { [ $# -eq 2 ] && [ "$2" != "--update" ]; }; then
@@ -58,7 +60,7 @@ for fixture in "$golden"/*/; do
     continue
   fi
   compare "$fixture/project.OIKKvrData" "$made"
-  for format in lines json rtf pages; do
+  for format in ${KORVANE_GOLDEN_FORMATS:-lines json rtf pages}; do
     out="$work/$name.$format"
     # The printed layout with a fixed moment of printing, so that it repeats.
     date=()
