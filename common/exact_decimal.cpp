@@ -3,6 +3,9 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <string_view>
+
+#include "common/platform.h"
 
 namespace common {
 namespace {
@@ -50,8 +53,9 @@ long double ShortestDecimal(float value) {
         const long double scale = PowerOfTen(exponent < 0 ? -exponent : exponent);
         result = exponent < 0 ? static_cast<long double>(m) / scale : static_cast<long double>(m) * scale;
     } else {
-        // Far outside any coefficient or area: the library's own conversion.
-        std::from_chars(buffer, written.ptr, result);
+        // Far outside any coefficient or area: the library's own conversion (through
+        // the platform, as MinGW's from_chars rounds long doubles through double).
+        platform::ReadLongDouble(std::string_view(buffer, static_cast<std::size_t>(written.ptr - buffer)), result);
         return result;
     }
     return negative ? -result : result;
