@@ -1,7 +1,6 @@
 #include "app/parameter_sheet.h"
 
 #include <cmath>
-#include <limits>
 #include <utility>
 
 #include "common/cp1253.h"
@@ -47,7 +46,9 @@ CellReading ReadParameterCell(std::string_view text, float current) {
     CellReading reading;
     reading.isNumber = IsNumberText(text);
     long double parsed = common::ParseDecimal(text, current);
-    if (std::fabs(parsed) > static_cast<long double>(std::numeric_limits<float>::max())) {
+    // What a parameter file may hold: a value outside it is kept out of the table.
+    if (!fees::IsParameterValue(static_cast<double>(parsed))) {
+        reading.inBounds = false;
         reading.isNumber = false;
         parsed = current;
     }
@@ -63,7 +64,13 @@ std::string CellStatusText(std::string_view rowName, std::string_view columnName
     const std::string now = ReadValueText(reading.value, decimals);
     if (reading.isNumber) return status + Cp("ήταν ") + was + Cp(", διαβάζεται ") + now;
     const std::string typed = Trimmed(text);
-    status += typed.empty() ? Cp("κενό κελί") : Cp("«") + typed + Cp("» δεν είναι αριθμός");
+    if (typed.empty()) {
+        status += Cp("κενό κελί");
+    } else if (!reading.inBounds) {
+        status += Cp("«") + typed + Cp("» εκτός ορίων ") + common::Format("0..%.0f", {fees::kLargestParameterValue});
+    } else {
+        status += Cp("«") + typed + Cp("» δεν είναι αριθμός");
+    }
     if (reading.value == previous) return status + Cp(", μένει ") + was;
     return status + Cp(", διαβάζεται ") + now + Cp(" (ήταν ") + was + ")";
 }

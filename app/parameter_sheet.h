@@ -26,12 +26,14 @@ struct CellReading {
     float value = 0;       // what the table takes
     bool changed = false;  // differs from the previous value by more than kChangeThreshold
     bool isNumber = true;  // the text is a number as it stands (blanks aside)
+    bool inBounds = true;  // the number is one a parameter file may hold (fees::IsParameterValue)
 };
 
 // The cell text read forgivingly (comma or point; a text without digits is 0; a
 // text that is still no number after cleaning, such as "-", keeps the current
-// value) and held as a 32-bit float. A number too large for a float keeps the
-// current value too: it would make every fee computed from it infinite.
+// value) and held as a 32-bit float. A number a parameter file may not hold
+// (negative, or above fees::kLargestParameterValue) keeps the current value too:
+// it would make fees that are no fees.
 CellReading ReadParameterCell(std::string_view text, float current);
 
 // The status line of an edited cell: what the cell held, what its text reads as,

@@ -242,8 +242,18 @@ TReporComputations0::TReporComputations0(PageFormSettings settings, TProgramComp
 
 void TReporComputations0::PrepareForm(const PageFormEnvironment& environment) {
     TReportStandard00::PrepareForm(environment);
-    if (m_composer && environment.measure)
-        m_bands = m_composer->BuildBands(QuickRep.font, m_settings.lineDistanceMM, *environment.measure);
+    m_measure = environment.measure;
+    buildBands();
+}
+
+void TReporComputations0::SetReportFont(const FontRecord& font) {
+    const std::string before = QuickRep.font.name;
+    TReportStandard00::SetReportFont(font);
+    if (QuickRep.font.name != before) buildBands();
+}
+
+void TReporComputations0::buildBands() {
+    if (m_composer && m_measure) m_bands = m_composer->BuildBands(QuickRep.font, m_settings.lineDistanceMM, *m_measure);
 }
 
 bool TReporComputations0::QuickRepBeforePrint() {

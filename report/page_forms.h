@@ -195,10 +195,17 @@ public:
     TReporComputations0(PageFormSettings settings, TProgramComputationUnit* composer);
 
     void PrepareForm(const PageFormEnvironment& environment) override;
+    // The text between header and footer prints in the font the page settings
+    // name, whatever the printer's font: the bands are laid out again in it when
+    // the two differ.
+    void SetReportFont(const FontRecord& font) override;
     bool QuickRepBeforePrint() override;
 
 private:
+    void buildBands();
+
     TProgramComputationUnit* m_composer;  // the entry's; not owned
+    TextMeasure* m_measure = nullptr;     // the preparing environment's; not owned
 };
 
 // The page form an entry names, created and prepared; none for a class it does not know.
