@@ -343,8 +343,13 @@ bool TStreamComponent::ReadFromStreamWithReason(std::string_view stream, std::st
     StreamValue value;
     for (;;) {
         if (in.listEnd()) break;
-        if (!in.shortString(propertyName) || !in.value(value)) {
+        if (!in.shortString(propertyName)) {
             problem = cut;
+            return false;
+        }
+        if (!in.value(value)) {
+            problem =
+                "η τιμή της ρύθμισης «" + common::Cp1253ToUtf8(propertyName) + "» είναι κομμένη ή άγνωστης μορφής";
             return false;
         }
         LowerAsciiInto(propertyName, key);

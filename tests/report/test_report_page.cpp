@@ -283,7 +283,7 @@ TEST_F(PageSettings, TruncatedFileKeepsWhatWasRead) {
     utilities.SetSettingsFile(prn());
     ASSERT_EQ(errors().size(), 1u);
     EXPECT_EQ(errors()[0], "Λάθος, δεν μπορεί να διαβάσει αρχείο ρυθμίσεων τεύχους: " + prn().string() +
-                               " (είναι κομμένο ή κατεστραμμένο)");
+                               " (η τιμή της ρύθμισης «CoverText1.TopMM» είναι κομμένη ή άγνωστης μορφής)");
     EXPECT_EQ(utilities.report().LeftMarginMM, 33);
     EXPECT_EQ(common::Cp1253ToUtf8(utilities.report().TopPage.text), "Σελίδα");
     EXPECT_EQ(utilities.report().RepInt1, 0);

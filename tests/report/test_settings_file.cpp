@@ -261,7 +261,7 @@ TEST_F(SettingsFile, FaultyRecordStopsTheReading) {
         r.ReadFromFile(prn());
         ASSERT_EQ(errors().size(), 1u);
         // One Greek line that names the file and the setting at fault.
-        const std::string& error = errors()[0];
+        const std::string error = errors()[0];
         EXPECT_EQ(error.rfind("Λάθος, δεν μπορεί να διαβάσει αρχείο ρυθμίσεων τεύχους: " + prn().string() + " (", 0),
                   0u)
             << error;
