@@ -9,6 +9,7 @@
 
 #include "app/notice_line.h"
 #include "app/version_text.h"
+#include "common/version.h"
 #include "fees/tables.h"
 #include "ui_common/qt_text.h"
 
@@ -21,9 +22,11 @@ QString AboutBoxText(const QString& mainTitle, const QString& programFolder) {
         VersionText(1),
         ui_common::FromCp(NoticeLine()),
         QString(),
-        QStringLiteral("Άδεια χρήσης: όλα τα δικαιώματα διατηρούνται από τον δικαιούχο. Το πρόγραμμα "
-                       "διατίθεται όπως είναι, χωρίς καμία εγγύηση· τις αμοιβές τις ελέγχει και τις "
-                       "υπογράφει ο μηχανικός."),
+        QStringLiteral("Άδεια χρήσης: GNU General Public License, έκδοση 3 ή νεότερη (%1). Ελεύθερο "
+                       "λογισμικό: μπορείτε να το αλλάξετε και να το αναδιανείμετε με τους όρους της. "
+                       "Διατίθεται χωρίς καμία εγγύηση· τις αμοιβές τις ελέγχει και τις υπογράφει ο "
+                       "μηχανικός.")
+            .arg(QString::fromLatin1(common::kLicenseSpdx)),
         QString(),
         QStringLiteral("Οι αμοιβές υπολογίζονται κατά:"),
         QStringLiteral("  ΦΕΚ 2519/Β/20-7-2017, κεφάλαιο Ζ (μελέτες κτιριακών έργων)"),

@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (early.version) {
-        std::cout << "korvane " << common::kVersionText << "\n";
+        std::cout << "korvane " << common::kVersionText << "\n" << common::kLicenseNotice;
         return 0;
     }
 
@@ -66,6 +66,13 @@ int main(int argc, char** argv) {
     if (missingDataDir) {
         QMessageBox::critical(nullptr, QString(), QStringLiteral("Λείπει ο φάκελος μετά το --data-dir."));
         return 2;
+    }
+    if (dataDir) {
+        if (const std::string problem = common::DataDirProblem(*dataDir); !problem.empty()) {
+            std::cerr << "korvane: " << problem << "\n";
+            QMessageBox::critical(nullptr, QString(), QString::fromStdString(problem));
+            return 2;
+        }
     }
     // What is left once Qt took its own options.
     const app::ProgramArguments arguments = app::ParseProgramArguments(ArgumentList(argc, argv));

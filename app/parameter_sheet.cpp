@@ -1,7 +1,6 @@
 #include "app/parameter_sheet.h"
 
 #include <cmath>
-#include <limits>
 #include <utility>
 
 #include "common/cp1253.h"
@@ -47,8 +46,11 @@ CellReading ReadParameterCell(std::string_view text, float current) {
     CellReading reading;
     reading.isNumber = IsNumberText(text);
     long double parsed = common::ParseDecimal(text, current);
-    // A number too large for a float would make every fee computed from it infinite.
-    if (std::fabs(parsed) > static_cast<long double>(std::numeric_limits<float>::max())) reading.isNumber = false;
+    // What a parameter file may hold: a value outside it is kept out of the table.
+    if (reading.isNumber && !fees::IsParameterValue(static_cast<double>(parsed))) {
+        reading.inBounds = false;
+        reading.isNumber = false;
+    }
     // Letters, an empty cell or "12a" are no value to guess at: the table keeps its own.
     if (!reading.isNumber) parsed = current;
     reading.value = static_cast<float>(parsed);
@@ -63,7 +65,13 @@ std::string CellStatusText(std::string_view rowName, std::string_view columnName
     const std::string now = ReadValueText(reading.value, decimals);
     if (reading.isNumber) return status + Cp("ήταν ") + was + Cp(", διαβάζεται ") + now;
     const std::string typed = Trimmed(text);
-    status += typed.empty() ? Cp("κενό κελί") : Cp("«") + typed + Cp("» δεν είναι αριθμός");
+    if (typed.empty()) {
+        status += Cp("κενό κελί");
+    } else if (!reading.inBounds) {
+        status += Cp("«") + typed + Cp("» εκτός ορίων ") + common::Format("0..%.0f", {fees::kLargestParameterValue});
+    } else {
+        status += Cp("«") + typed + Cp("» δεν είναι αριθμός");
+    }
     return status + Cp(", μένει ") + was;
 }
 

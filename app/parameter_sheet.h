@@ -26,11 +26,13 @@ struct CellReading {
     float value = 0;       // what the table takes
     bool changed = false;  // differs from the previous value by more than kChangeThreshold
     bool isNumber = true;  // the text is a number as it stands (blanks aside)
+    bool inBounds = true;  // the number is one a parameter file may hold (fees::IsParameterValue)
 };
 
 // The cell text read as a number (comma or point, blanks aside) and held as a
-// 32-bit float. A text that is no number (letters, an empty cell, "-", "12a") or
-// a number too large for a float keeps the current value.
+// 32-bit float. A text that is no number (letters, an empty cell, "-", "12a") keeps
+// the current value, and so does a number a parameter file may not hold (negative,
+// or above fees::kLargestParameterValue): it would make fees that are no fees.
 CellReading ReadParameterCell(std::string_view text, float current);
 
 // The status line of an edited cell: what the cell held, what its text reads as,

@@ -13,6 +13,7 @@
 #include "app/about_dialog.h"
 #include "app/project_file_names.h"
 #include "ui_common/desktop_open.h"
+#include "ui_common/no_printer.h"
 
 namespace app {
 
@@ -97,9 +98,7 @@ bool QtWindowServices::openUrl(const QUrl& url) {
 
 void QtWindowServices::printerSetup(QWidget* parent, QPrinter& printer) {
     if (QPrinterInfo::availablePrinters().isEmpty()) {
-        QMessageBox::information(parent, QString(),
-                                 QStringLiteral("Δεν υπάρχει εγκατεστημένος εκτυπωτής.\n"
-                                                "Προσθέστε έναν από τις ρυθμίσεις εκτυπωτών του συστήματος."));
+        QMessageBox::information(parent, QStringLiteral("Εκτυπωτής"), ui_common::NoPrinterChoiceText());
         return;
     }
     QPrintDialog dialog(&printer, parent);

@@ -11,6 +11,8 @@ public:
     bool openDocument(const QUrl&) override { return false; }
     void message(QWidget*, common::MessageKind, const QString&) override {}
     void printProblem(QWidget*) override {}
+    bool printerInstalled() override { return false; }
+    std::optional<QString> offerPdfFile(QWidget*, const QString&) override { return std::nullopt; }
 };
 
 }  // namespace bench

@@ -107,6 +107,13 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
             rest.push_back(a);
         }
     }
+    if (dataDir) {
+        if (const std::string problem = common::DataDirProblem(*dataDir); !problem.empty()) {
+            PrintErrorLine(err, problem);
+            PrintUsage(err);
+            return kExitBadArguments;
+        }
+    }
     if (rest.empty()) {
         PrintUsage(err);
         return kExitBadArguments;
@@ -117,7 +124,7 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
         return kExitOk;
     }
     if (first == "--version") {
-        out << "korvane-report " << common::kVersionText << "\n";
+        out << "korvane-report " << common::kVersionText << "\n" << common::kLicenseNotice;
         return kExitOk;
     }
     for (const Command& c : Commands()) {

@@ -17,19 +17,25 @@ bool LoadParameterFile(CommandContext& context, const std::string& extension, Re
     if (!std::filesystem::exists(path, ec)) return true;
     std::string bytes;
     const common::ReadFailure failure = common::ReadFileWithin(path, fees::kMaxParameterFileBytes, bytes);
-    if (failure == common::ReadFailure::None && read(bytes)) return true;
-    PrintError(context, fees::ReadErrorText(path, failure, fees::kMaxParameterFileBytes));
+    std::string problem;
+    if (failure == common::ReadFailure::None && read(bytes, problem)) return true;
+    PrintError(context, problem.empty() ? fees::ReadErrorText(path, failure, fees::kMaxParameterFileBytes)
+                                        : fees::ReadErrorText(path, problem));
     return false;
 }
 
 }  // namespace
 
 bool LoadProgramUseTable(CommandContext& context, fees::RegulationTables& tables) {
-    return LoadParameterFile(context, ".SET", [&](const std::string& b) { return tables.readUseFileBytes(b); });
+    return LoadParameterFile(context, ".SET", [&](const std::string& b, std::string& problem) {
+        return tables.readUseFileBytes(b, &problem);
+    });
 }
 
 bool LoadProgramKmTable(CommandContext& context, fees::RegulationTables& tables) {
-    return LoadParameterFile(context, ".KMD", [&](const std::string& b) { return tables.readKmFileBytes(b); });
+    return LoadParameterFile(context, ".KMD", [&](const std::string& b, std::string& problem) {
+        return tables.readKmFileBytes(b, &problem);
+    });
 }
 
 }  // namespace cli

@@ -19,9 +19,6 @@
 include(GNUInstallDirs)
 
 set(KORVANE_APP_ID org.korvane.Korvane)
-# No licence has been chosen for the program: all rights reserved. Change it here
-# (SPDX identifier) and in the about box's text together.
-set(KORVANE_LICENSE_SPDX LicenseRef-proprietary)
 set(KORVANE_MAINTAINER "korvane maintainers <maintainers@korvane.org>")
 set(KORVANE_PACKAGING ${PROJECT_SOURCE_DIR}/packaging)
 set(KORVANE_EXAMPLES_DIR ${CMAKE_INSTALL_FULL_DATADIR}/korvane/examples)

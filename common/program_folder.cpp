@@ -76,4 +76,13 @@ std::optional<std::filesystem::path> TakeDataDirArgument(int& argc, char** argv,
     return result;
 }
 
+std::string DataDirProblem(const std::filesystem::path& dir) {
+    if (dir.empty()) return "Το --data-dir δεν ονομάζει φάκελο.";
+    std::error_code ec;
+    const std::filesystem::file_status status = std::filesystem::status(dir, ec);
+    if (!std::filesystem::exists(status) || std::filesystem::is_directory(status)) return {};
+    return "Το --data-dir πρέπει να ονομάζει φάκελο: " +
+           std::string(reinterpret_cast<const char*>(dir.u8string().c_str())) + " δεν είναι φάκελος.";
+}
+
 }  // namespace common

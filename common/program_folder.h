@@ -47,4 +47,9 @@ private:
 // arguments are UTF-8 (platform::CommandLineArguments gives them so on Windows).
 std::optional<std::filesystem::path> TakeDataDirArgument(int& argc, char** argv, bool* missingValue = nullptr);
 
+// Why a --data-dir value cannot be the program's folder, as one Greek line (UTF-8):
+// it is empty, or it names something that exists and is no folder (a file, a
+// device). Empty when it can be; a folder that does not exist yet is created.
+std::string DataDirProblem(const std::filesystem::path& dir);
+
 }  // namespace common

@@ -26,13 +26,13 @@ bool TkvrPROJECT::ComposeReport(common::MessageSink& sink) {
     static const std::string heading[] = {
         Cp("2Υπολογισμός Αμοιβών Μελετών"),
         " ",
-        Cp("*Υπολογισµός αµοιβών μελετών σύµφωνα µε την Υπουργική Απόφαση ΔΝΣγ /32129/ΦΝ 466"),
-        Cp("*«Έγκριση Κανονισµού Προεκτιµώµενων Αµοιβών µελετών και παροχής τεχνικών και λοιπών"),
-        Cp("*συναφών επιστηµονικών υπηρεσιών κατά τη διαδικασία της παρ. 8 δ του άρθρου 53"),
+        Cp("*Υπολογισμός αμοιβών μελετών σύμφωνα με την Υπουργική Απόφαση ΔΝΣγ /32129/ΦΝ 466"),
+        Cp("*«Έγκριση Κανονισμού Προεκτιμώμενων Αμοιβών μελετών και παροχής τεχνικών και λοιπών"),
+        Cp("*συναφών επιστημονικών υπηρεσιών κατά τη διαδικασία της παρ. 8 δ του άρθρου 53"),
         Cp("*του ν. 4412/2016 (Α' 147)», ΦΕΚ 2519/Β/20-7-2017, Κεφάλαιο Ζ: "),
         Cp("*Αμοιβές Μελετών Κτιριακών Έργων (αρχιτεκτονικών, στατικών, Η/Μ εγκαταστάσεων)"),
         Cp("*και διαμόρφωσης ελευθέρων χώρων, καθώς και του Κανονισμού Ενεργειακής"),
-        Cp("*Απόδοσης Κτιρίων (ΦΕΚ 407/8/9-4-2010)."),
+        Cp("*Απόδοσης Κτιρίων (ΦΕΚ 407/Β/9-4-2010)."),
         " ",
     };
     for (const std::string& line : heading) addLine(line);
@@ -130,8 +130,8 @@ void TkvrPROJECT::ComposeBuilding(int b, const std::string& prefix, bool complex
         addLine("|");
     }
     if (building.Studies[kEnergyStudy].Selected) {
-        addLine(
-            Format(headingFormat, {nextNumber(), StudyCatalogue()[kEnergyStudy].Name.text(), Cp("ΦΕΚ 407/Β/9-42010")}));
+        addLine(Format(headingFormat,
+                       {nextNumber(), StudyCatalogue()[kEnergyStudy].Name.text(), Cp("ΦΕΚ 407/Β/9-4-2010")}));
         addLine(" ");
         ComputeEnergy(b);
         ApplyFactors(b, kEnergyStudy);

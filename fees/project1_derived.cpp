@@ -70,7 +70,7 @@ void TkvrPROJECT1::ComputeEnergy(int b) {
     static const std::string intro = Cp("*Η αμοιβή υπολογίζεται σύμφωνα με ΦΕΚ 407/Β/9-4-2010, ");
     static const std::string share = Cp("*ως %.0f%s των αμοιβών Αρχιτεκτονικών, Παθ. Πυροπροστασίας και Μηχανολογικών");
     static const std::string areaLine = Cp("*Επιφάνεια δαπέδου κτιρίου A=%.2f τ.μ. %s 5000");
-    static const std::string archLine = Cp("*Αριτεκτονικά+Παθητική Πυροπροστασία : %s=%10.2n#");
+    static const std::string archLine = Cp("*Αρχιτεκτονικά+Παθητική Πυροπροστασία : %s=%10.2n#");
     static const std::string mechLine = Cp("*Σύνολο Μηχανολογικά : %s=%10.2n#");
     static const std::string mechHead = Cp("*Σύνολο Μηχανολογικά :");
     static const std::string totalLine = Cp("*Σύνολο Μελετών Αρχιτεκτονικά, Πυροπροστασία, Μηχανολογικά =%10.2n#");

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include "common/byte_io.h"
 #include "common/cp1253.h"
@@ -71,6 +72,15 @@ void MoveAside(const std::filesystem::path& path) {
     std::filesystem::rename(path, bad, ec);
 }
 
+// "τιμή εκτός ορίων 0..10000: ΣΒν = -1 (χρήση 3)".
+std::string OutOfBoundsText(const std::string& name, float value, const std::string& where) {
+    char number[32];
+    std::snprintf(number, sizeof number, "%g", static_cast<double>(value));
+    char bounds[32];
+    std::snprintf(bounds, sizeof bounds, "0..%g", kLargestParameterValue);
+    return std::string("τιμή εκτός ορίων ") + bounds + ": " + name + " = " + number + " (" + where + ")";
+}
+
 // Reads a parameter file. Missing file: false and no change, silently. Any
 // failure: the read message, the built-in values, the file moved aside.
 template <typename ReadBytes, typename Reset>
@@ -79,8 +89,9 @@ bool LoadParameterFile(const std::filesystem::path& path, common::MessageSink& s
     if (path.empty() || !std::filesystem::exists(path, ec)) return false;
     std::string bytes;
     const common::ReadFailure failure = common::ReadFileWithin(path, kMaxParameterFileBytes, bytes);
-    if (failure == common::ReadFailure::None && readBytes(bytes)) return true;
-    sink.error(ReadErrorText(path, failure, kMaxParameterFileBytes));
+    std::string problem;
+    if (failure == common::ReadFailure::None && readBytes(bytes, problem)) return true;
+    sink.error(problem.empty() ? ReadErrorText(path, failure, kMaxParameterFileBytes) : ReadErrorText(path, problem));
     reset();
     MoveAside(path);
     return false;
@@ -343,33 +354,64 @@ std::string RegulationTables::kmFileBytes() const {
     return out.take();
 }
 
-bool RegulationTables::readUseFileBytes(std::string_view bytes) {
+bool IsParameterValue(double value) {
+    // Written so that NaN fails too.
+    return value >= 0 && value <= kLargestParameterValue;
+}
+
+bool RegulationTables::readUseFileBytes(std::string_view bytes, std::string* problem) {
     if (bytes.size() < kUseFileSize) return false;
     common::ByteReader in(bytes);
     in.skip(ParamFileTag.size());
-    for (UseRecord& r : m_useTable) r.read(in);
-    return !in.failed();
+    UseRows read;
+    for (UseRecord& r : read) r.read(in);
+    if (in.failed()) return false;
+    for (int u = 0; u < kUseCount; ++u) {
+        const UseRecord& r = read[u];
+        std::vector<std::pair<std::string, float>> values = {
+            {"ΤΑο", r.TAo}, {"ΣΒν", r.SBn}, {"ΣΑ", r.SA}, {"Σστ", r.Sst}};
+        for (int k = 1; k <= kInstallationCount; ++k) values.emplace_back("ΣΗΜ " + std::to_string(k), r.shm(k));
+        for (const auto& [name, value] : values) {
+            if (IsParameterValue(value)) continue;
+            if (problem) *problem = OutOfBoundsText(name, value, "χρήση " + std::to_string(u + 1));
+            return false;
+        }
+    }
+    m_useTable = read;
+    return true;
 }
 
-bool RegulationTables::readKmFileBytes(std::string_view bytes) {
+bool RegulationTables::readKmFileBytes(std::string_view bytes, std::string* problem) {
     if (bytes.size() < kKmFileSize) return false;
     common::ByteReader in(bytes);
     in.skip(ParamFileTag.size());
-    for (KmPair& p : m_kmTable) {
+    KmPairs read;
+    for (KmPair& p : read) {
         p.Kappa = in.float32();
         p.Mu = in.float32();
     }
-    return !in.failed();
+    if (in.failed()) return false;
+    for (int i = 0; i < kKmPairCount; ++i) {
+        for (const auto& [name, value] : {std::pair{"κ", read[i].Kappa}, std::pair{"μ", read[i].Mu}}) {
+            if (IsParameterValue(value)) continue;
+            if (problem) *problem = OutOfBoundsText(name, value, "ζεύγος " + std::to_string(i + 1));
+            return false;
+        }
+    }
+    m_kmTable = read;
+    return true;
 }
 
 bool RegulationTables::LoadUseTable(const std::filesystem::path& path, common::MessageSink& sink) {
     return LoadParameterFile(
-        path, sink, [this](std::string_view bytes) { return readUseFileBytes(bytes); }, [this] { ResetUseTable(); });
+        path, sink, [this](std::string_view bytes, std::string& problem) { return readUseFileBytes(bytes, &problem); },
+        [this] { ResetUseTable(); });
 }
 
 bool RegulationTables::LoadKmTable(const std::filesystem::path& path, common::MessageSink& sink) {
     return LoadParameterFile(
-        path, sink, [this](std::string_view bytes) { return readKmFileBytes(bytes); }, [this] { ResetKmTable(); });
+        path, sink, [this](std::string_view bytes, std::string& problem) { return readKmFileBytes(bytes, &problem); },
+        [this] { ResetKmTable(); });
 }
 
 bool RegulationTables::SaveUseTable(const std::filesystem::path& path, common::MessageSink& sink) const {

@@ -169,7 +169,7 @@ public:
     void ResetKmTable();
 
     // True when the file was read. Missing file: false, silently, and nothing changes.
-    // A file that cannot be read (short, unreadable): the read message, the built-in
+    // A file that cannot be read (short, unreadable, a value out of bounds): the read message, the built-in
     // values, and the file moved aside as "<name>.bad" (the user's customised values
     // may still be in it); the next save writes a fresh file. The tag is not checked.
     bool LoadUseTable(const std::filesystem::path& path, common::MessageSink& sink);
@@ -183,14 +183,22 @@ public:
     std::string useFileBytes() const;
     std::string kmFileBytes() const;
     // Takes a file image (the tag is not checked); false, and the table unchanged,
-    // when it is too short. Touches no file.
-    bool readUseFileBytes(std::string_view bytes);
-    bool readKmFileBytes(std::string_view bytes);
+    // when it is too short or holds a value the parameter dialogs would not take
+    // (IsParameterValue), which problem then names (Greek, UTF-8). Touches no file.
+    bool readUseFileBytes(std::string_view bytes, std::string* problem = nullptr);
+    bool readKmFileBytes(std::string_view bytes, std::string* problem = nullptr);
 
 private:
     UseRows m_useTable;
     KmPairs m_kmTable;
 };
+
+// The values the parameter dialogs take and a parameter file may hold (κ, μ, ΣΒν,
+// ΣΑ, Σστ, ΣΗΜ, ΤΑο): a number from 0 to kLargestParameterValue. The regulation's
+// own are a few tens at most; a negative, endless or huge one would only make
+// fees that are no fees.
+inline constexpr double kLargestParameterValue = 10000;
+bool IsParameterValue(double value);
 
 // A parameter file is a few kilobytes: a larger file is no parameter file and is not read.
 inline constexpr std::uintmax_t kMaxParameterFileBytes = 1024u * 1024u;

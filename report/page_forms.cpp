@@ -249,6 +249,12 @@ void TReporComputations0::PrepareForm(const PageFormEnvironment& environment) {
     m_bands.clear();
 }
 
+void TReporComputations0::SetReportFont(const FontRecord& font) {
+    const std::string before = QuickRep.font.name;
+    TReportStandard00::SetReportFont(font);
+    if (QuickRep.font.name != before) m_bandFont = QuickRep.font;
+}
+
 void TReporComputations0::layOutBands(const PageFrame& frame, const PageFormEnvironment& environment) {
     // Laid out for the text width of the paper, orientation and margins in force.
     if (m_composer && environment.measure)

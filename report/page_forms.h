@@ -198,6 +198,10 @@ public:
     TReporComputations0(PageFormSettings settings, TProgramComputationUnit* composer);
 
     void PrepareForm(const PageFormEnvironment& environment) override;
+    // The text between header and footer prints in the font the page settings
+    // name, whatever the printer's font: the bands are laid out again in it when
+    // the two differ.
+    void SetReportFont(const FontRecord& font) override;
     bool QuickRepBeforePrint() override;
 
 protected:
@@ -205,7 +209,7 @@ protected:
 
 private:
     TProgramComputationUnit* m_composer;  // the entry's; not owned
-    LabelFont m_bandFont;                 // the report font when the form was prepared
+    LabelFont m_bandFont;                 // the report font the bands are laid out in
 };
 
 // The page form an entry names, created and prepared; none for a class it does not know.

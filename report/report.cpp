@@ -264,6 +264,8 @@ bool TReport::RunEntry(std::string_view name, int mode, int previewCode, int& pr
             request.exportButtons = form->QuickRep.exportButtons;
             request.previewType = PreviewType;
             request.showThumbnails = form->QuickRep.showThumbnails;
+            request.duplex = form->QuickRep.duplex;
+            request.extendedDuplex = form->QuickRep.extendedDuplex;
             request.width = form->QuickRep.previewWidth;
             request.height = form->QuickRep.previewHeight;
             done = m_outputs.preview->showPreview(pages, request);

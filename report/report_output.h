@@ -18,6 +18,9 @@ struct PreviewRequest {
     bool exportButtons = false;  // the PDF and Word export commands are offered
     TPreviewType previewType = TPreviewType::rpQR;
     bool showThumbnails = true;
+    // Two-sided printing of what the preview prints, as in PrintRequest.
+    bool duplex = false;
+    int extendedDuplex = 0;
     int width = 0;  // pixels; in: the size to open at, out: the size it closed at
     int height = 0;
 };
@@ -32,10 +35,10 @@ public:
 struct PrintRequest {
     std::string title;  // cp1253: the print job's name
     int copies = 1;
-    bool duplex = false;
-    int extendedDuplex = 0;
-    int firstPage = 0;  // 0: from the first page
-    int lastPage = 0;   // 0: to the last page
+    bool duplex = false;     // two-sided
+    int extendedDuplex = 0;  // 2: bound at the long edge, 3: at the short edge; else the printer's choice
+    int firstPage = 0;       // 0: from the first page
+    int lastPage = 0;        // 0: to the last page
 };
 
 class PrinterOutput {

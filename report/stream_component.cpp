@@ -4,6 +4,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "common/cp1253.h"
 #include "common/files.h"
 #include "common/message_sink.h"
 #include "report/component_stream.h"
@@ -271,9 +272,20 @@ bool Apply(const Slot& slot, const StreamValue& v) {
     return false;
 }
 
-std::string StreamErrorText(const char* code, const std::filesystem::path& fileName) {
-    return std::string("Internal error-KeltaStream-") + code + "\n[" +
-           reinterpret_cast<const char*>(fileName.u8string().c_str()) + "]\ncannot create file";
+// The one-line messages of a settings file that cannot be written or read; the
+// reason is the system's or what is wrong with the file.
+std::string PathText(const std::filesystem::path& fileName) {
+    return reinterpret_cast<const char*>(fileName.u8string().c_str());
+}
+
+std::string WriteErrorText(const std::filesystem::path& fileName, const std::string& reason) {
+    std::string text = "Λάθος, δεν μπορεί να γράψει αρχείο: " + PathText(fileName);
+    if (!reason.empty()) text += " (" + reason + ")";
+    return text;
+}
+
+std::string ReadErrorText(const std::filesystem::path& fileName, const std::string& reason) {
+    return "Λάθος, δεν μπορεί να διαβάσει αρχείο ρυθμίσεων τεύχους: " + PathText(fileName) + " (" + reason + ")";
 }
 
 }  // namespace
@@ -305,47 +317,77 @@ void TStreamComponent::WriteToStream(std::string& stream) const {
 }
 
 bool TStreamComponent::ReadFromStream(std::string_view stream) {
+    std::string problem;
+    return ReadFromStreamWithReason(stream, problem);
+}
+
+bool TStreamComponent::ReadFromStreamWithReason(std::string_view stream, std::string& problem) {
     ComponentReader in(stream);
     std::string className;
     std::string objectName;
     // The class name is not checked: the stream's properties go into this object.
     if (!in.signature() || !in.prefix() || !in.shortString(className) || !in.shortString(objectName) ||
-        !IsComponentName(objectName))
+        !IsComponentName(objectName)) {
+        problem = "δεν είναι αρχείο ρυθμίσεων τεύχους";
         return false;
+    }
     m_name = objectName;
     if (!m_properties) {
         m_properties = std::make_unique<PropertyIndex>();
         SlotCollector collector(m_properties->slots);
         visitProperties(collector);
     }
+    const std::string cut = "είναι κομμένο ή κατεστραμμένο";
     std::string propertyName;
     std::string key;
     StreamValue value;
     for (;;) {
         if (in.listEnd()) break;
-        if (!in.shortString(propertyName) || !in.value(value)) return false;
+        if (!in.shortString(propertyName)) {
+            problem = cut;
+            return false;
+        }
+        if (!in.value(value)) {
+            problem =
+                "η τιμή της ρύθμισης «" + common::Cp1253ToUtf8(propertyName) + "» είναι κομμένη ή άγνωστης μορφής";
+            return false;
+        }
         LowerAsciiInto(propertyName, key);
         const auto slot = m_properties->slots.find(key);
-        if (slot == m_properties->slots.end() || !Apply(slot->second, value)) return false;
+        if (slot == m_properties->slots.end()) {
+            problem = "άγνωστη ρύθμιση «" + common::Cp1253ToUtf8(propertyName) + "»";
+            return false;
+        }
+        if (!Apply(slot->second, value)) {
+            problem = "μη αποδεκτή τιμή της ρύθμισης «" + common::Cp1253ToUtf8(propertyName) + "»";
+            return false;
+        }
     }
-    if (in.failed()) return false;
     // Settings objects own no streamed children.
-    return in.listEnd();
+    if (in.failed() || !in.listEnd()) {
+        problem = cut;
+        return false;
+    }
+    return true;
 }
 
 void TStreamComponent::WriteToFile(const std::filesystem::path& fileName) const {
     std::string bytes;
     WriteToStream(bytes);
     std::string reason;
-    if (!common::WriteFileAtomically(fileName, bytes, &reason))
-        m_sink->error(StreamErrorText("001", fileName) + (reason.empty() ? "" : " (" + reason + ")"));
+    if (!common::WriteFileAtomically(fileName, bytes, &reason)) m_sink->error(WriteErrorText(fileName, reason));
 }
 
 void TStreamComponent::ReadFromFile(const std::filesystem::path& fileName) {
     std::string bytes;
     const common::ReadFailure failure = common::ReadFileWithin(fileName, kMaxFileBytes, bytes);
     if (failure == common::ReadFailure::Missing) return;
-    if (failure != common::ReadFailure::None || !ReadFromStream(bytes)) m_sink->error(StreamErrorText("002", fileName));
+    if (failure != common::ReadFailure::None) {
+        m_sink->error(ReadErrorText(fileName, common::ReadFailureText(failure, kMaxFileBytes)));
+        return;
+    }
+    std::string problem;
+    if (!ReadFromStreamWithReason(bytes, problem)) m_sink->error(ReadErrorText(fileName, problem));
 }
 
 }  // namespace report

@@ -40,6 +40,9 @@ public:
     // Applies the properties of a component stream to this object. False when the
     // stream is cut or corrupt; the properties read before the fault keep their new values.
     virtual bool ReadFromStream(std::string_view stream);
+    // The same, and where it fails what is wrong with the stream (a Greek phrase,
+    // UTF-8: "είναι κομμένο", "άγνωστη ρύθμιση «X»").
+    bool ReadFromStreamWithReason(std::string_view stream, std::string& problem);
     // Replaces the file (atomically); a failure is reported and the old file stays.
     virtual void WriteToFile(const std::filesystem::path& fileName) const;
     // Reads the file when it exists; a failure is reported, the values read so far stay.

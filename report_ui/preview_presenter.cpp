@@ -63,6 +63,8 @@ bool PreviewWindowPresenter::showPreview(const report::PageSet& pages, report::P
     options.showThumbnails = request.showThumbnails;
     options.size = QSize(request.width, request.height);
     options.programFolder = m_programFolder;
+    options.duplex = request.duplex;
+    options.extendedDuplex = request.extendedDuplex;
     TQRStandardPreview window(m_parent, pages, m_services, options);
 
     const QPoint remembered = m_ini ? QPoint(m_ini->ReadIniInteger("", "REPORT", "LEFT", kNoPlace),
@@ -140,7 +142,7 @@ bool PrinterDeviceOutput::printPages(const report::PageSet& pages, const report:
     if (!m_printer.isValid()) return false;
     if (m_printer.docName().isEmpty()) m_printer.setDocName(ui_common::FromCp(request.title));
     m_printer.setCopyCount(std::max(request.copies, 1));
-    if (request.duplex) m_printer.setDuplex(QPrinter::DuplexAuto);
+    report::ApplyDuplex(m_printer, request.duplex, request.extendedDuplex);
     TInfoForm wait(m_parent.data());
     wait.start(QStringLiteral("Εκτύπωση τεύχους"), true, true);
     const bool printed = report::QtPrinterOutput::printOn(

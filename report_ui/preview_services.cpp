@@ -14,7 +14,9 @@
 #include <QUrl>
 
 #include "report/qt/page_painter.h"
+#include "report/qt/qt_printer_output.h"
 #include "ui_common/message_box_sink.h"
+#include "ui_common/no_printer.h"
 #include "ui_common/print_problem.h"
 
 namespace report_ui {
@@ -69,6 +71,15 @@ bool QtPreviewPrinter::settings(QWidget* parent) {
     return dialog.exec() == QDialog::Accepted;
 }
 
+void QtPreviewPrinter::printToPdf(const QString& file) {
+    m_printer->setOutputFormat(QPrinter::PdfFormat);
+    m_printer->setOutputFileName(file);
+}
+
+void QtPreviewPrinter::setDuplex(bool duplex, int extendedDuplex) {
+    report::ApplyDuplex(*m_printer, duplex, extendedDuplex);
+}
+
 int QtPreviewPrinter::firstPage() const {
     return m_printer->printRange() == QPrinter::PageRange ? m_printer->fromPage() : 0;
 }
@@ -101,6 +112,10 @@ void QtPreviewServices::message(QWidget* parent, common::MessageKind kind, const
 
 void QtPreviewServices::printProblem(QWidget* parent) {
     ui_common::ShowPrintProblem(parent);
+}
+
+std::optional<QString> QtPreviewServices::offerPdfFile(QWidget* parent, const QString& proposed) {
+    return ui_common::AskPdfInsteadOfPrinter(parent, proposed);
 }
 
 bool QtPreviewServices::askYesNo(QWidget* parent, const QString& text) {

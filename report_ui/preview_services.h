@@ -7,6 +7,7 @@
 #include <QString>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "common/message_sink.h"
@@ -35,6 +36,10 @@ public:
     virtual bool choose(QWidget* parent) = 0;
     // The printer's settings (pages to print among them); true when confirmed.
     virtual bool settings(QWidget* parent) = 0;
+    // The jobs to come go into this PDF file (where no printer is installed).
+    virtual void printToPdf(const QString& file) = 0;
+    // Two-sided printing for the jobs to come (report::ApplyDuplex).
+    virtual void setDuplex(bool duplex, int extendedDuplex) = 0;
     // The first and last page the settings chose; 0 when they chose all pages.
     virtual int firstPage() const = 0;
     virtual int lastPage() const = 0;
@@ -54,6 +59,9 @@ public:
     virtual void message(QWidget* parent, common::MessageKind kind, const QString& text) = 0;
     // The one warning shown when printing is impossible.
     virtual void printProblem(QWidget* parent) = 0;
+    // Where no printer is installed: the offer of a PDF file to print into
+    // (ui_common::AskPdfInsteadOfPrinter); nothing when declined.
+    virtual std::optional<QString> offerPdfFile(QWidget* parent, const QString& proposed) = 0;
     // A question with Yes and No; true for Yes.
     virtual bool askYesNo(QWidget* parent, const QString& text) = 0;
     // A page number between 1 and count; false when the user cancels.
@@ -83,6 +91,8 @@ public:
     void setResolution(int dotsPerInch) override;
     bool choose(QWidget* parent) override;
     bool settings(QWidget* parent) override;
+    void printToPdf(const QString& file) override;
+    void setDuplex(bool duplex, int extendedDuplex) override;
     int firstPage() const override;
     int lastPage() const override;
     bool print(const report::PageSet& pages, const std::vector<int>& numbers, const QString& title,
@@ -100,6 +110,7 @@ public:
     bool openDocument(const QUrl& url) override;
     void message(QWidget* parent, common::MessageKind kind, const QString& text) override;
     void printProblem(QWidget* parent) override;
+    std::optional<QString> offerPdfFile(QWidget* parent, const QString& proposed) override;
     bool askYesNo(QWidget* parent, const QString& text) override;
     bool askPageNumber(QWidget* parent, int current, int count, int& page) override;
     QString saveFileName(QWidget* parent, const QString& title, const QString& filters) override;

@@ -2,6 +2,7 @@
 
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QUrl>
 
 #include "ui_common/desktop_open.h"
@@ -29,6 +30,14 @@ void QtReportWindowServices::message(QWidget* parent, common::MessageKind kind, 
 
 void QtReportWindowServices::printProblem(QWidget* parent) {
     ui_common::ShowPrintProblem(parent);
+}
+
+bool QtReportWindowServices::printerInstalled() {
+    return !QPrinterInfo::availablePrinters().isEmpty();
+}
+
+std::optional<QString> QtReportWindowServices::offerPdfFile(QWidget* parent, const QString& proposed) {
+    return ui_common::AskPdfInsteadOfPrinter(parent, proposed);
 }
 
 }  // namespace report_ui

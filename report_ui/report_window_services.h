@@ -8,6 +8,7 @@
 
 #include "common/message_sink.h"
 #include "ui_common/message_services.h"
+#include "ui_common/no_printer.h"
 
 class QPrinter;
 class QUrl;
@@ -15,7 +16,8 @@ class QWidget;
 
 namespace report_ui {
 
-class ReportWindowServices : public ui_common::MessageServices {
+// Where no printer is installed, its prints offer a PDF file (ui_common::PrinterOrPdfServices).
+class ReportWindowServices : public ui_common::MessageServices, public ui_common::PrinterOrPdfServices {
 public:
     // The print dialog on the printer; true when the user confirms it.
     virtual bool choosePrinter(QWidget* parent, QPrinter& printer) = 0;
@@ -32,6 +34,8 @@ public:
     bool openDocument(const QUrl& url) override;
     void message(QWidget* parent, common::MessageKind kind, const QString& text) override;
     void printProblem(QWidget* parent) override;
+    bool printerInstalled() override;
+    std::optional<QString> offerPdfFile(QWidget* parent, const QString& proposed) override;
 };
 
 }  // namespace report_ui

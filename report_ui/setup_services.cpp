@@ -107,11 +107,8 @@ std::optional<QString> QtSetupServices::choosePicture(QWidget* parent, const QSt
     return QDir::cleanPath(dialog.selectedFiles().first());
 }
 
-std::optional<QString> QtSetupServices::choosePdfFile(QWidget* parent, const QString& proposed) {
-    const QString name = QFileDialog::getSaveFileName(parent, QStringLiteral("Εκτύπωση σε αρχείο PDF"), proposed,
-                                                      QStringLiteral("PDF (*.pdf)"));
-    if (name.isEmpty()) return std::nullopt;
-    return name;
+std::optional<QString> QtSetupServices::offerPdfFile(QWidget* parent, const QString& proposed) {
+    return ui_common::AskPdfInsteadOfPrinter(parent, proposed);
 }
 
 bool QtSetupServices::confirm(QWidget* parent, const QString& text) {

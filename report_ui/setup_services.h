@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "common/message_sink.h"
+#include "ui_common/no_printer.h"
 
 class QPrinter;
 class QWidget;
@@ -21,7 +22,9 @@ struct ChosenFont {
     QColor color;  // the text colour
 };
 
-class SetupServices {
+// Where no printer is installed, the sample and test prints offer a PDF file
+// (ui_common::PrinterOrPdfServices).
+class SetupServices : public ui_common::PrinterOrPdfServices {
 public:
     virtual ~SetupServices() = default;
 
@@ -33,16 +36,12 @@ public:
     virtual std::optional<QFont> chooseFixedPitchFont(QWidget* parent, const QFont& initial) = 0;
     // An existing picture file; folder and fileName propose where to start.
     virtual std::optional<QString> choosePicture(QWidget* parent, const QString& folder, const QString& fileName) = 0;
-    // A PDF file to write, for a print where no printer is installed.
-    virtual std::optional<QString> choosePdfFile(QWidget* parent, const QString& proposed) = 0;
     // A question with an information icon and the buttons OK and Cancel; true for OK.
     virtual bool confirm(QWidget* parent, const QString& text) = 0;
     virtual void message(QWidget* parent, common::MessageKind kind, const QString& text) = 0;
     // The one warning shown when printing is impossible.
     virtual void printProblem(QWidget* parent) = 0;
 
-    // Whether the system has a printer at all.
-    virtual bool printerInstalled() = 0;
     // The printer's set-up dialog on the printer; true when confirmed.
     virtual bool printerSetup(QWidget* parent, QPrinter& printer) = 0;
     // The font names of the screen and of the printer, in the system's order.
@@ -56,7 +55,7 @@ public:
     std::optional<ChosenFont> chooseFont(QWidget* parent, const ChosenFont& initial) override;
     std::optional<QFont> chooseFixedPitchFont(QWidget* parent, const QFont& initial) override;
     std::optional<QString> choosePicture(QWidget* parent, const QString& folder, const QString& fileName) override;
-    std::optional<QString> choosePdfFile(QWidget* parent, const QString& proposed) override;
+    std::optional<QString> offerPdfFile(QWidget* parent, const QString& proposed) override;
     bool confirm(QWidget* parent, const QString& text) override;
     void message(QWidget* parent, common::MessageKind kind, const QString& text) override;
     void printProblem(QWidget* parent) override;

@@ -58,8 +58,7 @@ void TFem2DOutputForm02::ReportOutput(int kind) {
     }
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(windowTitle());
-    preparePrinter(printer);
-    if (!services().choosePrinter(this, printer)) return;
+    if (!choosePrinterOrPdf(printer)) return;
     m_chosenPrinter = &printer;
     MakeReport(false);
     m_chosenPrinter = nullptr;
@@ -100,7 +99,7 @@ void TFem2DOutputForm02::MakeReport(bool preview) {
         QPrinter programPrinter(QPrinter::HighResolution);
         if (!m_chosenPrinter) {
             programPrinter.setDocName(windowTitle());
-            preparePrinter(programPrinter);
+            useProgramPrinter(programPrinter);
         }
         PrinterDeviceOutput printer(this, m_chosenPrinter ? *m_chosenPrinter : programPrinter, printerFont);
         report::QtPrinterOutput previewPrinter(printerFont);

@@ -6,7 +6,6 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QTextCursor>
@@ -21,6 +20,7 @@
 #include "report_ui/report_glyphs.h"
 #include "report_ui/report_window_services.h"
 #include "report_ui/rough_print.h"
+#include "ui_common/no_printer.h"
 #include "ui_common/qt_text.h"
 
 namespace report_ui {
@@ -220,14 +220,19 @@ QString TFemOutputForm00::roughPrintPdfName() const {
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QStringLiteral("/scratch.pdf");
 }
 
-void TFemOutputForm00::preparePrinter(QPrinter& printer) const {
+void TFemOutputForm00::useProgramPrinter(QPrinter& printer) const {
     if (const QPrinter* program = m_environment.printer) {
         if (program->outputFormat() == QPrinter::NativeFormat) printer.setPrinterName(program->printerName());
         printer.setPageLayout(program->pageLayout());
     }
-    if (!QPrinterInfo::availablePrinters().isEmpty()) return;
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(roughPrintPdfName());
+}
+
+bool TFemOutputForm00::choosePrinterOrPdf(QPrinter& printer) {
+    useProgramPrinter(printer);
+    QString pdf;
+    if (!ui_common::PrinterOrPdf(this, services(), printer, roughPrintPdfName(), &pdf)) return false;
+    // The user has just named the file: there is no printer to choose.
+    return !pdf.isEmpty() || services().choosePrinter(this, printer);
 }
 
 bool TFemOutputForm00::renderInto(report::RichTextView& box, std::span<const std::string> lines, int sizeIndex,
@@ -243,8 +248,7 @@ bool TFemOutputForm00::setMessageLines(std::span<const std::string> lines, QStri
 void TFemOutputForm00::PrintBtnClick() {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(windowTitle());
-    preparePrinter(printer);
-    if (!services().choosePrinter(this, printer)) return;
+    if (!choosePrinterOrPdf(printer)) return;
 
     m_OutMemo->setWholeTextPointSize(m_environment.printerFont.pointSize());
     QApplication::setOverrideCursor(Qt::WaitCursor);

@@ -106,10 +106,13 @@ protected:
 
     // A right press or a double click on the text: the context menu at the mouse.
     void OutMemoMouseDown(QMouseEvent* event);
-    // Before the print dialog: the program's printer and page; where no printer
-    // exists, a PDF file, which the dialog lets the user name.
-    void preparePrinter(QPrinter& printer) const;
-    // The PDF file a rough print proposes where no printer exists.
+    // The program's printer and page.
+    void useProgramPrinter(QPrinter& printer) const;
+    // Before a print: the program's printer and its print dialog; where no printer
+    // exists, the offer of a PDF file instead (no print dialog then). False when
+    // the user cancelled either.
+    bool choosePrinterOrPdf(QPrinter& printer);
+    // The PDF file a print proposes where no printer exists.
     virtual QString roughPrintPdfName() const;
     // The page set-up the word processor's document carries (RTF words); none here.
     virtual std::string wordPageSetUp() const { return {}; }

@@ -22,6 +22,7 @@
 #include "report_ui/treport_top_setup.h"
 #include "ui_common/dialog_shared.h"
 #include "ui_common/help_system.h"
+#include "ui_common/no_printer.h"
 #include "ui_common/qt_text.h"
 
 namespace report_ui {
@@ -627,9 +628,9 @@ void TPrintSetUp::PrinterTestBtnClick() {
 void TPrintSetUp::PrinterBtnClick() {
     SetupServices& services = *m_environment.services;
     if (!services.printerInstalled()) {
-        services.message(this, common::MessageKind::Information,
-                         QStringLiteral("Δεν υπάρχει εγκατεστημένος εκτυπωτής.\n"
-                                        "Οι ιδιότητες εκτυπωτή δεν μπορούν να εμφανιστούν."));
+        services.message(
+            this, common::MessageKind::Information,
+            ui_common::NoPrinterText() + QStringLiteral("\nΟι ιδιότητες εκτυπωτή δεν μπορούν να εμφανιστούν."));
         return;
     }
     QPrinter local;

@@ -1,16 +1,15 @@
 #include "report_ui/tprint_test.h"
 
-#include <QDir>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPrinter>
-#include <QStandardPaths>
 #include <cmath>
 
 #include "report_ui/setup_services.h"
 #include "report_ui/setup_widgets.h"
 #include "ui_common/dialog_shared.h"
 #include "ui_common/help_system.h"
+#include "ui_common/no_printer.h"
 
 namespace report_ui {
 namespace {
@@ -51,16 +50,7 @@ bool PrepareSetupPrinter(QWidget* parent, const SetupEnvironment& environment, Q
         if (program->outputFormat() == QPrinter::NativeFormat) printer.setPrinterName(program->printerName());
         printer.setPageLayout(program->pageLayout());
     }
-    if (services.printerInstalled()) return true;
-    if (!services.confirm(parent, QStringLiteral("Δεν υπάρχει εγκατεστημένος εκτυπωτής.\n"
-                                                 "Κλικ OK για εκτύπωση σε αρχείο PDF.")))
-        return false;
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const auto file = services.choosePdfFile(parent, QDir(folder).filePath(pdfName));
-    if (!file) return false;
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(*file);
-    return true;
+    return ui_common::PrinterOrPdf(parent, services, printer, pdfName);
 }
 
 TPrintTest::TPrintTest(QWidget* owner, const SetupEnvironment& environment)

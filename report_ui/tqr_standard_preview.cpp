@@ -582,6 +582,7 @@ void TQRStandardPreview::WordBtnClick() {
 
 bool TQRStandardPreview::printPages(const std::vector<int>& numbers) {
     PreviewPrinter& printer = m_services.printer();
+    printer.setDuplex(m_options.duplex, m_options.extendedDuplex);
     bool cancelled = false;
     const bool printed = withProgress(
         QStringLiteral("Εκτύπωση τεύχους"),
@@ -593,13 +594,19 @@ bool TQRStandardPreview::printPages(const std::vector<int>& numbers) {
     return printed;
 }
 
+bool TQRStandardPreview::printWithoutPrinter() {
+    PreviewPrinter& printer = m_services.printer();
+    if (printer.available()) return false;
+    if (const std::optional<QString> file = m_services.offerPdfFile(this, QStringLiteral("τεύχος.pdf"))) {
+        printer.printToPdf(*file);
+        printPages(AllPages(pageCount()));
+    }
+    return true;
+}
+
 void TQRStandardPreview::PrintClick() {
     PreviewPrinter& printer = m_services.printer();
-    if (!pageCount()) return;
-    if (!printer.available()) {
-        m_services.printProblem(this);
-        return;
-    }
+    if (!pageCount() || printWithoutPrinter()) return;
     const QPoint place = dialogPlace("Print");
     ui_common::FormPtr<TRepAskPages> dialog =
         ui_common::TSaveIniForm::CreateAt<TRepAskPages>(this, place.x(), place.y(), report::PageChoiceKind::Print);
@@ -618,11 +625,7 @@ void TQRStandardPreview::PrintClick() {
 
 void TQRStandardPreview::PrintSetupClick() {
     PreviewPrinter& printer = m_services.printer();
-    if (!pageCount()) return;
-    if (!printer.available()) {
-        m_services.printProblem(this);
-        return;
-    }
+    if (!pageCount() || printWithoutPrinter()) return;
     if (!printer.settings(this)) return;
     const int first = printer.firstPage();
     const int last = printer.lastPage();

@@ -46,6 +46,9 @@ struct PreviewOptions {
     bool showThumbnails = true;
     QSize size;          // the window's size; empty: the size it is designed with
     int resolution = 0;  // dots per inch the pages were made for; 0: the printer's
+    // Two-sided printing of the report settings (report::PrintRequest).
+    bool duplex = false;
+    int extendedDuplex = 0;
     // Where temporary export files go; where files cannot be made there, the user's
     // temporary folder.
     std::filesystem::path programFolder;
@@ -129,6 +132,9 @@ private:
     bool writePages(const std::filesystem::path& file, report::ExportKind kind, int rtfLayout,
                     const std::vector<int>& numbers, const QString& waitText);
     bool printPages(const std::vector<int>& numbers);
+    // Where no printer is installed, a print command offers a PDF file and writes
+    // every page into it: true then (printed or declined), false with a printer.
+    bool printWithoutPrinter();
     // Runs page-by-page work with the wait window and the preview's progress bar.
     bool withProgress(const QString& text, const std::function<bool(const report::PageProgress&)>& work,
                       bool& cancelled);

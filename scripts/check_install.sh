@@ -29,8 +29,12 @@ update-mime-database "$prefix/share/mime" 2>/dev/null
 grep -qix "50:application/x-korvane-project:\*\.OIKKvrData" "$prefix/share/mime/globs2"
 LC_ALL=C grep -qa $'\x08V2007000' "$prefix/share/mime/magic"
 
-"$prefix/bin/korvane" --version
-"$prefix/bin/korvane-report" --version
+# The licence: free software under the GNU GPL, version 3 or later, named alike everywhere.
+for f in share/doc/korvane/copyright share/metainfo/$id.metainfo.xml; do
+  grep -q 'GPL-3.0-or-later' "$prefix/$f" || { echo "no licence in: $f"; exit 1; }
+done
+"$prefix/bin/korvane" --version | grep 'GPL-3.0-or-later' >/dev/null
+"$prefix/bin/korvane-report" --version | grep 'GPL-3.0-or-later' >/dev/null
 data=$temp/data
 examples=$prefix/share/korvane/examples
 "$prefix/bin/korvane-report" --data-dir "$data" new --from "$examples/paradeigma.json" -o "$temp/made.OIKKvrData"

@@ -19,6 +19,23 @@ PaperSize DefaultPrinterPaper() {
     return {std::min(size.width(), size.height()), std::max(size.width(), size.height())};
 }
 
+QPrinter::DuplexMode DuplexModeFor(bool duplex, int extendedDuplex, QPrinter::DuplexMode current) {
+    if (!duplex) return current;
+    switch (extendedDuplex) {
+        case 2:
+            return QPrinter::DuplexLongSide;
+        case 3:
+            return QPrinter::DuplexShortSide;
+        default:
+            return QPrinter::DuplexAuto;
+    }
+}
+
+void ApplyDuplex(QPrinter& printer, bool duplex, int extendedDuplex) {
+    const QPrinter::DuplexMode mode = DuplexModeFor(duplex, extendedDuplex, printer.duplex());
+    if (mode != printer.duplex()) printer.setDuplex(mode);
+}
+
 std::vector<int> PrinterPageNumbers(int pageCount, int firstPage, int lastPage) {
     const int first = std::max(firstPage, 1);
     const int last = lastPage > 0 ? std::min(lastPage, pageCount) : pageCount;
@@ -45,7 +62,7 @@ bool QtPrinterOutput::printPages(const PageSet& pages, const PrintRequest& reque
     if (!printer.isValid()) return false;
     printer.setDocName(QString::fromStdString(common::Cp1253ToUtf8(request.title)));
     printer.setCopyCount(std::max(request.copies, 1));
-    if (request.duplex) printer.setDuplex(QPrinter::DuplexAuto);
+    ApplyDuplex(printer, request.duplex, request.extendedDuplex);
     if (request.firstPage > 0 || request.lastPage > 0) {
         const int count = static_cast<int>(pages.pages.size());
         const int first = std::clamp(request.firstPage, 1, std::max(count, 1));

@@ -1,16 +1,22 @@
 #pragma once
 // The report's pages on the system's printer.
+#include <QPrinter>
 #include <vector>
 
 #include "report/page_progress.h"
 #include "report/report_output.h"
 
-class QPrinter;
-
 namespace report {
 
 // The default printer's paper in portrait, millimetres; A4 when there is no printer.
 PaperSize DefaultPrinterPaper();
+
+// The report settings' two-sided printing as a printer's mode: off leaves the
+// printer's own choice (current); on asks for the printer's two-sided printing,
+// and the extended codes 2 and 3 for binding at the long and at the short edge.
+QPrinter::DuplexMode DuplexModeFor(bool duplex, int extendedDuplex, QPrinter::DuplexMode current);
+// Sets the printer to that mode.
+void ApplyDuplex(QPrinter& printer, bool duplex, int extendedDuplex);
 
 // The page numbers a printer's first and last page choose (0 for either: from the
 // first or to the last page), within the pages there are.

@@ -134,9 +134,17 @@ void ParameterDialogsTest::readingACell_data() {
     QTest::newRow("stray letters keep the value")
         << QStringLiteral("12a") << 1.4f << 1.4f << false << false
         << QStringLiteral("«ΚΤΙΡΙΑ ΓΡΑΦΕΙΩΝ» ΣΒν: «12a» δεν είναι αριθμός, μένει 1.40");
+    // What a parameter file may not hold stays out of the table as well.
     QTest::newRow("too large for the table")
         << QStringLiteral("1e40") << 1.4f << 1.4f << false << false
-        << QStringLiteral("«ΚΤΙΡΙΑ ΓΡΑΦΕΙΩΝ» ΣΒν: «1e40» δεν είναι αριθμός, μένει 1.40");
+        << QStringLiteral("«ΚΤΙΡΙΑ ΓΡΑΦΕΙΩΝ» ΣΒν: «1e40» εκτός ορίων 0..10000, μένει 1.40");
+    QTest::newRow("negative") << QStringLiteral("-2") << 1.4f << 1.4f << false << false
+                              << QStringLiteral("«ΚΤΙΡΙΑ ΓΡΑΦΕΙΩΝ» ΣΒν: «-2» εκτός ορίων 0..10000, μένει 1.40");
+    QTest::newRow("above the largest") << QStringLiteral("10000.5") << 1.4f << 1.4f << false << false
+                                       << QStringLiteral(
+                                              "«ΚΤΙΡΙΑ ΓΡΑΦΕΙΩΝ» ΣΒν: «10000.5» εκτός ορίων 0..10000, μένει 1.40");
+    QTest::newRow("the largest") << QStringLiteral("10000") << 1.4f << 10000.0f << true << true
+                                 << QStringLiteral("«ΚΤΙΡΙΑ ΓΡΑΦΕΙΩΝ» ΣΒν: ήταν 1.40, διαβάζεται 10000.00");
 }
 
 void ParameterDialogsTest::readingACell() {

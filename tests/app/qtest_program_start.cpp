@@ -160,9 +160,10 @@ private slots:
         f.trigger("AboutMenu");
         QCOMPARE(f.services.messages.size(), size_t(1));
         const QString text = f.services.messages[0];
-        for (const QString& part : {QString::fromLatin1(common::kVersionText), QStringLiteral("Άδεια χρήσης"),
-                                    QStringLiteral("ΦΕΚ 2519/Β/20-7-2017"), QStringLiteral("ΦΕΚ 407/Β/9-4-2010"),
-                                    QStringLiteral("2025 τκ=1.435"), f.folder.path()})
+        for (const QString& part :
+             {QString::fromLatin1(common::kVersionText), QStringLiteral("Άδεια χρήσης"),
+              QStringLiteral("GPL-3.0-or-later"), QStringLiteral("ΦΕΚ 2519/Β/20-7-2017"),
+              QStringLiteral("ΦΕΚ 407/Β/9-4-2010"), QStringLiteral("2025 τκ=1.435"), f.folder.path()})
             QVERIFY2(text.contains(part), qPrintable(part));
 
         // The dialog shows the text as it stands, markup characters included.

@@ -199,6 +199,14 @@ TEST_F(ReportCommand, KmTableOfTheProgramFolder) {
     EXPECT_TRUE(damaged.out.empty());
     EXPECT_NE(damaged.err.find("Λάθος, δεν μπορεί να διαβάσει αρχείο"), std::string::npos) << damaged.err;
     EXPECT_EQ(TempFolder::Read(folder / "korvane.KMD"), bytes);
+
+    // So is one of the right size with a negative coefficient: no negative fees.
+    edited.KmTable()[fees::KmPairIndex(0, 3)].Kappa = -3.0f;
+    TempFolder::Write(folder / "korvane.KMD", edited.kmFileBytes());
+    const Result negative = Run({"report", file});
+    EXPECT_EQ(negative.code, 1);
+    EXPECT_TRUE(negative.out.empty());
+    EXPECT_NE(negative.err.find("(τιμή εκτός ορίων 0..10000: κ = -3 (ζεύγος "), std::string::npos) << negative.err;
 }
 
 TEST_F(ReportCommand, BadInputAndBadArguments) {

@@ -232,7 +232,10 @@ TEST_F(ReportPdf, PageSettingsFromTheProgramsFolder) {
     TempFolder::Write(folder / "korvane.PRN", bytes.substr(0, bytes.size() / 2));
     const clitest::Result damaged = Run({"report", project, "--format", "pages"});
     EXPECT_EQ(damaged.code, 1);
-    EXPECT_NE(damaged.err.find("Internal error-KeltaStream-002"), std::string::npos) << damaged.err;
+    EXPECT_EQ(damaged.err.rfind("korvane-report: Λάθος, δεν μπορεί να διαβάσει αρχείο ρυθμίσεων τεύχους: ", 0), 0u)
+        << damaged.err;
+    EXPECT_EQ(std::count(damaged.err.begin(), damaged.err.end(), '\n'), 1) << damaged.err;
+    EXPECT_EQ(damaged.err.find("Internal error"), std::string::npos) << damaged.err;
     EXPECT_TRUE(damaged.out.empty());
 }
 

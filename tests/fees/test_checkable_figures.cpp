@@ -168,7 +168,7 @@ private:
             expect(ExactCents(w[1]), m_amount, "factor takes the amount above");
             expect(ExactCents(w[2]), Cents(Mul(w[0], w[1])), "factor");
             m_amount = ExactCents(w[2]);
-        } else if (StartsWith(l, "*Αριτεκτονικά+Παθητική Πυροπροστασία :")) {
+        } else if (StartsWith(l, "*Αρχιτεκτονικά+Παθητική Πυροπροστασία :")) {
             ASSERT_GE(v.size(), 1u);
             Dec sum;
             for (std::size_t i = 0; i + 1 < v.size(); ++i) sum = Add(sum, v[i]);

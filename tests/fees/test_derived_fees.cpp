@@ -24,12 +24,12 @@ TEST_F(DerivedFees, EnergyStudyOfTheHouse) {
     const int b = AddBuilding({{kHouse, "100"}}, {kArchitectural, kEnergy});
     ExpectLines(Slice(Compose(), "22. ", 15),
                 {
-                    "22. ΜΕΛΕΤΗ ΕΝΕΡΓΕΙΑΚΗΣ ΑΠΟΔΟΣΗΣ ΚΕΝΑΚ ΦΕΚ 407/Β/9-42010",
+                    "22. ΜΕΛΕΤΗ ΕΝΕΡΓΕΙΑΚΗΣ ΑΠΟΔΟΣΗΣ ΚΕΝΑΚ ΦΕΚ 407/Β/9-4-2010",
                     " ",
                     kEnergyIntro,
                     "*ως 20% των αμοιβών Αρχιτεκτονικών, Παθ. Πυροπροστασίας και Μηχανολογικών",
                     "*Επιφάνεια δαπέδου κτιρίου A=100.00 τ.μ. <= 5000",
-                    "*Αριτεκτονικά+Παθητική Πυροπροστασία : 13342.64= 13 342.64€",
+                    "*Αρχιτεκτονικά+Παθητική Πυροπροστασία : 13342.64= 13 342.64€",
                     "*Σύνολο Μηχανολογικά : =      0.00€",
                     "*Σύνολο Μελετών Αρχιτεκτονικά, Πυροπροστασία, Μηχανολογικά = 13 342.64€",
                     " ",
@@ -96,9 +96,9 @@ TEST_F(DerivedFees, EnergyBaseListsOfFees) {
             for (std::size_t i = from; i < to; ++i) out += (i > from ? "+" : "") + fees[i];
             return out;
         };
-        const std::vector<std::string> section = Slice(lines, "*Αριτεκτονικά", 4);
+        const std::vector<std::string> section = Slice(lines, "*Αρχιτεκτονικά", 4);
         ASSERT_EQ(section.size(), 4u);
-        EXPECT_EQ(section[0], "*Αριτεκτονικά+Παθητική Πυροπροστασία : =      0.00€");
+        EXPECT_EQ(section[0], "*Αρχιτεκτονικά+Παθητική Πυροπροστασία : =      0.00€");
         if (c.firstLine == 0) {
             EXPECT_EQ(section[1].rfind("*Σύνολο Μηχανολογικά : " + join(0, fees.size()) + "=", 0), 0u) << section[1];
             continue;
@@ -126,7 +126,7 @@ TEST_F(DerivedFees, EnergyWithArchitecturalAndPassiveFireFees) {
     const std::vector<std::string> lines = Compose();
     const std::string list = Fixed2(Building(b).Studies[kArchitectural].BaseFee) + "+" +
                              Fixed2(Building(b).Studies[kPassiveFire].BaseFee) + "=";
-    EXPECT_EQ(Slice(lines, "*Αριτεκτονικά+Παθητική Πυροπροστασία : " + list, 1).size(), 1u);
+    EXPECT_EQ(Slice(lines, "*Αρχιτεκτονικά+Παθητική Πυροπροστασία : " + list, 1).size(), 1u);
 }
 
 TEST_F(DerivedFees, SafetyPlanAndTenderDocumentsOfTheHouse) {

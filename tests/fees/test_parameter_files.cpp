@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "common/byte_io.h"
 #include "common/cp1253.h"
 #include "common/message_sink.h"
@@ -130,6 +132,75 @@ TEST(ParameterFiles, UnreadableFilesAreMovedAsideNotDeleted) {
         auto bad1 = path;
         bad1 += ".bad1";
         EXPECT_EQ(TempFolder::Read(bad1), "x");
+    }
+}
+
+// A file of the right size whose values the parameter dialogs would not take is
+// damaged like a short one: the message names the value, the built-in values
+// hold, the file is kept aside. The values nothing computes with are not checked.
+TEST(ParameterFiles, ValuesOutsideTheDialogsBoundsMakeTheFileDamaged) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float infinity = std::numeric_limits<float>::infinity();
+    constexpr std::size_t kUse3 = 9 + 740 * 2;  // the third use's record
+    struct Case {
+        const char* what;
+        bool isUseFile;
+        std::size_t offset;
+        float value;
+        const char* reason;  // empty: the file is read
+    };
+    const Case cases[] = {
+        {"negative κ", false, 9, -0.5f, "τιμή εκτός ορίων 0..10000: κ = -0.5 (ζεύγος 1)"},
+        {"negative μ", false, 9 + 8 * 3 + 4, -29.0f, "τιμή εκτός ορίων 0..10000: μ = -29 (ζεύγος 4)"},
+        {"NaN κ", false, 9 + 8 * 14, nan, "τιμή εκτός ορίων 0..10000: κ = nan (ζεύγος 15)"},
+        {"infinite μ", false, 9 + 4, infinity, "τιμή εκτός ορίων 0..10000: μ = inf (ζεύγος 1)"},
+        {"3e38 κ", false, 9 + 8, 3e38f, "τιμή εκτός ορίων 0..10000: κ = 3e+38 (ζεύγος 2)"},
+        {"μ just above the bound", false, 9 + 4, 10000.5f, "τιμή εκτός ορίων 0..10000: μ = 10000.5 (ζεύγος 1)"},
+        {"μ at the bound", false, 9 + 4, 10000.0f, ""},
+        {"zero κ", false, 9, 0.0f, ""},
+        {"ΤΑο", true, kUse3 + 124, -9.75f, "τιμή εκτός ορίων 0..10000: ΤΑο = -9.75 (χρήση 3)"},
+        {"ΣΒν", true, kUse3 + 128, -1.0f, "τιμή εκτός ορίων 0..10000: ΣΒν = -1 (χρήση 3)"},
+        {"ΣΑ", true, kUse3 + 132, nan, "τιμή εκτός ορίων 0..10000: ΣΑ = nan (χρήση 3)"},
+        {"Σστ", true, kUse3 + 136, infinity, "τιμή εκτός ορίων 0..10000: Σστ = inf (χρήση 3)"},
+        {"last ΣΗΜ of the last use", true, 9 + 740 * 50 + 144 + 4 * 19, 3e38f,
+         "τιμή εκτός ορίων 0..10000: ΣΗΜ 20 = 3e+38 (χρήση 51)"},
+        {"total installation share", true, kUse3 + 140, nan, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder dir;
+        const auto path = dir / (c.isUseFile ? "korvane.SET" : "korvane.KMD");
+        const RegulationTables builtIn;
+        std::string bytes = c.isUseFile ? builtIn.useFileBytes() : builtIn.kmFileBytes();
+        common::ByteWriter value;
+        value.float32(c.value);
+        bytes.replace(c.offset, 4, value.take());
+        TempFolder::Write(path, bytes);
+
+        RegulationTables tables;
+        tables.UseTable()[0].SBn = 9.0f;
+        tables.KmTable()[0].Kappa = 9.0f;
+        common::CollectingSink sink;
+        const bool read = c.isUseFile ? tables.LoadUseTable(path, sink) : tables.LoadKmTable(path, sink);
+        if (std::string(c.reason).empty()) {
+            EXPECT_TRUE(read);
+            EXPECT_TRUE(sink.messages().empty());
+            EXPECT_EQ(c.isUseFile ? tables.useFileBytes() : tables.kmFileBytes(), bytes);
+            continue;
+        }
+        EXPECT_FALSE(read);
+        ASSERT_EQ(sink.messages().size(), 1u);
+        EXPECT_EQ(sink.messages()[0].text,
+                  "Λάθος, δεν μπορεί να διαβάσει αρχείο: " + path.string() + " (" + c.reason + ")");
+        if (c.isUseFile) {
+            EXPECT_EQ(tables.UseTable(), UseCatalogue());
+        } else {
+            EXPECT_EQ(tables.KmTable(), KmDefaults());
+        }
+        EXPECT_FALSE(std::filesystem::exists(path));
+        auto bad = path;
+        bad += ".bad";
+        EXPECT_EQ(TempFolder::Read(bad), bytes);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <QBuffer>
 #include <QImage>
 #include <QPainter>
+#include <QPrinter>
 #include <QPrinterInfo>
 #include <QtTest>
 
@@ -231,6 +232,28 @@ private slots:
         int width = 0, height = 0;
         QVERIFY(!report.RunEntry("REPORT", TReport::kPrintWithWaitMode, 0, width, height));
         QCOMPARE(desktop.problems, 1);
+    }
+
+    // The settings' two-sided codes as the printer takes them; off leaves the
+    // printer's own choice (a print dialog may just have made it).
+    void twoSidedPrinting_data() {
+        QTest::addColumn<int>("before");
+        QTest::addColumn<bool>("duplex");
+        QTest::addColumn<int>("extended");
+        QTest::addColumn<int>("after");
+        QTest::newRow("off") << int(QPrinter::DuplexNone) << false << 0 << int(QPrinter::DuplexNone);
+        QTest::newRow("off keeps the dialog's choice")
+            << int(QPrinter::DuplexShortSide) << false << 0 << int(QPrinter::DuplexShortSide);
+        QTest::newRow("the printer's own") << int(QPrinter::DuplexNone) << true << 0 << int(QPrinter::DuplexAuto);
+        QTest::newRow("code 2: long edge") << int(QPrinter::DuplexNone) << true << 2 << int(QPrinter::DuplexLongSide);
+        QTest::newRow("code 3: short edge")
+            << int(QPrinter::DuplexLongSide) << true << 3 << int(QPrinter::DuplexShortSide);
+    }
+    void twoSidedPrinting() {
+        QFETCH(int, before);
+        QFETCH(bool, duplex);
+        QFETCH(int, extended);
+        QTEST(int(DuplexModeFor(duplex, extended, QPrinter::DuplexMode(before))), "after");
     }
 
     void printerPageNumbers() {

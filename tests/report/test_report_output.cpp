@@ -152,6 +152,22 @@ TEST_F(ReportOutput, StandardDefaultsNumberThePagesAtTheRightAndFillTheFooter) {
     EXPECT_EQ(TReportStandardTitleFooter::keltaText().size(), 21u);
 }
 
+// The text between header and footer prints in the font the page settings name;
+// the printer's font (the program's settings file names it) gives only its size.
+TEST_F(ReportOutput, BodyTextTakesTheFontOfThePageSettingsNotThePrinters) {
+    SetLines({"*πρώτη γραμμή", "*δεύτερη γραμμή"});
+    for (const char* name : {"Courier New", "Arial"}) {
+        SCOPED_TRACE(name);
+        report.Font.name = name;  // the printer's is Courier New
+        const PageSet pages = Prepare();
+        ASSERT_FALSE(pages.pages.empty());
+        const auto lines = Texts(pages.pages[0], "δεύτερη");
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_EQ(lines[0]->font.name, name);
+        EXPECT_EQ(lines[0]->font.size, 8);
+    }
+}
+
 TEST_F(ReportOutput, HeaderLeftOutWhenItsFivePartsAreInvisibleFooterStays) {
     SetManyLines(5);
     const double withHeader = Texts(Prepare().pages.at(0), "γραμμή 0").at(0)->y;
@@ -330,11 +346,14 @@ TEST_F(ReportOutput, PreviewShowsThePagesAndRemembersItsSize) {
     utilities.report().setOutputs({&desktop, &desktop, &desktop});
     SetUpFeeReport(utilities.report(), composer, {common::Cp("*α")}, "", "");
     utilities.setPreviewSize(40, 600);  // a remembered width too small to use
+    utilities.report().Duplex = 3;      // what the preview prints is two-sided, bound at the short edge
     ASSERT_TRUE(utilities.PreviewReport("REPORT", TReport::kExportPreviewCode));
 
     ASSERT_EQ(desktop.previewRequests.size(), 1u);
     const PreviewRequest& request = desktop.previewRequests[0];
     EXPECT_TRUE(request.exportButtons);
+    EXPECT_TRUE(request.duplex);
+    EXPECT_EQ(request.extendedDuplex, 3);
     EXPECT_EQ(request.width, 900);  // the default for the screen
     EXPECT_EQ(request.height, 600);
     EXPECT_EQ(utilities.previewWidth(), 777);

@@ -282,7 +282,8 @@ TEST_F(PageSettings, TruncatedFileKeepsWhatWasRead) {
     TPrintUtilities utilities(sink, ini, {1920, 1080});
     utilities.SetSettingsFile(prn());
     ASSERT_EQ(errors().size(), 1u);
-    EXPECT_EQ(errors()[0], "Internal error-KeltaStream-002\n[" + prn().string() + "]\ncannot create file");
+    EXPECT_EQ(errors()[0], "Λάθος, δεν μπορεί να διαβάσει αρχείο ρυθμίσεων τεύχους: " + prn().string() +
+                               " (η τιμή της ρύθμισης «CoverText1.TopMM» είναι κομμένη ή άγνωστης μορφής)");
     EXPECT_EQ(utilities.report().LeftMarginMM, 33);
     EXPECT_EQ(common::Cp1253ToUtf8(utilities.report().TopPage.text), "Σελίδα");
     EXPECT_EQ(utilities.report().RepInt1, 0);
@@ -314,8 +315,8 @@ TEST_F(PageSettings, FileThatCannotBeWrittenIsReportedAndTheOldOneStays) {
     TReport report(sink, ini);
     report.WriteToFile(prn());
     ASSERT_EQ(errors().size(), 1u);
-    EXPECT_EQ(errors()[0],
-              "Internal error-KeltaStream-001\n[" + prn().string() + "]\ncannot create file (είναι φάκελος)");
+    EXPECT_EQ(errors()[0].rfind("Λάθος, δεν μπορεί να γράψει αρχείο: " + prn().string() + " (", 0), 0u) << errors()[0];
+    EXPECT_EQ(errors()[0].find('\n'), std::string::npos) << errors()[0];
     EXPECT_TRUE(fs::is_directory(prn()));
 
     sink.clear();

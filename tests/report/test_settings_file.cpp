@@ -260,7 +260,13 @@ TEST_F(SettingsFile, FaultyRecordStopsTheReading) {
         r.ResetToDefaults();
         r.ReadFromFile(prn());
         ASSERT_EQ(errors().size(), 1u);
-        EXPECT_EQ(errors()[0], "Internal error-KeltaStream-002\n[" + prn().string() + "]\ncannot create file");
+        // One Greek line that names the file and the setting at fault.
+        const std::string error = errors()[0];
+        EXPECT_EQ(error.rfind("Λάθος, δεν μπορεί να διαβάσει αρχείο ρυθμίσεων τεύχους: " + prn().string() + " (", 0),
+                  0u)
+            << error;
+        EXPECT_NE(error.find(std::string("«") + c.name + "»"), std::string::npos) << error;
+        EXPECT_EQ(error.find('\n'), std::string::npos) << error;
         EXPECT_EQ(r.RightMarginMM, 12);
         EXPECT_EQ(r.BottomMarginMM, 10);
     }
@@ -286,7 +292,10 @@ TEST_F(SettingsFile, FaultyHeaderOrEnd) {
         sink.clear();
         TReport r(sink, ini);
         r.ReadFromFile(prn());
-        EXPECT_EQ(errors().size(), 1u);
+        ASSERT_EQ(errors().size(), 1u);
+        EXPECT_EQ(errors()[0].rfind("Λάθος, δεν μπορεί να διαβάσει αρχείο ρυθμίσεων τεύχους: " + prn().string(), 0), 0u)
+            << errors()[0];
+        EXPECT_EQ(errors()[0].find('\n'), std::string::npos) << errors()[0];
     }
 }
 

@@ -8,7 +8,9 @@
 #include <QUrl>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/ini_store.h"
@@ -41,7 +43,9 @@ public:
     // Called before each page is printed; the test may cancel from there.
     std::function<void(int page)> beforePage;
 
-    std::vector<std::vector<int>> printed;  // the pages of each finished job
+    QString pdfFile;                         // where the jobs go instead of the printer
+    std::pair<bool, int> duplex{false, -1};  // the two-sided printing last asked for
+    std::vector<std::vector<int>> printed;   // the pages of each finished job
     QStringList titles;
     int chooses = 0;
     int settingsShown = 0;
@@ -61,6 +65,8 @@ public:
         ++settingsShown;
         return settingsAnswer;
     }
+    void printToPdf(const QString& file) override { pdfFile = file; }
+    void setDuplex(bool on, int extended) override { duplex = {on, extended}; }
     int firstPage() const override { return first; }
     int lastPage() const override { return last; }
     bool print(const report::PageSet&, const std::vector<int>& numbers, const QString& title,
@@ -89,6 +95,7 @@ public:
     int pageAnswer = 0;  // 0: the page question is cancelled
     QString saveName;
     QString openName;
+    std::optional<QString> pdfAnswer;  // the PDF file named when offered one; none: declined
     std::filesystem::path temporary;
     // What a dialog does when it is run: the test may fill it, then accept or reject.
     std::function<int(QDialog&)> dialog = [](QDialog&) { return int(QDialog::Accepted); };
@@ -98,6 +105,7 @@ public:
     QStringList questions;
     int printProblems = 0;
     int dialogs = 0;
+    QStringList pdfOffers;
 
     report_ui::PreviewPrinter& printer() override { return printerScript; }
     bool openDocument(const QUrl& url) override {
@@ -106,6 +114,10 @@ public:
     }
     void message(QWidget*, common::MessageKind kind, const QString& text) override { messages.push_back({kind, text}); }
     void printProblem(QWidget*) override { ++printProblems; }
+    std::optional<QString> offerPdfFile(QWidget*, const QString& proposed) override {
+        pdfOffers << proposed;
+        return pdfAnswer;
+    }
     bool askYesNo(QWidget*, const QString& text) override {
         questions << text;
         return answerYes;

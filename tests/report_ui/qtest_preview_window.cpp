@@ -70,9 +70,12 @@ private:
     ScriptedPreviewServices m_services;
     report::PageSet m_pages;
 
-    std::unique_ptr<TQRStandardPreview> Open(int pageCount, bool exportButtons = true) {
+    // duplexCode: the report settings' two-sided printing (0..3).
+    std::unique_ptr<TQRStandardPreview> Open(int pageCount, bool exportButtons = true, int duplexCode = 0) {
         m_pages = report::testing::SamplePages(pageCount);
         PreviewOptions options;
+        options.duplex = duplexCode != 0;
+        options.extendedDuplex = duplexCode >= 2 ? duplexCode : 0;
         options.entryName = QStringLiteral("REPORT");
         options.exportButtons = exportButtons;
         options.size = QSize(1000, 700);
@@ -116,7 +119,8 @@ private slots:
     void printDialogResolutionLines();
     void printerButtonRepeatsTheCheck();
     void printsAllPagesOrTheChosenOnes();
-    void printingWithoutAPrinterWarns();
+    void printingWithoutAPrinterOffersAPdf();
+    void printsTwoSidedAsTheSettingsSay();
     void printSetupAsksBeforePrinting();
     void cancelledPrintIsNoProblem();
     void savedPagesLoadBackAndDamagedFilesAreRefused();
@@ -529,19 +533,47 @@ void PreviewWindowTest::printsAllPagesOrTheChosenOnes() {
     QCOMPARE(m_services.printProblems, 0);
 }
 
-void PreviewWindowTest::printingWithoutAPrinterWarns() {
+// Without a printer both print commands offer a PDF file and write every page
+// into it; declined, nothing happens and no warning shows.
+void PreviewWindowTest::printingWithoutAPrinterOffersAPdf() {
     const auto window = Open(3);
     m_services.printerScript.installed = false;
     window->PrintClick();
     window->PrintSetupClick();
-    QCOMPARE(m_services.printProblems, 2);
+    QCOMPARE(m_services.pdfOffers, QStringList(2, QStringLiteral("τεύχος.pdf")));
+    QVERIFY(m_services.printerScript.printed.empty());
+    QCOMPARE(m_services.printProblems, 0);
+
+    const QString pdf = m_folder->filePath(QStringLiteral("τεύχος.pdf"));
+    m_services.pdfAnswer = pdf;
+    window->PrintClick();
+    QCOMPARE(m_services.printerScript.pdfFile, pdf);
+    QCOMPARE(m_services.printerScript.printed.back(), (std::vector<int>{1, 2, 3}));
+    m_services.printerScript.pdfFile.clear();
+    window->PrintSetupClick();
+    QCOMPARE(m_services.printerScript.pdfFile, pdf);
+    QCOMPARE(m_services.printerScript.printed.size(), std::size_t{2});
+    QCOMPARE(m_services.printProblems, 0);
+    // No page choice, no printer settings: the file was just named.
     QCOMPARE(m_services.dialogs, 0);
     QCOMPARE(m_services.printerScript.settingsShown, 0);
-    // A printer that fails is the same problem.
+    // A printer that fails is the printer problem.
     m_services.printerScript.installed = true;
     m_services.printerScript.printWorks = false;
     window->PrintClick();
-    QCOMPARE(m_services.printProblems, 3);
+    QCOMPARE(m_services.printProblems, 1);
+}
+
+// The report settings' two-sided printing reaches the printer from the preview.
+void PreviewWindowTest::printsTwoSidedAsTheSettingsSay() {
+    for (const int code : {0, 1, 2, 3}) {
+        const auto window = Open(2, true, code);
+        window->PrintClick();
+        QCOMPARE(m_services.printerScript.duplex, std::make_pair(code != 0, code >= 2 ? code : 0));
+        m_services.printerScript.duplex = {false, -1};
+        window->PrintSetupClick();
+        QCOMPARE(m_services.printerScript.duplex, std::make_pair(code != 0, code >= 2 ? code : 0));
+    }
 }
 
 void PreviewWindowTest::printSetupAsksBeforePrinting() {

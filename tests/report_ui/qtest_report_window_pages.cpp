@@ -2,6 +2,9 @@
 // preview of the report lines; a failure shows the printer warning and the window
 // stays.
 #include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QPrinter>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
@@ -84,6 +87,7 @@ private slots:
     void failedPreviewShowsThePrinterWarning();
     void pagesTakeTheSizeOfTheReportFont_data();
     void pagesTakeTheSizeOfTheReportFont();
+    void withoutAPrinterEveryPrintOffersAPdf();
 };
 
 void ReportWindowPagesTest::everyPagesCommandPreviews_data() {
@@ -154,6 +158,36 @@ void ReportWindowPagesTest::failedPreviewShowsThePrinterWarning() {
     window->QRBtnClick();
     QCOMPARE(previews, 1);
     QCOMPARE(m_services.printProblems, 1);
+}
+
+// Without a printer the report's print and the rough print take one road: the
+// offer of a PDF file, which replaces the print dialog; declined, nothing happens.
+void ReportWindowPagesTest::withoutAPrinterEveryPrintOffersAPdf() {
+    const QString project = m_folder->filePath(QStringLiteral("Κατοικία.OIKKvrData"));
+    auto window = CreateFilled(project);
+    m_services.hasPrinter = false;
+    m_services.printDialog = [](QPrinter&) -> bool { qFatal("no print dialog without a printer"); };
+    window->ReportOutput(1);
+    window->PrintBtnClick();
+    QCOMPARE(m_services.pdfOffers,
+             QStringList(2, m_folder->filePath(QStringLiteral("Κατοικία.pdf"))));  // beside the project
+    QCOMPARE(m_services.printProblems, 0);
+    QVERIFY(QDir(m_folder->path()).entryList({QStringLiteral("*.pdf")}).isEmpty());
+
+    for (const bool rough : {false, true}) {
+        const QString pdf = m_folder->filePath(rough ? QStringLiteral("πρόχειρο.pdf") : QStringLiteral("τεύχος.pdf"));
+        m_services.pdfFile = pdf;
+        if (rough) {
+            window->PrintBtnClick();
+        } else {
+            window->ReportOutput(1);
+        }
+        QFile file(pdf);
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(pdf));
+        QCOMPARE(file.read(5), QByteArray("%PDF-"));
+    }
+    QCOMPARE(m_services.printDialogs, 0);
+    QCOMPARE(m_services.printProblems, 0);
 }
 
 QTEST_MAIN(ReportWindowPagesTest)

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QUrl>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -24,8 +25,12 @@ public:
     // What the print dialog does: confirm (after setting the printer up) or cancel.
     std::function<bool(QPrinter&)> printDialog = [](QPrinter&) { return false; };
     bool openSucceeds = true;
+    // Without a printer: the PDF file the user names when offered one; none: declined.
+    bool hasPrinter = true;
+    std::optional<QString> pdfFile;
 
     int printDialogs = 0;
+    QStringList pdfOffers;                                         // the name each offer proposed
     QString printerDocName;                                        // the job title the dialog saw
     QPageLayout::Orientation orientation = QPageLayout::Portrait;  // the page the dialog saw
     std::vector<QUrl> opened;
@@ -44,6 +49,11 @@ public:
     }
     void message(QWidget*, common::MessageKind kind, const QString& text) override { messages.push_back({kind, text}); }
     void printProblem(QWidget*) override { ++printProblems; }
+    bool printerInstalled() override { return hasPrinter; }
+    std::optional<QString> offerPdfFile(QWidget*, const QString& proposed) override {
+        pdfOffers << proposed;
+        return pdfFile;
+    }
 };
 
 // A project of one building as the editor builds it: a house and offices, the

@@ -71,7 +71,10 @@ public:
         pictureRequests.emplace_back(folder, fileName);
         return Next(pictures);
     }
-    std::optional<QString> choosePdfFile(QWidget*, const QString& proposed) override {
+    // The offer of a PDF without a printer: its question answered from the
+    // confirmations, then a name from pdfFiles.
+    std::optional<QString> offerPdfFile(QWidget* parent, const QString& proposed) override {
+        if (!confirm(parent, ui_common::PdfInsteadOfPrinterQuestion())) return std::nullopt;
         pdfRequests.push_back(proposed);
         return Next(pdfFiles);
     }

@@ -4,7 +4,9 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPrinter>
 #include <QPushButton>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <fstream>
@@ -14,6 +16,7 @@
 #include "tests/ui_common/shared_state.h"
 #include "ui_common/dialog_shared.h"
 #include "ui_common/message_box_sink.h"
+#include "ui_common/no_printer.h"
 #include "ui_common/print_problem.h"
 
 using namespace ui_common;
@@ -33,6 +36,7 @@ private slots:
     void dialogFontsKeepStylesAndHints();
     void rowHelpers();
     void printProblemWarning();
+    void withoutAPrinterAPdfIsOffered();
     void messageBoxes_data();
     void messageBoxes();
 };
@@ -114,12 +118,53 @@ void DialogSharedTest::rowHelpers() {
     QCOMPARE(b0->x(), 300 - 2 * 75 - 2);
 }
 
+// The one road of every print command without a printer: the question names the
+// system the program runs on; the printer writes the file the user names.
+void DialogSharedTest::withoutAPrinterAPdfIsOffered() {
+    const QString system = QSysInfo::prettyProductName();
+    for (const QString& text : {PdfInsteadOfPrinterQuestion(), NoPrinterChoiceText()}) {
+        QVERIFY2(text.startsWith(QStringLiteral("Δεν υπάρχει εγκατεστημένος εκτυπωτής στο λειτουργικό σύστημα (") +
+                                 system + QStringLiteral(").\n")),
+                 qPrintable(text));
+        if (!system.contains(QStringLiteral("Windows"))) QVERIFY(!text.contains(QStringLiteral("Windows")));
+    }
+    QVERIFY(PdfInsteadOfPrinterQuestion().endsWith(QStringLiteral("PDF;")));
+
+    struct Scripted : PrinterOrPdfServices {
+        bool installed = true;
+        std::optional<QString> answer;
+        QStringList offers;
+        bool printerInstalled() override { return installed; }
+        std::optional<QString> offerPdfFile(QWidget*, const QString& proposed) override {
+            offers << proposed;
+            return answer;
+        }
+    } services;
+    QPrinter printer;
+    QString pdf;
+    QVERIFY(PrinterOrPdf(nullptr, services, printer, QStringLiteral("a.pdf"), &pdf));
+    QVERIFY(services.offers.isEmpty());
+    QVERIFY(printer.outputFileName().isEmpty());
+    services.installed = false;
+    QVERIFY(!PrinterOrPdf(nullptr, services, printer, QStringLiteral("a.pdf"), &pdf));
+    QVERIFY(printer.outputFileName().isEmpty());
+    QVERIFY(pdf.isEmpty());
+    services.answer = QStringLiteral("/tmp/β.pdf");
+    QVERIFY(PrinterOrPdf(nullptr, services, printer, QStringLiteral("a.pdf"), &pdf));
+    QCOMPARE(services.offers, QStringList(2, QStringLiteral("a.pdf")));
+    QCOMPARE(printer.outputFormat(), QPrinter::PdfFormat);
+    QCOMPARE(printer.outputFileName(), QStringLiteral("/tmp/β.pdf"));
+    QCOMPARE(pdf, QStringLiteral("/tmp/β.pdf"));
+}
+
 void DialogSharedTest::printProblemWarning() {
     const QStringList lines = {
         QStringLiteral("Προσοχή!, Η εκτύπωση ή η προεπισκόπηση του τεύχους δεν μπορεί να γίνει,"),
         QStringLiteral("λόγω προβλήματος με τον καθορισμό του εκτυπωτή."),
         QStringLiteral("Κάνε ένα ή περισσότερα από τα ακόλουθα:"),
-        QStringLiteral("*Τοποθέτησε εκτυπωτή στα Windows, αν δεν υπάρχει."),
+        // The system the program runs on, not one it was once written for.
+        QStringLiteral("*Τοποθέτησε εκτυπωτή στο λειτουργικό σύστημα (%1), αν δεν υπάρχει.")
+            .arg(QSysInfo::prettyProductName()),
         QStringLiteral("*Βεβαιώσου ότι ο εκτυπωτής είναι συνδεδεμένος και ανοιχτός."),
         QStringLiteral("*Επέλεξε άλλον εκτυπωτή."),
         QStringLiteral("*Επανατοποθέτησε τον οδηγό (driver) του εκτυπωτή."),
