@@ -63,6 +63,8 @@ bool PreviewWindowPresenter::showPreview(const report::PageSet& pages, report::P
     options.showThumbnails = request.showThumbnails;
     options.size = QSize(request.width, request.height);
     options.programFolder = m_programFolder;
+    options.documentFile = ui_common::FilePath(ui_common::FromCp(request.documentFile));
+    options.archivalPdf = request.archivalPdf;
     TQRStandardPreview window(m_parent, pages, m_services, options);
 
     const QPoint remembered = m_ini ? QPoint(m_ini->ReadIniInteger("", "REPORT", "LEFT", kNoPlace),

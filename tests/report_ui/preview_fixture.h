@@ -88,6 +88,9 @@ public:
     bool answerYes = true;
     int pageAnswer = 0;  // 0: the page question is cancelled
     QString saveName;
+    QString saveFilter;         // the filter the user "chose"
+    QStringList saveTitles;     // every save dialog's title
+    QStringList proposedNames;  // and the file it proposed
     QString openName;
     std::filesystem::path temporary;
     // What a dialog does when it is run: the test may fill it, then accept or reject.
@@ -115,7 +118,13 @@ public:
         page = pageAnswer;
         return true;
     }
-    QString saveFileName(QWidget*, const QString&, const QString&) override { return saveName; }
+    QString saveFileName(QWidget*, const QString& title, const QString&, const QString& proposed,
+                         QString* selectedFilter) override {
+        saveTitles << title;
+        proposedNames << proposed;
+        if (selectedFilter) *selectedFilter = saveFilter;
+        return saveName;
+    }
     QString openFileName(QWidget*, const QString&, const QString&) override { return openName; }
     int runDialog(QDialog& d) override {
         ++dialogs;

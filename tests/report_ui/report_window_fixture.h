@@ -31,6 +31,11 @@ public:
     std::vector<QUrl> opened;
     std::vector<Message> messages;
     int printProblems = 0;
+    // The save dialog's answer, and what it was offered.
+    QString saveName;
+    QString saveFilter;  // the filter the user "chose"; empty: the one offered first
+    QString proposedName;
+    QString offeredFilters;
 
     bool choosePrinter(QWidget*, QPrinter& printer) override {
         ++printDialogs;
@@ -44,6 +49,13 @@ public:
     }
     void message(QWidget*, common::MessageKind kind, const QString& text) override { messages.push_back({kind, text}); }
     void printProblem(QWidget*) override { ++printProblems; }
+    QString saveFileName(QWidget*, const QString&, const QString& filters, const QString& proposed,
+                         QString* selectedFilter) override {
+        offeredFilters = filters;
+        proposedName = proposed;
+        if (selectedFilter && !saveFilter.isEmpty()) *selectedFilter = saveFilter;
+        return saveName;
+    }
 };
 
 // A project of one building as the editor builds it: a house and offices, the
