@@ -1,6 +1,8 @@
 #pragma once
 // The report window's desktop for benchmarks: no printer, no other application,
 // no message box; nothing a benchmark waits for.
+#include <QString>
+
 #include "report_ui/report_window_services.h"
 
 namespace bench {
@@ -11,6 +13,7 @@ public:
     bool openDocument(const QUrl&) override { return false; }
     void message(QWidget*, common::MessageKind, const QString&) override {}
     void printProblem(QWidget*) override {}
+    QString saveFileName(QWidget*, const QString&, const QString&, const QString&, QString*) override { return {}; }
 };
 
 }  // namespace bench

@@ -23,6 +23,7 @@ constexpr const char* kKappa = "0.00";
 constexpr const char* kTk = "0.000";
 constexpr double kMinColumnWidth = 8;
 constexpr double kMaxColumnWidth = 60;
+constexpr std::uint8_t kPaperA4 = 9;  // the spreadsheet's paper code
 
 // A text of the tables as a cell shows it: UTF-8, without the blanks that pad it
 // to a column of the report.
@@ -220,6 +221,10 @@ bool WriteWorkbook(const std::vector<Sheet>& sheets, std::string& bytes, std::st
     for (const Sheet& sheet : sheets) {
         lxw_worksheet* worksheet = workbook_add_worksheet(workbook, sheet.name.c_str());
         if (!worksheet) continue;
+        // Printed on A4 across, every column on one page.
+        worksheet_set_paper(worksheet, kPaperA4);
+        worksheet_set_landscape(worksheet);
+        worksheet_fit_to_pages(worksheet, 1, 0);
         std::vector<std::size_t> widths;
         for (std::size_t r = 0; r < sheet.rows.size(); ++r) {
             const SheetRow& row = sheet.rows[r];

@@ -69,7 +69,7 @@ void TFem2DOutputForm02::FormCreate() {
     m_SaveAsBtn = makeToolButton(Panel2(), "SaveAsBtn", 104, kToolButtonWidth, kToolButtonHeight);
     m_SaveAsBtn->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
     m_SaveAsBtn->setToolTip(QStringLiteral("Αποθήκευση ως: λογιστικό φύλλο των αμοιβών, RTF ή κείμενο"));
-    m_SaveAsBtn->setAccessibleName(QStringLiteral("Αποθήκευση ως"));
+    m_SaveAsBtn->setAccessibleName(m_SaveAsBtn->toolTip());
     m_SaveAsMenu = new QAction(QStringLiteral("&Αποθήκευση ως…"), this);
     m_SaveAsMenu->setObjectName(QStringLiteral("SaveAsMenu"));
     m_SaveAsMenu->setShortcut(QKeySequence::Save);
