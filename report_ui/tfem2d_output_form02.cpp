@@ -72,7 +72,7 @@ void TFem2DOutputForm02::FormCreate() {
     m_SaveAsBtn->setAccessibleName(m_SaveAsBtn->toolTip());
     m_SaveAsMenu = new QAction(QStringLiteral("&Αποθήκευση ως…"), this);
     m_SaveAsMenu->setObjectName(QStringLiteral("SaveAsMenu"));
-    m_SaveAsMenu->setShortcut(QKeySequence::Save);
+    m_SaveAsMenu->setShortcut(QKeySequence::SaveAs);
     PopupMenu1()->insertAction(CopyMenu(), m_SaveAsMenu);
     addAction(m_SaveAsMenu);
     connect(m_SaveAsBtn, &QToolButton::clicked, this, [this] { SaveAsClick(); });
