@@ -1,6 +1,8 @@
 #pragma once
 // The report window's desktop for benchmarks: no printer, no other application,
 // no message box; nothing a benchmark waits for.
+#include <QString>
+
 #include "report_ui/report_window_services.h"
 
 namespace bench {
@@ -13,6 +15,7 @@ public:
     void printProblem(QWidget*) override {}
     bool printerInstalled() override { return false; }
     std::optional<QString> offerPdfFile(QWidget*, const QString&) override { return std::nullopt; }
+    QString saveFileName(QWidget*, const QString&, const QString&, const QString&, QString*) override { return {}; }
 };
 
 }  // namespace bench

@@ -5,10 +5,12 @@
 #include <ostream>
 
 #include "cli/command.h"
+#include "cli/options.h"
 #include "common/cp1253.h"
 #include "common/program_folder.h"
 #include "common/utf8_path.h"
 #include "common/version.h"
+#include "report/output_formats.h"
 
 namespace cli {
 namespace {
@@ -22,12 +24,18 @@ void PrintHelp(std::ostream& out, const std::optional<std::filesystem::path>& da
     out << "korvane-report: αμοιβές μελετών κτιριακών έργων από τη γραμμή εντολών.\n\n";
     PrintUsage(out);
     out << "\nΕντολές:\n";
-    for (const Command& c : Commands()) out << "  " << c.usage << "\n      " << c.summary << "\n";
-    out << "\nΕπιλογές:\n"
-           "  --data-dir ΦΑΚΕΛΟΣ  ο φάκελος του προγράμματος (ρυθμίσεις, αρχεία παραμέτρων)\n"
-           "  --help             αυτή η βοήθεια\n"
-           "  --version          η έκδοση του προγράμματος\n"
-           "\nΚωδικοί εξόδου: 0 επιτυχία, 1 λάθος δεδομένα, 2 λάθος ορίσματα.\n";
+    for (const Command& c : Commands()) out << "  " << Usage(c) << "\n      " << c.summary << "\n";
+    out << "\nΕπιλογές:\n";
+    for (const OptionSpec& option : Options()) {
+        std::string names = option.alias.empty() ? std::string(option.name)
+                                                 : std::string(option.alias) + ", " + std::string(option.name);
+        if (!option.value.empty()) names += " " + std::string(option.value);
+        out << "  " << names << "\n      " << option.help << "\n";
+    }
+    out << "\nΜορφές του τεύχους (--format):\n";
+    for (const report::OutputFormat& format : report::OutputFormats())
+        out << "  " << format.toolName << "  " << format.label << " (" << format.suffix << ")\n";
+    out << "\nΚωδικοί εξόδου: 0 επιτυχία, 1 λάθος δεδομένα, 2 λάθος ορίσματα.\n";
     // The same folder the program uses: where to look for the settings and parameter files.
     out << "\nΦάκελος του προγράμματος: " << common::PathToUtf8(common::ProgramFolder::locate({}, dataDir).dir())
         << "\n";
@@ -82,7 +90,7 @@ int PrintError(CommandContext& context, const std::string& message) {
 
 int BadArguments(CommandContext& context, const Command& command, const std::string& message) {
     PrintErrorLine(context.err, message);
-    context.err << "Χρήση: korvane-report " << command.usage << "\n";
+    context.err << "Χρήση: korvane-report " << Usage(command) << "\n";
     return kExitBadArguments;
 }
 
@@ -94,15 +102,16 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     std::optional<std::filesystem::path> dataDir;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        if (a == "--data-dir") {
-            if (i + 1 >= args.size()) {
-                err << "korvane-report: λείπει ο φάκελος μετά το --data-dir\n";
+        if (a == "--data-dir" || a.rfind("--data-dir=", 0) == 0) {
+            std::string problem;
+            if (dataDir) problem = "το --data-dir δίνεται μία μόνο φορά";
+            if (a == "--data-dir" && i + 1 >= args.size()) problem = "λείπει ο φάκελος μετά το --data-dir";
+            if (!problem.empty()) {
+                PrintErrorLine(err, problem);
                 PrintUsage(err);
                 return kExitBadArguments;
             }
-            dataDir = common::PathFromUtf8(args[++i]);
-        } else if (a.rfind("--data-dir=", 0) == 0) {
-            dataDir = common::PathFromUtf8(a.substr(11));
+            dataDir = common::PathFromUtf8(a == "--data-dir" ? args[++i] : a.substr(11));
         } else {
             rest.push_back(a);
         }

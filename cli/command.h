@@ -26,13 +26,17 @@ struct CommandContext {
 
 struct Command {
     const char* name;
-    const char* usage;    // one line: "dump FILE"
-    const char* summary;  // one line, what it does
+    unsigned bit;           // its CommandBit in the table of options
+    const char* arguments;  // what it takes besides options: "ΑΡΧΕΙΟ"; empty for none
+    const char* summary;    // what it does
     int (*run)(CommandContext& context);
 };
 
 // The registered commands, in the order --help lists them.
 const std::vector<Command>& Commands();
+const Command& CommandNamed(std::string_view name);
+// "report ΑΡΧΕΙΟ [--format ...] ...": the command's usage, its options from the table.
+std::string Usage(const Command& command);
 
 // Writes "korvane-report: <message>" and the usage line of the command; returns kExitBadArguments.
 int BadArguments(CommandContext& context, const Command& command, const std::string& message);

@@ -1,4 +1,5 @@
 #include "cli/command.h"
+#include "cli/options.h"
 
 namespace cli {
 
@@ -9,18 +10,30 @@ int RunReport(CommandContext& context);
 // Each command lives in a file of its own; this is the one list of them.
 const std::vector<Command>& Commands() {
     static const std::vector<Command> commands = {
-        {"dump", "dump ΑΡΧΕΙΟ", "το αρχείο έργου ως JSON στην τυπική έξοδο", RunDump},
-        {"new", "new --from JSON -o ΑΡΧΕΙΟ", "νέο αρχείο έργου από JSON", RunNew},
-        {"report",
-         "report ΑΡΧΕΙΟ [--format lines|text|json|rtf|pdf|pages|page-rtf] [--rtf-layout blocks|edit]\n"
-         "         [--euro 0..3] [--pages 1,3,5-7] [--date \"ΕΕΕΕ-ΜΜ-ΗΗ ΩΩ:ΛΛ\"] [-o ΕΞΟΔΟΣ]",
+        {"dump", kDump, "ΑΡΧΕΙΟ", "το αρχείο έργου ως JSON στην τυπική έξοδο", RunDump},
+        {"new", kNew, "", "νέο αρχείο έργου από JSON", RunNew},
+        {"report", kReport, "ΑΡΧΕΙΟ",
          "το τεύχος αμοιβών του έργου: γραμμές με κωδικούς, κείμενο, οι αμοιβές σε JSON, έγγραφο RTF,\n"
-         "      το τυπωμένο τεύχος σε PDF (με -o), οι σελίδες του σε JSON ή σε RTF (page-rtf: σελίδες\n"
-         "      σε ενότητες, blocks, ή κείμενο εύκολο για επεξεργασία, edit)· --pages διαλέγει σελίδες,\n"
-         "      --date τη χρονολογία εκτύπωσης του υποσέλιδου (αλλιώς τώρα)",
+         "      το τυπωμένο τεύχος σε PDF ή PDF/A (με -o), οι σελίδες του σε JSON ή σε RTF (page-rtf: σελίδες\n"
+         "      σε ενότητες, blocks, ή κείμενο εύκολο για επεξεργασία, edit), οι αμοιβές σε λογιστικό φύλλο\n"
+         "      (xlsx, με -o)· --pages διαλέγει σελίδες, --date τη χρονολογία εκτύπωσης του υποσέλιδου",
          RunReport},
     };
     return commands;
+}
+
+const Command& CommandNamed(std::string_view name) {
+    for (const Command& c : Commands())
+        if (name == c.name) return c;
+    return Commands().front();
+}
+
+std::string Usage(const Command& command) {
+    std::string usage = command.name;
+    if (*command.arguments) usage += std::string(" ") + command.arguments;
+    const std::string options = UsageOptions(command.bit);
+    if (!options.empty()) usage += " " + options;
+    return usage;
 }
 
 }  // namespace cli

@@ -17,9 +17,6 @@
 #include "fees/project.h"
 #include "report/fee_report_output.h"
 #include "report/page_forms.h"
-#include "report/page_range.h"
-#include "report/pages_json.h"
-#include "report/print_utilities.h"
 #include "report/program_computation_unit.h"
 #include "report/report.h"
 
@@ -52,8 +49,9 @@ bool ParsePrintDate(const std::string& text, report::PrintDateTime& at) {
     return true;
 }
 
-int RenderReportPages(CommandContext& context, const fees::TkvrPROJECT& project,
-                      const std::filesystem::path& projectFile, const PageOutputRequest& request, std::string& output) {
+int LayOutReportPages(CommandContext& context, const fees::TkvrPROJECT& project,
+                      const std::filesystem::path& projectFile, std::optional<report::PrintDateTime>& printedAt,
+                      report::PageSet& pages) {
     if (!context.pageBackend) {
         return PrintError(context, "αυτή η έκδοση του εργαλείου δεν έχει γραμματοσειρές για σελίδες και PDF");
     }
@@ -80,34 +78,12 @@ int RenderReportPages(CommandContext& context, const fees::TkvrPROJECT& project,
     // The printer's font is the report's font of the settings (its size from FontSize123).
     environment.printerFont = report.Font;
     environment.printerPaper = context.pageBackend->defaultPaper();
-    environment.printedAt = request.printedAt ? *request.printedAt : Now();
+    if (!printedAt) printedAt = Now();
+    environment.printedAt = *printedAt;
 
-    report::PageSet pages;
     std::string error;
     if (!report.prepareEntry(report.FindEntry(report::kFeeReportEntry), environment, pages, error))
         return PrintError(context, error);
-    std::vector<int> numbers;
-    if (!report::ParsePageRange(request.pageRange, static_cast<int>(pages.pages.size()), numbers, error))
-        return PrintError(context, error);
-    if (request.pdf) {
-        if (!context.pageBackend->pdf(pages, numbers, environment.printedAt, output, error))
-            return PrintError(context, error);
-        return kExitOk;
-    }
-    if (request.rtf) {
-        report::PageRtfOptions options;
-        options.layout = request.rtfLayout;
-        options.pictures = [&](const report::PageSet& set, const report::PageItem& item) {
-            return context.pageBackend->picture(set, item);
-        };
-        output = *report::PageRtf(pages, numbers, options);
-        return kExitOk;
-    }
-    report::PageSet chosen;
-    chosen.paper = pages.paper;
-    chosen.pictures = pages.pictures;
-    for (const int number : numbers) chosen.pages.push_back(pages.pages[static_cast<std::size_t>(number) - 1]);
-    output = report::PagesJson(chosen);
     return kExitOk;
 }
 

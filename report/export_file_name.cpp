@@ -1,8 +1,10 @@
 #include "report/export_file_name.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "common/report_format.h"
+#include "report/output_formats.h"
 
 namespace report {
 namespace {
@@ -20,21 +22,28 @@ std::string ExportStamp(const PrintDateTime& at, int random) {
 }
 
 std::filesystem::path TemporaryExportName(const std::filesystem::path& folder, const PrintDateTime& at, int random,
-                                          ExportKind kind,
+                                          const OutputFormat& format,
                                           const std::function<bool(const std::filesystem::path&)>& taken) {
     const std::string stem = "TEMP" + ExportStamp(at, random);
-    const std::string extension = kind == ExportKind::Pdf ? ".PDF" : ".RTF";
+    std::string extension(format.suffix);
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     std::filesystem::path name = folder / (stem + extension);
     for (int n = 2; n <= kMaxNameTries && taken && taken(name); ++n)
         name = folder / (stem + "-" + std::to_string(n) + extension);
     return name;
 }
 
-std::filesystem::path ExportFolder(const std::filesystem::path& programFolder,
-                                   const std::filesystem::path& temporaryFolder,
-                                   const std::function<bool(const std::filesystem::path&)>& writable) {
-    if (!programFolder.empty() && writable && writable(programFolder)) return programFolder;
-    return temporaryFolder;
+std::filesystem::path ProposedExportName(const std::filesystem::path& projectFile,
+                                         const std::filesystem::path& fallback, const OutputFormat& format) {
+    if (projectFile.has_stem() && projectFile.has_parent_path())
+        return projectFile.parent_path() / (projectFile.stem().string() + std::string(format.suffix));
+    return fallback / ("Τεύχος" + std::string(format.suffix));
+}
+
+std::filesystem::path WithSuffix(const std::filesystem::path& name, const OutputFormat& format) {
+    if (name.has_extension()) return name;
+    return name.string() + std::string(format.suffix);
 }
 
 }  // namespace report

@@ -1,7 +1,8 @@
 #pragma once
-// Names of the temporary files the preview exports into: "TEMP", the date and time
-// with a random number, and ".PDF" or ".RTF", in the program's folder or, where that
-// cannot be written, in the user's temporary folder.
+// Names of the files the preview's exports go to: the copies opened in another
+// application ("TEMP", the date and time with a random number, the format's suffix
+// in capitals) and the file a user is offered when no application opens them (the
+// project's name and the format's suffix, in the project's folder).
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -10,23 +11,26 @@
 
 namespace report {
 
-enum class ExportKind { Pdf, Rtf };
+struct OutputFormat;
 
 // Year, month, day, hour, minute, second as "%4d%2d%2d%2d%2d%2d" and the random
 // number (0..99) as "%d", blanks turned into "0": 2026-05-04 08:30:05 and 7 give
 // "202605040830057".
 std::string ExportStamp(const PrintDateTime& at, int random);
 
-// The file name for an export. The stamp alone can repeat (two exports within a
+// The file name for a copy to open. The stamp alone can repeat (two exports within a
 // second drawing the same number): while the name is taken, "-2", "-3", ... go before
 // the extension.
 std::filesystem::path TemporaryExportName(const std::filesystem::path& folder, const PrintDateTime& at, int random,
-                                          ExportKind kind,
+                                          const OutputFormat& format,
                                           const std::function<bool(const std::filesystem::path&)>& taken);
 
-// The program's folder when files can be made in it, otherwise the temporary folder.
-std::filesystem::path ExportFolder(const std::filesystem::path& programFolder,
-                                   const std::filesystem::path& temporaryFolder,
-                                   const std::function<bool(const std::filesystem::path&)>& writable);
+// The file proposed for saving an export: the project file's name with the format's
+// suffix, beside it; without a project file, "Τεύχος" in the fallback folder.
+std::filesystem::path ProposedExportName(const std::filesystem::path& projectFile,
+                                         const std::filesystem::path& fallback, const OutputFormat& format);
+
+// The name with the format's suffix added when it has none of its own.
+std::filesystem::path WithSuffix(const std::filesystem::path& name, const OutputFormat& format);
 
 }  // namespace report

@@ -2,8 +2,8 @@
 
 namespace report {
 
-std::int32_t EncodeExportOptions(int compressionCode, int fontChoice, int viewerFlag, int textMode) {
-    return compressionCode + 100 * fontChoice + 1000 * viewerFlag + 10000 * 0 + 100000 * textMode;
+std::int32_t EncodeExportOptions(int compressionCode, int fontChoice, int viewerFlag, int textMode, int archival) {
+    return compressionCode + 100 * fontChoice + 1000 * viewerFlag + 10000 * archival + 100000 * textMode;
 }
 
 ExportOptionDigits SplitExportOptions(std::int32_t word) {
@@ -29,6 +29,7 @@ ExportTabChoice ExportTabFromWord(std::int32_t word) {
     c.fontItem = d.D >= 0 && d.D <= 2 ? d.D : kFontsPartial;
     c.openViewer = d.C != 1;
     c.textItem = d.A == 9 ? kTextEditMode : kTextBlocks;
+    c.archivalPdf = d.B == 1;
     return c;
 }
 
@@ -37,7 +38,8 @@ std::int32_t ExportWordFromTab(const ExportTabChoice& choice) {
                             : choice.compressionItem == kCompressionNormal ? 2
                                                                            : 0;
     const int font = choice.fontItem >= 0 && choice.fontItem <= 2 ? choice.fontItem : 0;
-    return EncodeExportOptions(compression, font, choice.openViewer ? 0 : 1, choice.textItem == kTextEditMode ? 9 : 0);
+    return EncodeExportOptions(compression, font, choice.openViewer ? 0 : 1, choice.textItem == kTextEditMode ? 9 : 0,
+                               choice.archivalPdf ? 1 : 0);
 }
 
 }  // namespace report

@@ -6,18 +6,18 @@
 //   RepInt2 mod 100      compression code: 0 maximum, 1 none, 2 normal
 //   hundreds digit       embedded fonts: 0 partial, 1 full, 2 all (extra fonts)
 //   thousands digit      1: the exported file is not opened afterwards
-//   ten-thousands digit  always 0
+//   ten-thousands digit  1: the PDF export writes PDF/A-1b, for archiving (0 in older files)
 //   RepInt2 div 100000   text mode of the word-processor export: 9 edit mode, 0 blocks
 #include <cstdint>
 
 namespace report {
 
-std::int32_t EncodeExportOptions(int compressionCode, int fontChoice, int viewerFlag, int textMode);
+std::int32_t EncodeExportOptions(int compressionCode, int fontChoice, int viewerFlag, int textMode, int archival = 0);
 
 // The word's digits with truncating division; E is the rest below 100.
 struct ExportOptionDigits {
     std::int32_t A = 0;  // text mode
-    std::int32_t B = 0;  // always 0 in words the dialog writes
+    std::int32_t B = 0;  // PDF/A flag
     std::int32_t C = 0;  // viewer flag
     std::int32_t D = 0;  // font choice
     std::int32_t E = 0;  // compression code
@@ -27,12 +27,13 @@ ExportOptionDigits SplitExportOptions(std::int32_t word);
 
 // The export tab's controls. Items are listed in the order the dialog shows them:
 // compression "no", "normal", "maximum"; fonts "partial", "full", "all";
-// text export "blocks", "edit mode".
+// text export "blocks", "edit mode"; PDF/A.
 struct ExportTabChoice {
     int compressionItem = 2;  // -1: none selected
     int fontItem = 0;
     bool openViewer = true;  // both viewer boxes (PDF and Word) ticked
     int textItem = 0;
+    bool archivalPdf = false;  // the PDF export writes PDF/A-1b
     bool operator==(const ExportTabChoice&) const = default;
 };
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
+#include <utility>
 
 #include "common/report_format.h"
 
@@ -30,7 +32,8 @@ public:
         return false;
     }
     // A page number; a number too large for any report counts as one past the largest.
-    bool number(int& value) {
+    // typed: the digits as they were typed, for the messages.
+    bool number(int& value, std::string_view& typed) {
         skipBlanks();
         const std::size_t start = m_pos;
         long long n = 0;
@@ -39,6 +42,7 @@ public:
             ++m_pos;
         }
         value = static_cast<int>(n);
+        typed = m_text.substr(start, m_pos - start);
         return m_pos > start;
     }
 
@@ -52,25 +56,22 @@ std::string Malformed(std::string_view text) {
                           {std::string(text)});
 }
 
-}  // namespace
-
-bool ParsePageRange(std::string_view text, int pageCount, std::vector<int>& pages, std::string& error) {
-    pages.clear();
-    error.clear();
+// Reads the range; with a page count, also checks that every page exists. The
+// pages are marked in chosen (index = page) when it is given.
+bool ReadPageRange(std::string_view text, std::optional<int> pageCount, std::vector<bool>* chosen, std::string& error) {
     RangeReader reader(text);
-    if (reader.atEnd()) {
-        for (int p = 1; p <= pageCount; ++p) pages.push_back(p);
-        return true;
-    }
-    std::vector<bool> chosen(static_cast<std::size_t>(std::max(pageCount, 0)) + 1, false);
+    if (reader.atEnd()) return true;
     do {
         int first = 0;
-        if (!reader.number(first)) {
+        int last = 0;
+        std::string_view firstTyped, lastTyped;
+        if (!reader.number(first, firstTyped)) {
             error = Malformed(text);
             return false;
         }
-        int last = first;
-        if (reader.take('-') && !reader.number(last)) {
+        last = first;
+        lastTyped = firstTyped;
+        if (reader.take('-') && !reader.number(last, lastTyped)) {
             error = Malformed(text);
             return false;
         }
@@ -78,19 +79,41 @@ bool ParsePageRange(std::string_view text, int pageCount, std::vector<int>& page
             error = Malformed(text);
             return false;
         }
-        for (const int page : {first, last}) {
-            if (page < 1 || page > pageCount) {
-                error =
-                    common::Format("Η σελίδα %d δεν υπάρχει: το τεύχος έχει τις σελίδες 1 έως %d.", {page, pageCount});
+        if (!pageCount) continue;
+        for (const auto& [page, typed] : {std::pair{first, firstTyped}, std::pair{last, lastTyped}}) {
+            if (page < 1 || page > *pageCount) {
+                // The number as typed: one too large for any report is shown whole, not as the bound.
+                error = common::Format("Η σελίδα %s δεν υπάρχει: το τεύχος έχει τις σελίδες 1 έως %d.",
+                                       {std::string(typed), *pageCount});
                 return false;
             }
         }
-        for (int p = first; p <= last; ++p) chosen[static_cast<std::size_t>(p)] = true;
+        if (chosen)
+            for (int p = first; p <= last; ++p) (*chosen)[static_cast<std::size_t>(p)] = true;
     } while (reader.take(','));
     if (!reader.atEnd()) {
         error = Malformed(text);
         return false;
     }
+    return true;
+}
+
+}  // namespace
+
+bool PageRangeWellFormed(std::string_view text, std::string& error) {
+    error.clear();
+    return ReadPageRange(text, std::nullopt, nullptr, error);
+}
+
+bool ParsePageRange(std::string_view text, int pageCount, std::vector<int>& pages, std::string& error) {
+    pages.clear();
+    error.clear();
+    std::vector<bool> chosen(static_cast<std::size_t>(std::max(pageCount, 0)) + 1, false);
+    if (RangeReader(text).atEnd()) {
+        for (int p = 1; p <= pageCount; ++p) pages.push_back(p);
+        return true;
+    }
+    if (!ReadPageRange(text, pageCount, &chosen, error)) return false;
     for (int p = 1; p <= pageCount; ++p)
         if (chosen[static_cast<std::size_t>(p)]) pages.push_back(p);
     return true;

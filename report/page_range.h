@@ -11,4 +11,8 @@ namespace report {
 // (UTF-8) when the text is not a page range or names a page outside 1..pageCount.
 bool ParsePageRange(std::string_view text, int pageCount, std::vector<int>& pages, std::string& error);
 
+// Whether the text is a page range at all, whatever pages the report has; false
+// with the message of ParsePageRange for a malformed text.
+bool PageRangeWellFormed(std::string_view text, std::string& error);
+
 }  // namespace report

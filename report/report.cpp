@@ -6,6 +6,7 @@
 
 #include "common/cp1253.h"
 #include "common/message_sink.h"
+#include "report/export_options.h"
 #include "report/markup.h"
 #include "report/page_forms.h"
 #include "report/picture_size.h"
@@ -268,6 +269,8 @@ bool TReport::RunEntry(std::string_view name, int mode, int previewCode, int& pr
             request.extendedDuplex = form->QuickRep.extendedDuplex;
             request.width = form->QuickRep.previewWidth;
             request.height = form->QuickRep.previewHeight;
+            request.documentFile = m_reportFileName;
+            request.archivalPdf = ExportTabFromWord(RepInt2).archivalPdf;
             done = m_outputs.preview->showPreview(pages, request);
             if (done) {
                 previewWidth = request.width;

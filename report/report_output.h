@@ -23,6 +23,8 @@ struct PreviewRequest {
     int extendedDuplex = 0;
     int width = 0;  // pixels; in: the size to open at, out: the size it closed at
     int height = 0;
+    std::string documentFile;  // cp1253: the project file the report is of; names saved exports
+    bool archivalPdf = false;  // the PDF export writes PDF/A (the report setup's export option)
 };
 
 class PreviewPresenter {

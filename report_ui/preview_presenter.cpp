@@ -65,6 +65,8 @@ bool PreviewWindowPresenter::showPreview(const report::PageSet& pages, report::P
     options.programFolder = m_programFolder;
     options.duplex = request.duplex;
     options.extendedDuplex = request.extendedDuplex;
+    options.documentFile = ui_common::FilePath(ui_common::FromCp(request.documentFile));
+    options.archivalPdf = request.archivalPdf;
     TQRStandardPreview window(m_parent, pages, m_services, options);
 
     const QPoint remembered = m_ini ? QPoint(m_ini->ReadIniInteger("", "REPORT", "LEFT", kNoPlace),

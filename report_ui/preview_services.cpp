@@ -11,6 +11,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QTemporaryDir>
 #include <QUrl>
 
 #include "report/qt/page_painter.h"
@@ -18,6 +19,7 @@
 #include "ui_common/message_box_sink.h"
 #include "ui_common/no_printer.h"
 #include "ui_common/print_problem.h"
+#include "ui_common/qt_text.h"
 
 namespace report_ui {
 namespace {
@@ -146,8 +148,9 @@ bool QtPreviewServices::askPageNumber(QWidget* parent, int current, int count, i
     return true;
 }
 
-QString QtPreviewServices::saveFileName(QWidget* parent, const QString& title, const QString& filters) {
-    return QFileDialog::getSaveFileName(parent, title, QString(), filters);
+QString QtPreviewServices::saveFileName(QWidget* parent, const QString& title, const QString& filters,
+                                        const QString& proposed, QString* selectedFilter) {
+    return QFileDialog::getSaveFileName(parent, title, proposed, filters, selectedFilter);
 }
 
 QString QtPreviewServices::openFileName(QWidget* parent, const QString& title, const QString& filters) {
@@ -159,7 +162,12 @@ int QtPreviewServices::runDialog(QDialog& dialog) {
 }
 
 std::filesystem::path QtPreviewServices::temporaryFolder() {
-    return std::filesystem::path(QDir::tempPath().toStdString());
+    // Made at the first export and removed, with the copies in it, when the program
+    // ends (static objects are destroyed at exit). The viewer may still be reading a
+    // copy after the preview closed, so it lives as long as the program.
+    static QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/korvane-XXXXXX"));
+    if (!folder.isValid()) return ui_common::FilePath(QDir::tempPath());
+    return ui_common::FilePath(folder.path());
 }
 
 }  // namespace report_ui

@@ -66,12 +66,17 @@ public:
     virtual bool askYesNo(QWidget* parent, const QString& text) = 0;
     // A page number between 1 and count; false when the user cancels.
     virtual bool askPageNumber(QWidget* parent, int current, int count, int& page) = 0;
-    // File names; empty when the user cancels. filters: "QRP (*.QRP);;PDF (*.pdf)".
-    virtual QString saveFileName(QWidget* parent, const QString& title, const QString& filters) = 0;
+    // File names; empty when the user cancels. filters: "QRP (*.QRP);;PDF (*.pdf)";
+    // proposed: the file offered first (folder and name); selectedFilter, when given,
+    // receives the filter the user chose.
+    virtual QString saveFileName(QWidget* parent, const QString& title, const QString& filters,
+                                 const QString& proposed = QString(), QString* selectedFilter = nullptr) = 0;
     virtual QString openFileName(QWidget* parent, const QString& title, const QString& filters) = 0;
     // Runs a dialog the preview has set up; QDialog::Accepted or Rejected.
     virtual int runDialog(QDialog& dialog) = 0;
-    // The user's folder for temporary files.
+    // The folder of the copies made only to be opened in another application: a
+    // folder of this run of the program among the user's temporary files, removed
+    // with everything in it when the program closes.
     virtual std::filesystem::path temporaryFolder() = 0;
 };
 
@@ -113,7 +118,8 @@ public:
     std::optional<QString> offerPdfFile(QWidget* parent, const QString& proposed) override;
     bool askYesNo(QWidget* parent, const QString& text) override;
     bool askPageNumber(QWidget* parent, int current, int count, int& page) override;
-    QString saveFileName(QWidget* parent, const QString& title, const QString& filters) override;
+    QString saveFileName(QWidget* parent, const QString& title, const QString& filters, const QString& proposed,
+                         QString* selectedFilter) override;
     QString openFileName(QWidget* parent, const QString& title, const QString& filters) override;
     int runDialog(QDialog& dialog) override;
     std::filesystem::path temporaryFolder() override;

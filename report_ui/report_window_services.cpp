@@ -1,5 +1,6 @@
 #include "report_ui/report_window_services.h"
 
+#include <QFileDialog>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -22,6 +23,11 @@ bool QtReportWindowServices::choosePrinter(QWidget* parent, QPrinter& printer) {
 
 bool QtReportWindowServices::openDocument(const QUrl& url) {
     return ui_common::OpenWithDesktop(url);
+}
+
+QString QtReportWindowServices::saveFileName(QWidget* parent, const QString& title, const QString& filters,
+                                             const QString& proposed, QString* selectedFilter) {
+    return QFileDialog::getSaveFileName(parent, title, proposed, filters, selectedFilter);
 }
 
 void QtReportWindowServices::message(QWidget* parent, common::MessageKind kind, const QString& text) {

@@ -26,6 +26,10 @@ public:
     virtual bool openDocument(const QUrl& url) = 0;
     // The one warning shown when printing is impossible.
     virtual void printProblem(QWidget* parent) = 0;
+    // A file name to save to; empty when the user cancels. filters: "Excel (*.xlsx);;RTF (*.rtf)";
+    // proposed: the file offered first; selectedFilter: in, the filter offered first, out, the one chosen.
+    virtual QString saveFileName(QWidget* parent, const QString& title, const QString& filters, const QString& proposed,
+                                 QString* selectedFilter) = 0;
 };
 
 class QtReportWindowServices : public ReportWindowServices {
@@ -36,6 +40,8 @@ public:
     void printProblem(QWidget* parent) override;
     bool printerInstalled() override;
     std::optional<QString> offerPdfFile(QWidget* parent, const QString& proposed) override;
+    QString saveFileName(QWidget* parent, const QString& title, const QString& filters, const QString& proposed,
+                         QString* selectedFilter) override;
 };
 
 }  // namespace report_ui

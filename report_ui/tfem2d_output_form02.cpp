@@ -2,20 +2,26 @@
 
 #include <QAction>
 #include <QFileInfo>
+#include <QKeySequence>
 #include <QMenu>
+#include <QStyle>
 #include <QToolButton>
 #include <cmath>
 #include <new>
 #include <stdexcept>
 
+#include "common/files.h"
 #include "fees/project.h"
 #include "report/page_frame.h"
+#include "report/export_file_name.h"
+#include "report/output_formats.h"
 #include "report/print_utilities.h"
 #include "report/program_computation_unit.h"
 #include "report/qt/rich_text_view.h"
 #include "report/report.h"
 #include "report/rtf_page_setup.h"
 #include "report_ui/report_window_services.h"
+#include "ui_common/qt_text.h"
 
 namespace report_ui {
 namespace {
@@ -61,7 +67,51 @@ void TFem2DOutputForm02::FormCreate() {
     connect(QRBtn(), &QToolButton::clicked, this, [this] { QRBtnClick(); });
     connect(HandImage(), &ClickablePicture::clicked, this, [this] { QRBtnClick(); });
     connect(UnlockMenu(), &QAction::triggered, this, [this] { QRBtnClick(); });
+
+    m_SaveAsBtn = makeToolButton(Panel2(), "SaveAsBtn", 104, kToolButtonWidth, kToolButtonHeight);
+    m_SaveAsBtn->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    m_SaveAsBtn->setToolTip(QStringLiteral("Αποθήκευση ως: λογιστικό φύλλο των αμοιβών, RTF ή κείμενο"));
+    m_SaveAsBtn->setAccessibleName(m_SaveAsBtn->toolTip());
+    m_SaveAsMenu = new QAction(QStringLiteral("&Αποθήκευση ως…"), this);
+    m_SaveAsMenu->setObjectName(QStringLiteral("SaveAsMenu"));
+    m_SaveAsMenu->setShortcut(QKeySequence::SaveAs);
+    PopupMenu1()->insertAction(CopyMenu(), m_SaveAsMenu);
+    addAction(m_SaveAsMenu);
+    connect(m_SaveAsBtn, &QToolButton::clicked, this, [this] { SaveAsClick(); });
+    connect(m_SaveAsMenu, &QAction::triggered, this, [this] { SaveAsClick(); });
     PnlMsg()->hide();
+}
+
+void TFem2DOutputForm02::SaveAsClick() {
+    if (!m_project) return;
+    const auto text = [](std::string_view utf8) {
+        return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    };
+    const report::OutputFormat& first = report::OutputFormatOf(report::OutputFormatId::Xlsx);
+    QString chosenFilter = text(first.filter);
+    const std::filesystem::path proposed =
+        report::ProposedExportName(ui_common::FilePath(m_ProjectFileName), environment().programFolder, first);
+    const QString name =
+        services().saveFileName(this, QStringLiteral("Αποθήκευση ως"),
+                                QString::fromStdString(report::DialogFilters(report::kOfferedInReportWindow)),
+                                ui_common::PathText(proposed), &chosenFilter);
+    if (name.isEmpty()) return;
+    // The file's suffix chooses the format; without one, the filter chosen.
+    const report::OutputFormat* format =
+        report::FormatOfFileName(ui_common::FilePath(name).string(), report::kOfferedInReportWindow);
+    for (const report::OutputFormat& f : report::OutputFormats())
+        if (!format && (f.places & report::kOfferedInReportWindow) && text(f.filter) == chosenFilter) format = &f;
+    if (!format) format = &first;
+    const std::filesystem::path file = report::WithSuffix(ui_common::FilePath(name), *format);
+
+    report::OutputInput input;
+    input.project = m_project;
+    const report::OutputResult result = report::WriteOutput(*format, input);
+    std::string reason = result.error;
+    if (result.ok() && common::WriteFileAtomically(file, result.bytes, &reason)) return;
+    services().message(this, common::MessageKind::Error,
+                       QStringLiteral("Λάθος, δεν μπορεί να γράψει αρχείο: %1").arg(ui_common::PathText(file)) +
+                           (reason.empty() ? QString() : QStringLiteral("\n") + QString::fromStdString(reason)));
 }
 
 bool TFem2DOutputForm02::fill(const ui_common::ReportRequest& request) {
@@ -87,6 +137,7 @@ bool TFem2DOutputForm02::fill(const ui_common::ReportRequest& request) {
         return false;
     }
     m_ReportLines = &request.project->ReportLines;
+    m_project = request.project;
     m_HeaderTitle = makeHeaderTitle(request.projectTitle);
     if (!render(request)) return false;
     setWindowTitle(makeCaption(request.mainTitle));

@@ -15,6 +15,10 @@ namespace common {
 class MessageSink;
 }
 
+namespace fees {
+class TkvrPROJECT;
+}
+
 namespace report {
 class TPrintUtilities;
 class TProgramComputationUnit;
@@ -57,6 +61,11 @@ public:
     void MakeReport(bool preview);
     // "Τεύχος", QRBtn and HandImage: the page preview.
     void QRBtnClick() { MakeReport(true); }
+    // "Αποθήκευση ως": the report in a format of the report window (a spreadsheet of
+    // the fees first), saved where the user says, the project's name and folder proposed.
+    void SaveAsClick();
+    QToolButton* SaveAsBtn() const { return m_SaveAsBtn; }
+    QAction* SaveAsMenu() const { return m_SaveAsMenu; }
 
 protected:
     void FormCreate() override;
@@ -69,6 +78,9 @@ private:
 
     report::TPrintUtilities* m_PrintUtilities = nullptr;
     QString m_ProjectFileName;
+    const fees::TkvrPROJECT* m_project = nullptr;  // composed by fill; the caller's
+    QToolButton* m_SaveAsBtn = nullptr;
+    QAction* m_SaveAsMenu = nullptr;
     const std::vector<std::string>* m_ReportLines = nullptr;
     QString m_HeaderTitle;
     std::unique_ptr<common::MessageSink> m_composerSink;

@@ -118,6 +118,8 @@ protected:
     virtual std::string wordPageSetUp() const { return {}; }
 
     ReportWindowServices& services() const { return *m_environment.services; }
+    // A button of the bottom tool bar.
+    QToolButton* makeToolButton(QWidget* parent, const char* name, int x, int width, int height);
     // Renders report lines into a box of the window in the printer's font; false,
     // with the reason, when the box cannot show them.
     bool renderInto(report::RichTextView& box, std::span<const std::string> lines, int sizeIndex, int extraIndent,
@@ -126,7 +128,6 @@ protected:
 private:
     // Ctrl and +, - and 0 make the text larger, smaller, and as it came.
     void addZoomKeys();
-    QToolButton* makeToolButton(QWidget* parent, const char* name, int x, int width, int height);
 
     ReportWindowEnvironment m_environment;
     report::RichTextView* m_OutMemo = nullptr;

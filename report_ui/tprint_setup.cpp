@@ -243,6 +243,9 @@ void TPrintSetUp::BuildExportTab() {
     m_CheckBoxPDF = MakeCheck(m_pdfPanel, QStringLiteral("CheckBoxPDF"));
     m_LbPDF04 = new CheckLabel(QString(), m_CheckBoxPDF, m_pdfPanel);
     m_LbPDF04->setObjectName(QStringLiteral("LbPDF04"));
+    m_CheckBoxPDFA = MakeCheck(m_pdfPanel, QStringLiteral("CheckBoxPDFA"));
+    m_LbPDFA = new CheckLabel(QString(), m_CheckBoxPDFA, m_pdfPanel);
+    m_LbPDFA->setObjectName(QStringLiteral("LbPDFA"));
     m_CheckBoxRTF = MakeCheck(m_rtfPanel, QStringLiteral("CheckBoxRTF"));
     m_LbRTF04 = new CheckLabel(QString(), m_CheckBoxRTF, m_rtfPanel);
     m_LbRTF04->setObjectName(QStringLiteral("LbRTF04"));
@@ -355,6 +358,8 @@ void TPrintSetUp::FormCreate() {
     m_LbPDF04->setText(QStringLiteral("Ενεργοποίησε Acrobat μετά δημιουργία αρχείου"));
     m_LbRTF04->setText(QStringLiteral("Ενεργοποίησε Word μετά δημιουργία αρχείου"));
     NameAfter(m_CheckBoxPDF, m_LbPDF04->text());
+    m_LbPDFA->setText(QStringLiteral("PDF/A-1b για αρχειοθέτηση"));
+    NameAfter(m_CheckBoxPDFA, m_LbPDFA->text());
     NameAfter(m_CheckBoxRTF, m_LbRTF04->text());
     m_RDrtf->setTitle(QStringLiteral("Εξαγωγή κειμένου"));
     m_RDrtf->setItemTexts({QStringLiteral("Σε ενότητες"), QStringLiteral("Εύκολα για επεξεργασία")});
@@ -443,14 +448,17 @@ void TPrintSetUp::layoutPanels() {
 
     // The export tab.
     const int w = m_PageControl1->width() - 28;
-    m_pdfPanel->setGeometry(10, 8, w, 190);
+    m_pdfPanel->setGeometry(10, 8, w, 208);
     m_LbPDF01->setGeometry(8, 6, w - 16, 20);
     m_RdPDF01->setGeometry(8, 30, w - 16, 50);
     m_RdPDF02->setGeometry(8, 90, w - 16, 50);
     m_CheckBoxPDF->setGeometry(8, 156, 18, 18);
     m_LbPDF04->adjustSize();
     ui_common::RowOfCheckBoxes({m_CheckBoxPDF, m_LbPDF04});
-    m_rtfPanel->setGeometry(10, 206, w, 120);
+    m_CheckBoxPDFA->setGeometry(8, 180, 18, 18);
+    m_LbPDFA->adjustSize();
+    ui_common::RowOfCheckBoxes({m_CheckBoxPDFA, m_LbPDFA});
+    m_rtfPanel->setGeometry(10, 224, w, 120);
     m_LbRTF->setGeometry(8, 6, w - 16, 20);
     m_CheckBoxRTF->setGeometry(8, 34, 18, 18);
     m_LbRTF04->adjustSize();
@@ -551,6 +559,7 @@ void TPrintSetUp::SetupToControls() {
     m_RdPDF02->setItemIndex(exportTab.fontItem);
     SetViewerBoxes(exportTab.openViewer);
     m_RDrtf->setItemIndex(exportTab.textItem);
+    m_CheckBoxPDFA->setChecked(exportTab.archivalPdf);
 }
 
 void TPrintSetUp::ControlsToSetup() {
@@ -576,8 +585,8 @@ void TPrintSetUp::ControlsToSetup() {
 
     r.Duplex = report::DuplexFromControls({m_CheckBoxDoublex->isChecked(), m_printDoublexSpin->value()});
 
-    r.RepInt2 = report::ExportWordFromTab(
-        {m_RdPDF01->itemIndex(), m_RdPDF02->itemIndex(), m_CheckBoxPDF->isChecked(), m_RDrtf->itemIndex()});
+    r.RepInt2 = report::ExportWordFromTab({m_RdPDF01->itemIndex(), m_RdPDF02->itemIndex(), m_CheckBoxPDF->isChecked(),
+                                           m_RDrtf->itemIndex(), m_CheckBoxPDFA->isChecked()});
 }
 
 int TPrintSetUp::PrintableWidthMM() const {

@@ -95,6 +95,7 @@ public:
     RadioGroup* RdPDF02() const { return m_RdPDF02; }
     RadioGroup* RDrtf() const { return m_RDrtf; }
     QCheckBox* CheckBoxPDF() const { return m_CheckBoxPDF; }
+    QCheckBox* CheckBoxPDFA() const { return m_CheckBoxPDFA; }
     QCheckBox* CheckBoxRTF() const { return m_CheckBoxRTF; }
     QPushButton* ResetBtn() const { return m_ResetBtn; }
 
@@ -167,8 +168,10 @@ private:
     RadioGroup* m_RdPDF02 = nullptr;
     RadioGroup* m_RDrtf = nullptr;
     QCheckBox* m_CheckBoxPDF = nullptr;
+    QCheckBox* m_CheckBoxPDFA = nullptr;  // PDF/A for archiving
     QCheckBox* m_CheckBoxRTF = nullptr;
     QLabel* m_LbPDF04 = nullptr;
+    QLabel* m_LbPDFA = nullptr;
     QLabel* m_LbRTF04 = nullptr;
 
     QPushButton* m_ResetBtn = nullptr;

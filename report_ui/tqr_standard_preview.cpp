@@ -18,7 +18,6 @@
 #include <QStatusBar>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
-#include <QTemporaryFile>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -27,6 +26,7 @@
 #include <system_error>
 
 #include "common/files.h"
+#include "report/export_file_name.h"
 #include "report/page_range.h"
 #include "report/page_rtf.h"
 #include "report/qrp_file.h"
@@ -61,12 +61,6 @@ report::PrintDateTime Now() {
     const QDateTime now = QDateTime::currentDateTime();
     return {now.date().year(), now.date().month(),  now.date().day(),
             now.time().hour(), now.time().minute(), now.time().second()};
-}
-
-// Files can be made in the folder (the permission bits do not tell for every user).
-bool CanCreateFilesIn(const std::filesystem::path& folder) {
-    QTemporaryFile probe(ui_common::PathText(folder / "korvane-probe-XXXXXX"));
-    return probe.open();
 }
 
 // A row of the search hits wraps at the list's width and is as high as its lines
@@ -498,57 +492,68 @@ bool TQRStandardPreview::withProgress(const QString& text, const std::function<b
     return done && !cancelled;
 }
 
-std::filesystem::path TQRStandardPreview::nextTemporaryFile(report::ExportKind kind) {
-    if (!m_lastTemporaryFile.empty()) {
-        std::error_code ignored;
-        std::filesystem::remove(m_lastTemporaryFile, ignored);
-    }
-    const std::filesystem::path folder =
-        report::ExportFolder(m_options.programFolder, m_services.temporaryFolder(), CanCreateFilesIn);
+std::filesystem::path TQRStandardPreview::nextTemporaryFile(const report::OutputFormat& format) {
     const int random = static_cast<int>(QRandomGenerator::global()->bounded(100));
-    m_lastTemporaryFile = report::TemporaryExportName(folder, Now(), random, kind, [](const std::filesystem::path& p) {
-        std::error_code ec;
-        return std::filesystem::exists(p, ec) || ec;
-    });
+    m_lastTemporaryFile = report::TemporaryExportName(m_services.temporaryFolder(), Now(), random, format,
+                                                      [](const std::filesystem::path& p) {
+                                                          std::error_code ec;
+                                                          return std::filesystem::exists(p, ec) || ec;
+                                                      });
     return m_lastTemporaryFile;
 }
 
-bool TQRStandardPreview::writePages(const std::filesystem::path& file, report::ExportKind kind, int rtfLayout,
-                                    const std::vector<int>& numbers, const QString& waitText) {
-    std::string error;
+std::optional<std::string> TQRStandardPreview::renderPages(const report::OutputFormat& format,
+                                                           report::PageRtfLayout layout,
+                                                           const std::vector<int>& numbers) {
+    report::QtOutputDevices devices;
+    report::OutputInput input;
+    input.pages = m_pages;
+    input.pageNumbers = numbers;
+    input.options.rtfLayout = layout;
+    input.devices = &devices;
+    report::OutputResult result;
     bool cancelled = false;
-    const bool written = withProgress(
-        waitText,
+    withProgress(
+        QStringLiteral("Εξαγωγή τεύχους: %1").arg(QString::fromUtf8(format.label.data(), format.label.size())),
         [&](const report::PageProgress& progress) {
-            if (kind == report::ExportKind::Pdf) {
-                report::PdfDocumentInfo info;  // creator, author, subject and keywords of the exports
-                return report::WritePdfFile(*m_pages, numbers, info, file, error, progress);
-            }
-            report::PageRtfOptions options;
-            options.layout = rtfLayout == 1 ? report::PageRtfLayout::Edit : report::PageRtfLayout::Blocks;
-            options.pictures = report::PictureJpeg;
-            options.progress = progress;
-            const std::optional<std::string> document = report::PageRtf(*m_pages, numbers, options);
-            if (!document) return false;
-            std::string reason;
-            if (common::WriteFileAtomically(file, *document, &reason)) return true;
-            error = "Λάθος, δεν μπορεί να γράψει αρχείο: " + file.string() + (reason.empty() ? "" : "\n" + reason);
-            return false;
+            input.progress = progress;
+            result = report::WriteOutput(format, input);
+            return result.ok();
         },
         cancelled);
-    if (!written && !cancelled && !error.empty()) showError(QString::fromStdString(error));
-    return written;
+    if (cancelled || result.cancelled) return std::nullopt;
+    if (!result.error.empty()) {
+        showError(QString::fromStdString(result.error));
+        return std::nullopt;
+    }
+    return std::move(result.bytes);
 }
 
-void TQRStandardPreview::exportPages(report::ExportKind kind) {
-    const std::filesystem::path file = nextTemporaryFile(kind);
-    const bool pdf = kind == report::ExportKind::Pdf;
+bool TQRStandardPreview::writeFile(const std::filesystem::path& file, const std::string& bytes) {
+    std::string reason;
+    if (common::WriteFileAtomically(file, bytes, &reason)) return true;
+    showError(QStringLiteral("Λάθος, δεν μπορεί να γράψει αρχείο: %1").arg(ui_common::PathText(file)) +
+              (reason.empty() ? QString() : QStringLiteral("\n") + QString::fromStdString(reason)));
+    return false;
+}
+
+bool TQRStandardPreview::saveExport(const report::OutputFormat& format, const std::string& bytes,
+                                    const QString& title) {
+    const std::filesystem::path proposed =
+        report::ProposedExportName(m_options.documentFile, m_options.programFolder, format);
+    const QString name = m_services.saveFileName(
+        this, title, QString::fromUtf8(format.filter.data(), format.filter.size()), ui_common::PathText(proposed));
+    if (name.isEmpty()) return false;
+    return writeFile(report::WithSuffix(ui_common::FilePath(name), format), bytes);
+}
+
+void TQRStandardPreview::exportPages(const report::OutputFormat& format) {
     std::vector<int> numbers = AllPages(pageCount());
     int layout = 0;
-    if (pageCount() > 1) {
-        const QPoint place = dialogPlace(pdf ? "PDFBtn" : "WordBtn");
-        ui_common::FormPtr<TRepAskPages> dialog = ui_common::TSaveIniForm::CreateAt<TRepAskPages>(
-            this, place.x(), place.y(), pdf ? report::PageChoiceKind::Pdf : report::PageChoiceKind::Word);
+    if (pageCount() > 1 && format.pageChoice) {
+        const QPoint place = dialogPlace(*format.pageChoice == report::PageChoiceKind::Word ? "WordBtn" : "PDFBtn");
+        ui_common::FormPtr<TRepAskPages> dialog =
+            ui_common::TSaveIniForm::CreateAt<TRepAskPages>(this, place.x(), place.y(), *format.pageChoice);
         dialog->fill(m_exportPagesChosen, m_exportLayout, m_resolution, QString(), 1, pageCount());
         if (m_services.runDialog(*dialog) != QDialog::Accepted) return;
         layout = dialog->layoutIndex();
@@ -562,22 +567,29 @@ void TQRStandardPreview::exportPages(report::ExportKind kind) {
             }
         }
     }
-    const QString wait = pdf ? QStringLiteral("Εξαγωγή τεύχους σε PDF") : QStringLiteral("Εξαγωγή τεύχους σε RTF");
-    if (!writePages(file, kind, layout, numbers, wait)) return;
-    if (!m_services.openDocument(QUrl::fromLocalFile(ui_common::PathText(file)))) {
-        m_services.message(this, common::MessageKind::Warning,
-                           QStringLiteral("Το τεύχος γράφτηκε στο αρχείο %1,\nαλλά δεν βρέθηκε πρόγραμμα για να το "
-                                          "ανοίξει. Ανοίξτε το από τον φάκελό του.")
-                               .arg(ui_common::PathText(file)));
-    }
+    const std::optional<std::string> bytes =
+        renderPages(format, layout == 1 ? report::PageRtfLayout::Edit : report::PageRtfLayout::Blocks, numbers);
+    if (!bytes) return;
+    // A copy for the desktop's application, removed when the program closes. The user
+    // is never told of it, so no file the user knows of is ever removed.
+    const std::filesystem::path copy = nextTemporaryFile(format);
+    std::string ignored;
+    if (common::WriteFileAtomically(copy, *bytes, &ignored) &&
+        m_services.openDocument(QUrl::fromLocalFile(ui_common::PathText(copy))))
+        return;
+    std::error_code ec;
+    std::filesystem::remove(copy, ec);
+    m_lastTemporaryFile.clear();
+    saveExport(format, *bytes, QStringLiteral("Δεν βρέθηκε πρόγραμμα για να ανοίξει το τεύχος: αποθήκευση σε αρχείο"));
 }
 
 void TQRStandardPreview::PDFBtnClick() {
-    exportPages(report::ExportKind::Pdf);
+    exportPages(
+        report::OutputFormatOf(m_options.archivalPdf ? report::OutputFormatId::PdfA : report::OutputFormatId::Pdf));
 }
 
 void TQRStandardPreview::WordBtnClick() {
-    exportPages(report::ExportKind::Rtf);
+    exportPages(report::OutputFormatOf(report::OutputFormatId::PageRtf));
 }
 
 bool TQRStandardPreview::printPages(const std::vector<int>& numbers) {
@@ -638,21 +650,28 @@ void TQRStandardPreview::PrintSetupClick() {
 }
 
 void TQRStandardPreview::SaveClick() {
-    const QString name = m_services.saveFileName(this, QStringLiteral("Αποθήκευση τεύχους σε αρχείο"),
-                                                 QStringLiteral("QRP (*.QRP);;PDF (*.pdf);;RTF (*.rtf)"));
+    const QString qrp = QStringLiteral("QRP (*.QRP)");
+    const std::string formats = report::DialogFilters(report::kOfferedInPreview);
+    QString chosenFilter;
+    const QString name =
+        m_services.saveFileName(this, QStringLiteral("Αποθήκευση τεύχους σε αρχείο"),
+                                qrp + QStringLiteral(";;") + QString::fromStdString(formats), QString(), &chosenFilter);
     if (name.isEmpty()) return;
-    const QString suffix = QFileInfo(name).suffix().toLower();
-    if (suffix == u"pdf") {
-        writePages(ui_common::FilePath(name), report::ExportKind::Pdf, 0, AllPages(pageCount()),
-                   QStringLiteral("Εξαγωγή τεύχους σε PDF"));
+    // The file's suffix chooses the format; of two that share it (PDF and PDF/A), the filter chosen.
+    const std::string fileName = ui_common::FilePath(name).string();
+    const report::OutputFormat* format = report::FormatOfFileName(fileName, report::kOfferedInPreview);
+    for (const report::OutputFormat& f : report::OutputFormats()) {
+        if (format && (f.places & report::kOfferedInPreview) && f.suffix == format->suffix &&
+            chosenFilter == QString::fromUtf8(f.filter.data(), static_cast<qsizetype>(f.filter.size())))
+            format = &f;
+    }
+    if (format) {
+        const std::optional<std::string> bytes =
+            renderPages(*format, report::PageRtfLayout::Blocks, AllPages(pageCount()));
+        if (bytes) writeFile(ui_common::FilePath(name), *bytes);
         return;
     }
-    if (suffix == u"rtf") {
-        writePages(ui_common::FilePath(name), report::ExportKind::Rtf, 0, AllPages(pageCount()),
-                   QStringLiteral("Εξαγωγή τεύχους σε RTF"));
-        return;
-    }
-    const QString file = suffix.isEmpty() ? name + QStringLiteral(".QRP") : name;
+    const QString file = QFileInfo(name).suffix().isEmpty() ? name + QStringLiteral(".QRP") : name;
     report::SavedReport saved;
     saved.pages = *m_pages;
     saved.title = m_options.entryName.toStdString();

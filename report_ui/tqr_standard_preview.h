@@ -12,9 +12,11 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
-#include "report/export_file_name.h"
+#include "report/output_formats.h"
 #include "report/page.h"
 #include "report/page_progress.h"
 #include "report_ui/page_search.h"
@@ -49,9 +51,12 @@ struct PreviewOptions {
     // Two-sided printing of the report settings (report::PrintRequest).
     bool duplex = false;
     int extendedDuplex = 0;
-    // Where temporary export files go; where files cannot be made there, the user's
-    // temporary folder.
+    // The project file the report is of: an export no application opens is offered
+    // for saving beside it, under its name. Empty: a project never saved, whose
+    // exports are offered in the program's folder.
+    std::filesystem::path documentFile;
     std::filesystem::path programFolder;
+    bool archivalPdf = false;  // the PDF export writes PDF/A (the report setup's export option)
 };
 
 class TQRStandardPreview : public QDialog {
@@ -66,7 +71,8 @@ public:
     int pageCount() const;
     int currentPage() const;  // 0-based
     int reportResolution() const { return m_resolution; }
-    // The last temporary export file of this window; empty when none.
+    // The last copy this window made to open in another application; empty when none.
+    // The copies stay until the program closes: an application may still be reading them.
     const std::filesystem::path& lastTemporaryFile() const { return m_lastTemporaryFile; }
 
     // Tool bar commands.
@@ -125,12 +131,18 @@ private:
     // The page-choice dialog placed under the tool bar at the button that asked for it.
     QPoint dialogPlace(const char* buttonName) const;
 
-    void exportPages(report::ExportKind kind);
-    std::filesystem::path nextTemporaryFile(report::ExportKind kind);
-    // Writes the pages into a file: PDF, or RTF in a layout. False with the reason
-    // shown (nothing when the user stopped it).
-    bool writePages(const std::filesystem::path& file, report::ExportKind kind, int rtfLayout,
-                    const std::vector<int>& numbers, const QString& waitText);
+    // The export commands: the page choice, then the pages opened in the desktop's
+    // application for the format; when there is none, the user is asked where to save them.
+    void exportPages(const report::OutputFormat& format);
+    std::filesystem::path nextTemporaryFile(const report::OutputFormat& format);
+    // The chosen pages in a format (RTF in a layout); none, with the reason shown
+    // (nothing when the user stopped it), when they cannot be made.
+    std::optional<std::string> renderPages(const report::OutputFormat& format, report::PageRtfLayout layout,
+                                           const std::vector<int>& numbers);
+    // Asks where to save an export (the project's name and folder proposed) and
+    // writes it there; false when the user cancels or it cannot be written (said).
+    bool saveExport(const report::OutputFormat& format, const std::string& bytes, const QString& title);
+    bool writeFile(const std::filesystem::path& file, const std::string& bytes);
     bool printPages(const std::vector<int>& numbers);
     // Where no printer is installed, a print command offers a PDF file and writes
     // every page into it: true then (printed or declined), false with a printer.

@@ -6,6 +6,7 @@ packages=(
   build-essential cmake ninja-build pkg-config clang-format
   qt6-base-dev qt6-base-dev-tools qt6-l10n-tools libqt6printsupport6 libgl-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
+  libxlsxwriter-dev
   fonts-liberation fonts-dejavu-core
   poppler-utils xvfb xauth
   desktop-file-utils appstream shared-mime-info

@@ -1,8 +1,6 @@
 #include "cli/qt/qt_page_backend.h"
 
-#include <QDate>
 #include <QGuiApplication>
-#include <QTime>
 #include <cstdio>
 
 #include "report/qt/page_image.h"
@@ -49,18 +47,11 @@ report::PaperSize QtPageBackend::defaultPaper() {
 }
 
 bool QtPageBackend::pdf(const report::PageSet& pages, const std::vector<int>& numbers,
-                        const report::PrintDateTime& created, std::string& pdf, std::string& error) {
+                        const report::PdfRequest& request, const report::PageProgress& progress, std::string& bytes,
+                        std::string& error) {
     EnsureGuiApplication();
-    report::PdfDocumentInfo info;
-    info.created =
-        QDateTime(QDate(created.year, created.month, created.day), QTime(created.hour, created.minute, created.second));
-    QByteArray bytes;
-    if (!report::RenderPdf(pages, numbers, info, bytes)) {
-        error = "Το τεύχος δεν έχει σελίδες για PDF.";
-        return false;
-    }
-    pdf.assign(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-    return true;
+    if (!m_devices) m_devices = std::make_unique<report::QtOutputDevices>();
+    return m_devices->pdf(pages, numbers, request, progress, bytes, error);
 }
 
 std::optional<report::RtfPicture> QtPageBackend::picture(const report::PageSet& pages, const report::PageItem& item) {

@@ -7,8 +7,9 @@
 #include "cli/page_backend.h"
 
 namespace report {
+class QtOutputDevices;
 class QtTextMeasure;
-}
+}  // namespace report
 
 namespace cli {
 
@@ -19,12 +20,13 @@ public:
 
     report::TextMeasure& measure() override;
     report::PaperSize defaultPaper() override;
-    bool pdf(const report::PageSet& pages, const std::vector<int>& numbers, const report::PrintDateTime& created,
-             std::string& pdf, std::string& error) override;
+    bool pdf(const report::PageSet& pages, const std::vector<int>& numbers, const report::PdfRequest& request,
+             const report::PageProgress& progress, std::string& bytes, std::string& error) override;
     std::optional<report::RtfPicture> picture(const report::PageSet& pages, const report::PageItem& item) override;
 
 private:
     std::unique_ptr<report::QtTextMeasure> m_measure;
+    std::unique_ptr<report::QtOutputDevices> m_devices;
 };
 
 // Starts a QGuiApplication when the process has none yet.

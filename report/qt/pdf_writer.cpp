@@ -6,6 +6,7 @@
 
 #include "common/files.h"
 #include "fees/tables.h"
+#include "report/qt/page_image.h"
 #include "report/qt/page_painter.h"
 
 namespace report {
@@ -36,6 +37,10 @@ QByteArray PdfDate(const QDateTime& at) {
 // the document information go into a new information dictionary, appended as an
 // incremental update that leaves everything the writer wrote in place. A document
 // whose trailer cannot be read keeps the writer's own dictionary (and the metadata).
+QString ProducerText() {
+    return QStringLiteral("KORVANE (Qt %1)").arg(QString::fromLatin1(qVersion()));
+}
+
 void AppendDocumentInfo(QByteArray& pdf, const PdfDocumentInfo& info, const QDateTime& created) {
     const qsizetype trailerAt = pdf.lastIndexOf("trailer");
     const qsizetype startXrefAt = pdf.lastIndexOf("startxref");
@@ -56,14 +61,20 @@ void AppendDocumentInfo(QByteArray& pdf, const PdfDocumentInfo& info, const QDat
     pdf += "/Subject " + PdfText(info.subject) + "\n";
     pdf += "/Keywords " + PdfText(info.keywords) + "\n";
     pdf += "/Creator " + PdfText(info.creator) + "\n";
-    pdf += "/Producer " + PdfText(QStringLiteral("KORVANE (Qt %1)").arg(QString::fromLatin1(qVersion()))) + "\n";
+    pdf += "/Producer " + PdfText(ProducerText()) + "\n";
     pdf += "/CreationDate " + PdfDate(created) + "\n";
     pdf += ">>\nendobj\n";
     const qsizetype xrefAt = pdf.size();
     pdf += "xref\n" + QByteArray::number(object) + " 1\n";
     pdf += QByteArray::number(objectAt).rightJustified(10, '0') + " 00000 n \n";
     pdf += "trailer\n<<\n/Size " + QByteArray::number(object + 1) + "\n/Root " + root.captured(1).toLatin1() +
-           "\n/Info " + QByteArray::number(object) + " 0 R\n/Prev " + previous.captured(1).toLatin1() + "\n>>\n";
+           "\n/Info " + QByteArray::number(object) + " 0 R\n/Prev " + previous.captured(1).toLatin1() + "\n";
+    // An archive's file carries the document's identifier in every trailer.
+    if (info.archival) {
+        const auto id = QRegularExpression(QStringLiteral("/ID\\s*(\\[[^\\]]*\\])")).match(trailer);
+        if (id.hasMatch()) pdf += "/ID " + id.captured(1).toLatin1() + "\n";
+    }
+    pdf += ">>\n";
     pdf += "startxref\n" + QByteArray::number(xrefAt) + "\n%%EOF\n";
 }
 
@@ -88,6 +99,13 @@ QByteArray PdfXmpMetadata(const PdfDocumentInfo& info, const QDateTime& created)
     xmp += QStringLiteral("   <pdf:Keywords>%1</pdf:Keywords>\n").arg(XmlEscaped(info.keywords));
     xmp += QStringLiteral("   <xmp:CreatorTool>%1</xmp:CreatorTool>\n").arg(XmlEscaped(info.creator));
     xmp += QStringLiteral("   <xmp:CreateDate>%1</xmp:CreateDate>\n").arg(date);
+    if (info.archival) {
+        // The producer of the information dictionary, and what the file claims to be.
+        xmp += QStringLiteral("   <pdf:Producer>%1</pdf:Producer>\n").arg(XmlEscaped(ProducerText()));
+        xmp += QStringLiteral("  </rdf:Description>\n");
+        xmp += QStringLiteral("  <rdf:Description rdf:about=\"\" xmlns:pdfaid=\"http://www.aiim.org/pdfa/ns/id/\">\n");
+        xmp += QStringLiteral("   <pdfaid:part>1</pdfaid:part>\n   <pdfaid:conformance>B</pdfaid:conformance>\n");
+    }
     xmp += QStringLiteral("  </rdf:Description>\n </rdf:RDF>\n</x:xmpmeta>\n<?xpacket end=\"w\"?>");
     return xmp.toUtf8();
 }
@@ -104,6 +122,7 @@ bool RenderPdf(const PageSet& pages, const std::vector<int>& pageNumbers, const 
     {
         QPdfWriter writer(&buffer);
         writer.setResolution(kPdfResolution);
+        if (info.archival) writer.setPdfVersion(QPagedPaintDevice::PdfVersion_A1b);
         writer.setCreator(info.creator);
         writer.setTitle(info.title);
         writer.setDocumentXmpMetadata(PdfXmpMetadata(info, created));
@@ -133,6 +152,32 @@ bool WritePdfFile(const PageSet& pages, const std::vector<int>& pageNumbers, con
         return false;
     }
     return true;
+}
+
+bool QtOutputDevices::pdf(const PageSet& pages, const std::vector<int>& numbers, const PdfRequest& request,
+                          const PageProgress& progress, std::string& bytes, std::string& error) {
+    PdfDocumentInfo info;
+    info.archival = request.archival;
+    if (request.created) {
+        const PrintDateTime& at = *request.created;
+        info.created = QDateTime(QDate(at.year, at.month, at.day), QTime(at.hour, at.minute, at.second));
+    }
+    bool stopped = false;
+    const PageProgress watch = [&](int done, int total) {
+        stopped = progress && !progress(done, total);
+        return !stopped;
+    };
+    QByteArray pdf;
+    if (!RenderPdf(pages, numbers, info, pdf, watch)) {
+        error = stopped ? std::string() : std::string("Το τεύχος δεν έχει σελίδες για PDF.");
+        return false;
+    }
+    bytes.assign(pdf.constData(), static_cast<std::size_t>(pdf.size()));
+    return true;
+}
+
+std::optional<RtfPicture> QtOutputDevices::picture(const PageSet& pages, const PageItem& item) {
+    return PictureJpeg(pages, item);
 }
 
 }  // namespace report

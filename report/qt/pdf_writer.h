@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "report/output_formats.h"
 #include "report/page.h"
 #include "report/page_progress.h"
 
@@ -20,6 +21,9 @@ struct PdfDocumentInfo {
     QString title;
     QString keywords = QStringLiteral("KORVANE");
     QDateTime created;  // invalid: now
+    // PDF/A-1b, for archiving: an sRGB output intent, the PDF/A identification and the
+    // producer in the XMP metadata, the document's identifier kept in every trailer.
+    bool archival = false;
 };
 
 // The PDF of the chosen pages (1-based numbers; empty: all). False when the pages
@@ -34,5 +38,13 @@ bool WritePdfFile(const PageSet& pages, const std::vector<int>& pageNumbers, con
 
 // The XMP packet with the document information, for the PDF's metadata stream.
 QByteArray PdfXmpMetadata(const PdfDocumentInfo& info, const QDateTime& created);
+
+// The report's PDF and picture images drawn with Qt, for the output formats.
+class QtOutputDevices : public OutputDevices {
+public:
+    bool pdf(const PageSet& pages, const std::vector<int>& numbers, const PdfRequest& request,
+             const PageProgress& progress, std::string& bytes, std::string& error) override;
+    std::optional<RtfPicture> picture(const PageSet& pages, const PageItem& item) override;
+};
 
 }  // namespace report

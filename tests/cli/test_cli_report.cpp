@@ -300,19 +300,20 @@ TEST_F(ReportCommand, PageFormatArgumentsRefused) {
         int code;
         const char* says;
     };
-    for (const Case& c : {Case{{"report", file, "--format", "pdf"}, 2, "δώστε -o"},
-                          {{"report", file, "--format", "text", "--pages", "1"}, 2, "μόνο για --format pdf, pages"},
-                          {{"report", file, "--date", "2026-01-01 10:00"}, 2, "μόνο για --format pdf, pages"},
-                          {{"report", file, "--format", "pages", "--date", "2026-02-30 10:00"}, 2, "--date"},
-                          {{"report", file, "--format", "pages", "--date", "13/12/2026"}, 2, "ΕΕΕΕ-ΜΜ-ΗΗ"},
-                          {{"report", file, "--format", "pages", "--pages"}, 2, "λείπουν οι σελίδες"},
-                          {{"report", file, "--format", "postscript"}, 2, "pdf, pages ή page-rtf"},
-                          {{"report", file, "--format", "pdf", "--rtf-layout", "edit", "-o", pdf}, 2, "μόνο για"},
-                          {{"report", file, "--format", "page-rtf", "--rtf-layout", "word"}, 2, "blocks ή edit"},
-                          {{"report", file, "--format", "page-rtf", "--rtf-layout"}, 2, "λείπει η διάταξη"},
-                          // A tool built without fonts cannot lay pages out.
-                          {{"report", file, "--format", "pdf", "-o", pdf}, 1, "γραμματοσειρές"},
-                          {{"report", file, "--format", "page-rtf", "-o", pdf}, 1, "γραμματοσειρές"}}) {
+    for (const Case& c :
+         {Case{{"report", file, "--format", "pdf"}, 2, "δώστε -o"},
+          {{"report", file, "--format", "text", "--pages", "1"}, 2, "μόνο για --format pdf, pdfa, pages ή page-rtf"},
+          {{"report", file, "--date", "2026-01-01 10:00"}, 2, "μόνο για --format pdf, pdfa, pages"},
+          {{"report", file, "--format", "pages", "--date", "2026-02-30 10:00"}, 2, "--date"},
+          {{"report", file, "--format", "pages", "--date", "13/12/2026"}, 2, "ΕΕΕΕ-ΜΜ-ΗΗ"},
+          {{"report", file, "--format", "pages", "--pages"}, 2, "λείπει η τιμή μετά το --pages"},
+          {{"report", file, "--format", "postscript"}, 2, "pages, page-rtf ή xlsx"},
+          {{"report", file, "--format", "pdf", "--rtf-layout", "edit", "-o", pdf}, 2, "μόνο για"},
+          {{"report", file, "--format", "page-rtf", "--rtf-layout", "word"}, 2, "blocks ή edit"},
+          {{"report", file, "--format", "page-rtf", "--rtf-layout"}, 2, "λείπει η τιμή μετά το --rtf-layout"},
+          // A tool built without fonts cannot lay pages out.
+          {{"report", file, "--format", "pdf", "-o", pdf}, 1, "γραμματοσειρές"},
+          {{"report", file, "--format", "page-rtf", "-o", pdf}, 1, "γραμματοσειρές"}}) {
         SCOPED_TRACE(c.args.back());
         const Result r = Run(c.args);
         EXPECT_EQ(r.code, c.code);
@@ -320,4 +321,63 @@ TEST_F(ReportCommand, PageFormatArgumentsRefused) {
         EXPECT_TRUE(r.out.empty());
         EXPECT_FALSE(std::filesystem::exists(pdf));
     }
+}
+
+// Hostile and careless arguments: every fault of the arguments themselves exits 2
+// with the command's usage, before anything is read or written; an option that may
+// be given once is refused when repeated, never silently taken twice.
+TEST_F(ReportCommand, HostileArgumentsExitTwo) {
+    const std::string file = HouseFile("house.OIKKvrData");
+    const std::string a = (folder / "a.out").string();
+    const std::string b = (folder / "b.out").string();
+    const std::string json = (folder / "p.json").string();
+    TempFolder::Write(folder / "p.json", R"({"buildings": [{"uses": [{"use": 0, "area": 100.0}]}]})");
+    struct Case {
+        std::vector<std::string> args;
+        const char* says;
+    };
+    const Case cases[] = {
+        {{"report", file, "-o", a, "-o", b}, "μία μόνο φορά"},
+        {{"report", file, "-o", a, "--output=" + b}, "μία μόνο φορά"},
+        {{"report", file, "--format", "text", "--format=json"}, "το --format δίνεται μία μόνο φορά"},
+        {{"report", file, "--euro", "1", "--euro", "1"}, "--euro"},
+        {{"report", file, "--format", "pages", "--pages", "1", "--pages", "2"}, "--pages"},
+        {{"--data-dir", folder.path().string(), "report", file}, "το --data-dir δίνεται μία μόνο φορά"},
+        {{"new", "--from", json, "-o", a, "--output", b}, "μία μόνο φορά"},
+        {{"new", "--from", json, "--from", json, "-o", a}, "--from"},
+        // Malformed page ranges are bad arguments, whatever the report turns out to be.
+        {{"report", file, "--format", "pages", "--pages", ""}, "κενή τιμή για το --pages"},
+        {{"report", file, "--format", "pages", "--pages=", "-o", a}, "κενή τιμή"},
+        {{"report", file, "--format", "pages", "--pages", "1,,3"}, "Λάθος περιοχή σελίδων"},
+        {{"report", file, "--format", "pdf", "-o", a, "--pages", "3-1"}, "Λάθος περιοχή σελίδων"},
+        {{"report", file, "--format", "page-rtf", "--pages", "x"}, "Λάθος περιοχή σελίδων"},
+        {{"report", file, "--format="}, "κενή τιμή για το --format"},
+        {{"report", file, "--rtf-layout=edit"}, "μόνο για --format page-rtf"},
+        {{"report", file, "--format", "xlsx"}, "δώστε -o ΑΡΧΕΙΟ.xlsx"},
+        {{"report", file, "--format", "pdfa"}, "δώστε -o ΑΡΧΕΙΟ.pdf"},
+        {{"report", file, "--help=yes"}, "άγνωστο όρισμα"},
+        {{"dump", file, "--format", "json"}, "άγνωστο όρισμα"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.args));
+        const Result r = Run(c.args);
+        EXPECT_EQ(r.code, 2) << r.err;
+        EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("Χρήση: korvane-report"), std::string::npos) << r.err;
+        EXPECT_TRUE(r.out.empty());
+        EXPECT_FALSE(std::filesystem::exists(a));
+        EXPECT_FALSE(std::filesystem::exists(b));
+    }
+}
+
+// The spreadsheet goes to a file only, as a zip archive (.xlsx).
+TEST_F(ReportCommand, SpreadsheetOfTheFees) {
+    const std::string file = HouseFile("house.OIKKvrData");
+    const std::string xlsx = (folder / "fees.xlsx").string();
+    const Result r = Run({"report", file, "--format", "xlsx", "-o", xlsx});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_TRUE(r.out.empty());
+    const std::string bytes = TempFolder::Read(xlsx);
+    ASSERT_GT(bytes.size(), 4u);
+    EXPECT_EQ(bytes.substr(0, 4), std::string("PK\x03\x04", 4));
 }

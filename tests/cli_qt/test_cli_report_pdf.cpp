@@ -14,6 +14,7 @@
 #include "bench/largest_project.h"
 #include "cli/qt/qt_page_backend.h"
 #include "common/cp1253.h"
+#include "common/files.h"
 #include "common/ini_store.h"
 #include "common/json.h"
 #include "common/message_sink.h"
@@ -191,14 +192,71 @@ TEST_F(ReportPdf, PageRangeChoosesThePages) {
         EXPECT_NE(Output("pdfinfo '" + pdf + "'")->find("Pages:           2\n"), std::string::npos);
     }
 
-    for (const std::string& range : {std::string("0"), std::to_string(count + 1), std::string("1-x")}) {
-        SCOPED_TRACE(range);
+    // A page this report does not have is bad input (1), shown as typed; a text that is
+    // no page range is a bad argument (2), refused before anything is laid out.
+    struct Case {
+        std::string range;
+        int code;
+        std::string says;
+    };
+    for (const Case& c :
+         {Case{"0", 1, "Η σελίδα 0 δεν υπάρχει"},
+          Case{std::to_string(count + 1), 1, "Η σελίδα " + std::to_string(count + 1) + " δεν υπάρχει"},
+          Case{"99999999999", 1, "Η σελίδα 99999999999 δεν υπάρχει"}, Case{"1-x", 2, "Λάθος περιοχή"}}) {
+        SCOPED_TRACE(c.range);
         std::filesystem::remove(pdf);
-        const clitest::Result r = Run({"report", project, "--format", "pdf", "-o", pdf, "--pages", range});
-        EXPECT_EQ(r.code, 1);
-        EXPECT_TRUE(r.err.find("δεν υπάρχει") != std::string::npos || r.err.find("Λάθος περιοχή") != std::string::npos)
-            << r.err;
+        const clitest::Result r = Run({"report", project, "--format", "pdf", "-o", pdf, "--pages", c.range});
+        EXPECT_EQ(r.code, c.code);
+        EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
         EXPECT_FALSE(std::filesystem::exists(pdf));
+    }
+}
+
+// PDF/A-1b for archiving: declared in the metadata with the sRGB output intent, every
+// font embedded, the document's identifier in every trailer, text still extractable.
+TEST_F(ReportPdf, PdfAIsDeclaredWithEveryFontEmbedded) {
+    const std::string project = TwoBuildings();
+    const std::string pdfa = (folder / "archive.pdf").string();
+    const std::string pdf = (folder / "plain.pdf").string();
+    ASSERT_EQ(Run({"report", project, "--format", "pdfa", "-o", pdfa, "--date", kDate}).code, 0);
+    ASSERT_EQ(Run({"report", project, "--format", "pdf", "-o", pdf, "--date", kDate}).code, 0);
+    std::string bytes, plain;
+    ASSERT_TRUE(common::ReadWholeFile(pdfa, bytes));
+    ASSERT_TRUE(common::ReadWholeFile(pdf, plain));
+    EXPECT_NE(bytes.find("<pdfaid:part>1</pdfaid:part>"), std::string::npos);
+    EXPECT_NE(bytes.find("<pdfaid:conformance>B</pdfaid:conformance>"), std::string::npos);
+    EXPECT_NE(bytes.find("/S/GTS_PDFA1"), std::string::npos);
+    EXPECT_NE(bytes.find("<pdf:Producer>"), std::string::npos);
+    // The plain PDF claims nothing of the kind.
+    EXPECT_EQ(plain.find("pdfaid"), std::string::npos);
+    EXPECT_EQ(plain.find("GTS_PDFA1"), std::string::npos);
+
+    const auto count = [&](const std::string& what) {
+        std::size_t n = 0;
+        for (std::size_t at = bytes.find(what); at != std::string::npos; at = bytes.find(what, at + 1)) ++n;
+        return n;
+    };
+    EXPECT_GT(count("/FontDescriptor"), 0u);
+    EXPECT_EQ(count("/Type /FontDescriptor"), count("/FontFile2"));
+    // Both trailers (the writer's and the document information's update) carry the same /ID.
+    std::vector<std::string> ids;
+    static const std::regex id(R"(/ID\s*\[\s*<([0-9a-fA-F]+)>)");
+    for (std::sregex_iterator it(bytes.begin(), bytes.end(), id), end; it != end; ++it) ids.push_back((*it)[1]);
+    ASSERT_EQ(ids.size(), 2u);
+    EXPECT_EQ(ids[0], ids[1]);
+
+    if (HavePoppler()) {
+        const auto fonts = Output("pdffonts '" + pdfa + "'");
+        ASSERT_TRUE(fonts);
+        std::istringstream lines(*fonts);
+        int listed = 0;
+        for (std::string line; std::getline(lines, line);) {
+            if (line.rfind("name", 0) == 0 || line.rfind("---", 0) == 0 || line.empty()) continue;
+            ++listed;
+            EXPECT_NE(line.find(" yes "), std::string::npos) << "not embedded: " << line;
+        }
+        EXPECT_GT(listed, 0);
+        EXPECT_NE(Output("pdftotext '" + pdfa + "' -")->find("Συγκρότημα κατοικιών και γραφείων"), std::string::npos);
     }
 }
 

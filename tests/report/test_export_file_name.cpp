@@ -1,9 +1,11 @@
-// The names of the preview's temporary export files.
+// The names of the preview's export files: the copies opened in another application
+// and the file proposed when none opens them.
 #include <gtest/gtest.h>
 
 #include <set>
 
 #include "report/export_file_name.h"
+#include "report/output_formats.h"
 
 using namespace report;
 
@@ -13,25 +15,33 @@ TEST(ExportFileName, StampPadsWithZerosAndEndsWithTheRandomNumber) {
     EXPECT_EQ(ExportStamp({2026, 1, 2, 0, 0, 0}, 0), "202601020000000");
 }
 
-TEST(ExportFileName, NamedByKindAndNeverATakenName) {
+TEST(ExportFileName, NamedByFormatAndNeverATakenName) {
     const PrintDateTime at{2026, 5, 4, 8, 30, 5};
-    const std::filesystem::path folder = "/program";
-    EXPECT_EQ(TemporaryExportName(folder, at, 7, ExportKind::Pdf, {}), folder / "TEMP202605040830057.PDF");
-    EXPECT_EQ(TemporaryExportName(folder, at, 7, ExportKind::Rtf, {}), folder / "TEMP202605040830057.RTF");
+    const std::filesystem::path folder = "/tmp/korvane-x";
+    const OutputFormat& pdf = OutputFormatOf(OutputFormatId::Pdf);
+    EXPECT_EQ(TemporaryExportName(folder, at, 7, pdf, {}), folder / "TEMP202605040830057.PDF");
+    EXPECT_EQ(TemporaryExportName(folder, at, 7, OutputFormatOf(OutputFormatId::PageRtf), {}),
+              folder / "TEMP202605040830057.RTF");
 
     // Two exports in the same second that draw the same number get two names.
     std::set<std::filesystem::path> taken;
     for (int i = 0; i < 3; ++i)
-        taken.insert(TemporaryExportName(folder, at, 7, ExportKind::Pdf,
+        taken.insert(TemporaryExportName(folder, at, 7, pdf,
                                          [&](const std::filesystem::path& p) { return taken.count(p) > 0; }));
     EXPECT_EQ(taken,
               (std::set<std::filesystem::path>{folder / "TEMP202605040830057.PDF", folder / "TEMP202605040830057-2.PDF",
                                                folder / "TEMP202605040830057-3.PDF"}));
 }
 
-TEST(ExportFileName, ProgramFolderUnlessFilesCannotBeMadeThere) {
-    const auto writable = [](const std::filesystem::path& p) { return p == "/program"; };
-    EXPECT_EQ(ExportFolder("/program", "/tmp", writable), "/program");
-    EXPECT_EQ(ExportFolder("/readonly", "/tmp", writable), "/tmp");
-    EXPECT_EQ(ExportFolder("", "/tmp", writable), "/tmp");
+TEST(ExportFileName, ProposedBesideTheProjectUnderItsName) {
+    const OutputFormat& pdf = OutputFormatOf(OutputFormatId::Pdf);
+    const OutputFormat& xlsx = OutputFormatOf(OutputFormatId::Xlsx);
+    EXPECT_EQ(ProposedExportName("/home/m/MELETES/Σπίτι.OIKKvrData", "/program", pdf), "/home/m/MELETES/Σπίτι.pdf");
+    EXPECT_EQ(ProposedExportName("/home/m/MELETES/Σπίτι.OIKKvrData", "/program", xlsx), "/home/m/MELETES/Σπίτι.xlsx");
+    // A project never saved has no name: the program's folder and a plain name.
+    EXPECT_EQ(ProposedExportName("", "/program", pdf), "/program/Τεύχος.pdf");
+
+    // The user's own suffix stays; without one, the format's is added.
+    EXPECT_EQ(WithSuffix("/a/τεύχος", pdf), "/a/τεύχος.pdf");
+    EXPECT_EQ(WithSuffix("/a/τεύχος.PDF", pdf), "/a/τεύχος.PDF");
 }

@@ -23,6 +23,8 @@ TEST(ExportOptions, WordFromTheTab) {
              Case{{kCompressionMaximum, kFontsPartial, true, kTextBlocks}, 0},
              Case{{kCompressionNone, kFontsAll, false, kTextBlocks}, 1201},
              Case{{-1, kFontsPartial, true, kTextBlocks}, 0},  // nothing selected counts as maximum
+             // PDF/A in the ten-thousands digit, which older files hold as 0
+             Case{{kCompressionNormal, kFontsFull, false, kTextEditMode, true}, 911102},
          }) {
         SCOPED_TRACE(c.word);
         EXPECT_EQ(ExportWordFromTab(c.tab), c.word);

@@ -94,6 +94,9 @@ public:
     bool answerYes = true;
     int pageAnswer = 0;  // 0: the page question is cancelled
     QString saveName;
+    QString saveFilter;         // the filter the user "chose"
+    QStringList saveTitles;     // every save dialog's title
+    QStringList proposedNames;  // and the file it proposed
     QString openName;
     std::optional<QString> pdfAnswer;  // the PDF file named when offered one; none: declined
     std::filesystem::path temporary;
@@ -127,7 +130,13 @@ public:
         page = pageAnswer;
         return true;
     }
-    QString saveFileName(QWidget*, const QString&, const QString&) override { return saveName; }
+    QString saveFileName(QWidget*, const QString& title, const QString&, const QString& proposed,
+                         QString* selectedFilter) override {
+        saveTitles << title;
+        proposedNames << proposed;
+        if (selectedFilter) *selectedFilter = saveFilter;
+        return saveName;
+    }
     QString openFileName(QWidget*, const QString&, const QString&) override { return openName; }
     int runDialog(QDialog& d) override {
         ++dialogs;

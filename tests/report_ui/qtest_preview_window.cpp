@@ -21,6 +21,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QtTest>
+#include <algorithm>
 #include <memory>
 
 #include "common/files.h"
@@ -85,10 +86,12 @@ private:
         if (!QTest::qWaitForWindowExposed(window.get())) qWarning("the preview was not shown");
         return window;
     }
+    // The copies made to open in another application.
     std::vector<std::filesystem::path> ExportFiles() const {
         std::vector<std::filesystem::path> files;
-        for (const auto& entry : std::filesystem::directory_iterator(PathOf(m_folder->path())))
+        for (const auto& entry : std::filesystem::directory_iterator(m_services.temporary))
             if (entry.path().filename().string().rfind("TEMP", 0) == 0) files.push_back(entry.path());
+        std::sort(files.begin(), files.end());
         return files;
     }
 
@@ -111,9 +114,10 @@ private slots:
     void onePageExportsWithoutTheDialog();
     void exportDialogOfTenPages();
     void chosenPagesAreExported();
-    void twoExportsLeaveOnlyTheSecondFile();
-    void exportGoesToTheTemporaryFolderWhenTheProgramFolderIsClosed();
-    void exportWithoutAnApplicationSaysWhere();
+    void twoExportsKeepTheFirstCopy();
+    void exportWithoutAnApplicationAsksWhereToSave();
+    void savedExportSurvivesTheNextExport();
+    void everyPreviewFormatSaves();
     void cancelledExportLeavesNoFile();
     void printDialogResolutionLines_data();
     void printDialogResolutionLines();
@@ -328,7 +332,8 @@ void PreviewWindowTest::onePageExportsWithoutTheDialog() {
     QCOMPARE(m_services.opened.size(), std::size_t{1});
     const std::filesystem::path file = PathOf(m_services.opened[0].toLocalFile());
     QCOMPARE(file, window->lastTemporaryFile());
-    QCOMPARE(file.parent_path(), PathOf(m_folder->path()));
+    // Only a copy to open: in the temporary folder, never in the program's.
+    QCOMPARE(file.parent_path(), m_services.temporary);
     const std::string name = file.filename().string();
     QVERIFY2(name.rfind("TEMP", 0) == 0 && name.size() > 4 + 14 + 4 && name.substr(name.size() - 4) == ".PDF",
              name.c_str());
@@ -401,39 +406,90 @@ void PreviewWindowTest::chosenPagesAreExported() {
     QVERIFY(m_services.messages[0].text.contains(QStringLiteral("Η σελίδα 30 δεν υπάρχει")));
 }
 
-void PreviewWindowTest::twoExportsLeaveOnlyTheSecondFile() {
+void PreviewWindowTest::twoExportsKeepTheFirstCopy() {
+    // The viewer may still be reading the first copy: the next export leaves it, and
+    // the program removes its temporary folder when it closes.
     const auto window = Open(10);
     window->PDFBtnClick();
     const std::filesystem::path first = window->lastTemporaryFile();
-    QVERIFY(std::filesystem::exists(first));
     window->PDFBtnClick();
     const std::filesystem::path second = window->lastTemporaryFile();
     QVERIFY(first != second);
-    QVERIFY(!std::filesystem::exists(first));
-    QVERIFY(std::filesystem::exists(second));
-    QCOMPARE(ExportFiles(), std::vector<std::filesystem::path>{second});
+    QCOMPARE(ExportFiles(), (std::vector<std::filesystem::path>{std::min(first, second), std::max(first, second)}));
     QCOMPARE(m_services.opened.size(), std::size_t{2});
 }
 
-void PreviewWindowTest::exportGoesToTheTemporaryFolderWhenTheProgramFolderIsClosed() {
+void PreviewWindowTest::exportWithoutAnApplicationAsksWhereToSave() {
     m_pages = report::testing::SamplePages(1);
     PreviewOptions options;
     options.exportButtons = true;
-    options.programFolder = "/proc/korvane-no-such-folder";
+    options.programFolder = PathOf(m_folder->path());
+    options.documentFile = PathOf(m_folder->filePath(QStringLiteral("MELETES/Κατοικία.OIKKvrData")));
     TQRStandardPreview window(nullptr, m_pages, m_services, options);
+    m_services.openSucceeds = false;
+
+    // Cancelled: no file anywhere, no copy left behind.
+    window.WordBtnClick();
+    QCOMPARE(m_services.saveTitles.size(), 1);
+    QVERIFY(m_services.saveTitles[0].contains(QStringLiteral("Δεν βρέθηκε πρόγραμμα")));
+    // The project's name, in the project's folder, with the format's suffix.
+    QCOMPARE(m_services.proposedNames[0], m_folder->filePath(QStringLiteral("MELETES/Κατοικία.rtf")));
+    QVERIFY(ExportFiles().empty());
+    QVERIFY(window.lastTemporaryFile().empty());
+
+    // Named: written there (the suffix added), nothing else said.
+    m_services.saveName = m_folder->filePath(QStringLiteral("τεύχος"));
     window.PDFBtnClick();
-    QCOMPARE(window.lastTemporaryFile().parent_path(), m_services.temporary);
-    QVERIFY(std::filesystem::exists(window.lastTemporaryFile()));
+    QCOMPARE(m_services.proposedNames[1], m_folder->filePath(QStringLiteral("MELETES/Κατοικία.pdf")));
+    std::string bytes;
+    QVERIFY(common::ReadWholeFile(PathOf(m_services.saveName + QStringLiteral(".pdf")), bytes));
+    QCOMPARE(bytes.substr(0, 5), std::string("%PDF-"));
+    QVERIFY(ExportFiles().empty());
+    QVERIFY(m_services.messages.empty());
 }
 
-void PreviewWindowTest::exportWithoutAnApplicationSaysWhere() {
-    const auto window = Open(1);
+void PreviewWindowTest::savedExportSurvivesTheNextExport() {
+    // The file the user was told about (here: chose) stays, whatever the next export does.
+    const auto window = Open(10);
     m_services.openSucceeds = false;
+    m_services.saveName = m_folder->filePath(QStringLiteral("τεύχος.pdf"));
+    window->PDFBtnClick();
+    const std::filesystem::path saved = PathOf(m_services.saveName);
+    QVERIFY(std::filesystem::exists(saved));
+    m_services.dialog = [](QDialog&) { return int(QDialog::Rejected); };
     window->WordBtnClick();
-    QCOMPARE(m_services.messages.size(), std::size_t{1});
-    QCOMPARE(m_services.messages[0].kind, common::MessageKind::Warning);
-    QVERIFY(m_services.messages[0].text.contains(QString::fromStdString(window->lastTemporaryFile().string())));
-    QVERIFY(m_services.messages[0].text.contains(QStringLiteral("δεν βρέθηκε πρόγραμμα")));
+    QVERIFY(std::filesystem::exists(saved));
+    m_services.dialog = [](QDialog& d) {
+        auto& ask = dynamic_cast<TRepAskPages&>(d);
+        ask.RB2()->click();
+        ask.Edit1()->setText(QStringLiteral("2-30"));
+        return int(QDialog::Accepted);
+    };
+    window->PDFBtnClick();
+    QVERIFY(std::filesystem::exists(saved));
+}
+
+void PreviewWindowTest::everyPreviewFormatSaves() {
+    // Every format the table offers in the preview is reachable from its save command,
+    // chosen by the file's suffix and, where two share one, by the filter.
+    const auto window = Open(2);
+    for (const report::OutputFormat& format : report::OutputFormats()) {
+        if (!(format.places & report::kOfferedInPreview)) continue;
+        QVERIFY(format.needsPages);
+        const QString file = m_folder->filePath(
+            QStringLiteral("saved-%1%2")
+                .arg(QString::fromUtf8(format.toolName.data(), static_cast<qsizetype>(format.toolName.size())),
+                     QString::fromUtf8(format.suffix.data(), static_cast<qsizetype>(format.suffix.size()))));
+        m_services.saveName = file;
+        m_services.saveFilter = QString::fromUtf8(format.filter.data(), static_cast<qsizetype>(format.filter.size()));
+        window->SaveClick();
+        std::string bytes;
+        QVERIFY2(common::ReadWholeFile(PathOf(file), bytes), qPrintable(file));
+        const bool pdf = format.suffix == ".pdf";
+        QCOMPARE(bytes.substr(0, 5), std::string(pdf ? "%PDF-" : "{\\rtf"));
+        QCOMPARE(bytes.find("pdfaid:part") != std::string::npos, format.id == report::OutputFormatId::PdfA);
+    }
+    QVERIFY(m_services.messages.empty());
 }
 
 void PreviewWindowTest::cancelledExportLeavesNoFile() {

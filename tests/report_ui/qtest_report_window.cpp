@@ -117,6 +117,7 @@ private slots:
     void contextMenu_data();
     void contextMenu();
     void contextMenuFromTheKeyboard();
+    void saveAsWritesTheFormatsOfTheWindow();
     void scratchFileHoldsTheLastReport();
     void scratchFileThatCannotBeWritten();
     void scratchFileCarriesThePageSetUp();
@@ -163,7 +164,7 @@ void ReportWindowTest::controlsAsDesigned() {
     QCOMPARE(window->HelpBtn()->text(), QStringLiteral("Βοήθεια"));
 
     const QList<QAction*> items = window->PopupMenu1()->actions();
-    QCOMPARE(items.size(), 7);
+    QCOMPARE(items.size(), 8);
     QCOMPARE(items[0], window->UnlockMenu());
     // Each item with the letter Alt chooses it by.
     QCOMPARE(items[0]->text(), QStringLiteral("&Τεύχος"));
@@ -171,14 +172,16 @@ void ReportWindowTest::controlsAsDesigned() {
     QCOMPARE(items[2]->text(), QStringLiteral("&πρόχειρη εκτύπωση υπολογισμών"));
     QCOMPARE(items[3]->text(), QStringLiteral("&κείμενο στο WORD"));
     QVERIFY(items[4]->isSeparator());
-    QCOMPARE(items[5]->text(), QStringLiteral("&Αντιγραφή"));
-    QCOMPARE(items[6]->text(), QStringLiteral("&Επιλογή όλων"));
+    QCOMPARE(items[5], window->SaveAsMenu());
+    QCOMPARE(items[5]->text(), QStringLiteral("&Αποθήκευση ως…"));
+    QCOMPARE(items[6]->text(), QStringLiteral("&Αντιγραφή"));
+    QCOMPARE(items[7]->text(), QStringLiteral("&Επιλογή όλων"));
 
     // Every button of the tool bar and of the message panel tells what it does, also
     // to a screen reader.
-    for (QWidget* button : std::initializer_list<QWidget*>{window->PrintBtn(), window->SendToWordBtn(),
-                                                           window->HandImage(), window->QRBtn(), window->PnlCloseBtn(),
-                                                           window->PnlOpenBtn(), window->PnlExitBtn()}) {
+    for (QWidget* button : std::initializer_list<QWidget*>{
+             window->PrintBtn(), window->SendToWordBtn(), window->SaveAsBtn(), window->HandImage(), window->QRBtn(),
+             window->PnlCloseBtn(), window->PnlOpenBtn(), window->PnlExitBtn()}) {
         QVERIFY2(!button->toolTip().isEmpty(), qPrintable(button->objectName()));
         QCOMPARE(button->accessibleName(), button->toolTip());
     }
@@ -205,6 +208,7 @@ void ReportWindowTest::toolBarPlaces_data() {
     QTest::addColumn<int>("height");
     QTest::newRow("PrintBtn") << "PrintBtn" << 12 << 41 << 32;
     QTest::newRow("SendToWordBtn") << "SendToWordBtn" << 58 << 41 << 32;
+    QTest::newRow("SaveAsBtn") << "SaveAsBtn" << 104 << 41 << 32;
     QTest::newRow("HandImage") << "HandImage" << 218 << -1 << -1;
     QTest::newRow("QRBtn") << "QRBtn" << 245 << 41 << 32;
     QTest::newRow("PnlCloseBtn") << "PnlCloseBtn" << 314 << -1 << -1;
@@ -438,6 +442,41 @@ void ReportWindowTest::contextMenuFromTheKeyboard() {
     QApplication::sendEvent(window->OutMemo(), &byKey);
     QVERIFY(window->PopupMenu1()->isVisible());
     window->PopupMenu1()->hide();
+}
+
+void ReportWindowTest::saveAsWritesTheFormatsOfTheWindow() {
+    auto window = CreateFilled();
+    // Cancelled: nothing written. The spreadsheet is offered first, under the project's
+    // name in the project's folder.
+    window->SaveAsClick();
+    QCOMPARE(m_services.proposedName, m_folder->filePath(QStringLiteral("MELETES/Κατοικία.xlsx")));
+    QCOMPARE(m_services.offeredFilters, QStringLiteral("Κείμενο (*.txt);;RTF (*.rtf);;Excel (*.xlsx)"));
+    QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files), QStringList());
+
+    // A name without a suffix takes the filter's: the spreadsheet, a zip archive.
+    m_services.saveName = m_folder->filePath(QStringLiteral("αμοιβές"));
+    window->SaveAsMenu()->trigger();
+    std::string bytes;
+    QVERIFY(common::ReadWholeFile(ui_common::FilePath(m_services.saveName + QStringLiteral(".xlsx")), bytes));
+    QVERIFY(bytes.starts_with(std::string("PK\x03\x04", 4)));
+
+    // The suffix typed chooses the format.
+    m_services.saveName = m_folder->filePath(QStringLiteral("τεύχος.rtf"));
+    QTest::mouseClick(window->SaveAsBtn(), Qt::LeftButton);
+    QVERIFY(common::ReadWholeFile(ui_common::FilePath(m_services.saveName), bytes));
+    QVERIFY(bytes.starts_with("{\\rtf1"));
+    m_services.saveName = m_folder->filePath(QStringLiteral("τεύχος"));
+    m_services.saveFilter = QStringLiteral("Κείμενο (*.txt)");
+    window->SaveAsClick();
+    QVERIFY(common::ReadWholeFile(ui_common::FilePath(m_services.saveName + QStringLiteral(".txt")), bytes));
+    QVERIFY(bytes.find("Αμοιβή") != std::string::npos);
+    QVERIFY(m_services.messages.empty());
+
+    // A folder that cannot be written says why; the window stays.
+    m_services.saveName = m_folder->filePath(QStringLiteral("no-such-folder/αμοιβές.xlsx"));
+    window->SaveAsClick();
+    QCOMPARE(m_services.messages.size(), std::size_t{1});
+    QVERIFY(m_services.messages[0].text.contains(QStringLiteral("Λάθος, δεν μπορεί να γράψει αρχείο")));
 }
 
 void ReportWindowTest::scratchFileHoldsTheLastReport() {

@@ -36,6 +36,11 @@ public:
     std::vector<QUrl> opened;
     std::vector<Message> messages;
     int printProblems = 0;
+    // The save dialog's answer, and what it was offered.
+    QString saveName;
+    QString saveFilter;  // the filter the user "chose"; empty: the one offered first
+    QString proposedName;
+    QString offeredFilters;
 
     bool choosePrinter(QWidget*, QPrinter& printer) override {
         ++printDialogs;
@@ -53,6 +58,13 @@ public:
     std::optional<QString> offerPdfFile(QWidget*, const QString& proposed) override {
         pdfOffers << proposed;
         return pdfFile;
+    }
+    QString saveFileName(QWidget*, const QString&, const QString& filters, const QString& proposed,
+                         QString* selectedFilter) override {
+        offeredFilters = filters;
+        proposedName = proposed;
+        if (selectedFilter && !saveFilter.isEmpty()) *selectedFilter = saveFilter;
+        return saveName;
     }
 };
 
