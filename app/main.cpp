@@ -38,7 +38,8 @@ int main(int argc, char** argv) {
     // --help and --version answer without a display.
     const app::ProgramArguments early = app::ParseProgramArguments(ArgumentList(argc, argv));
     if (early.help) {
-        std::cout << app::ProgramHelpText(common::ProgramFolder::locate({}, dataDir).dir().string());
+        std::cout << app::ProgramHelpText(
+            ui_common::PathText(common::ProgramFolder::locate({}, dataDir).dir()).toStdString());
         return 0;
     }
     if (early.version) {

@@ -1,9 +1,10 @@
 #include "app/parameter_editing.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
+
+#include "ui_common/qt_text.h"
 
 namespace app {
 
@@ -39,7 +40,7 @@ bool ParameterEditing::confirmReset(QWidget* parent) {
 
 void ParameterEditing::storeGrids(const std::vector<GridTexts>& grids) {
     // A failed save says so; the table keeps the edited values for this run.
-    if (m_editor.Store(grids)) m_save(std::filesystem::path(QFile::encodeName(m_paramFileName).toStdString()));
+    if (m_editor.Store(grids)) m_save(ui_common::FilePath(m_paramFileName));
 }
 
 }  // namespace app

@@ -14,6 +14,7 @@
 #include "report/qt/page_painter.h"
 #include "ui_common/message_box_sink.h"
 #include "ui_common/print_problem.h"
+#include "ui_common/qt_text.h"
 
 namespace report_ui {
 
@@ -123,7 +124,7 @@ int QtPreviewServices::runDialog(QDialog& dialog) {
 }
 
 std::filesystem::path QtPreviewServices::temporaryFolder() {
-    return std::filesystem::path(QDir::tempPath().toStdString());
+    return ui_common::FilePath(QDir::tempPath());
 }
 
 }  // namespace report_ui

@@ -493,7 +493,8 @@ bool TQRStandardPreview::writePages(const std::filesystem::path& file, report::E
             if (!document) return false;
             std::string reason;
             if (common::WriteFileAtomically(file, *document, &reason)) return true;
-            error = "Λάθος, δεν μπορεί να γράψει αρχείο: " + file.string() + (reason.empty() ? "" : "\n" + reason);
+            error = "Λάθος, δεν μπορεί να γράψει αρχείο: " + ui_common::PathText(file).toStdString() +
+                    (reason.empty() ? "" : "\n" + reason);
             return false;
         },
         cancelled);
