@@ -51,6 +51,8 @@ options=(
   -DFEATURE_opengl_dynamic=ON
   # Tablet input needs wintab.h, which Debian's source leaves out.
   -DFEATURE_tabletevent=OFF
+  # korvane uses the Windows platform plugin, not its Direct2D variant (some 70 steps).
+  -DFEATURE_direct2d=OFF
   -DFEATURE_system_zlib=OFF
   -DFEATURE_system_png=OFF
   -DFEATURE_system_jpeg=OFF
@@ -111,12 +113,12 @@ apt_private=(
   -o "Dir::Cache=$apt_dir/cache"
 )
 
-src=$work/qtbase-everywhere-src-$upstream
+# dpkg-source unpacks into qt6-base-<version without the Debian revision>.
+src=$work/qt6-base-${version%-*}
 if ! [ -f "$src/.korvane-source-complete" ]; then
   rm -rf "$src" "$work"/qt6-base_*
   apt-get "${apt_private[@]}" update
   (cd "$work" && apt-get "${apt_private[@]}" source "qt6-base=$version")
-  [ -d "$src" ] || src=$(find "$work" -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)
   touch "$src/.korvane-source-complete"
 fi
 
@@ -138,10 +140,13 @@ launcher=()
 if command -v ccache >/dev/null; then
   launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 fi
-# A build folder left by an interrupted run resumes where it stopped.
-if ! [ -f "$build/build.ninja" ]; then
+# A build folder left by an interrupted run resumes where it stopped; it is
+# configured again only when the options changed.
+configured=$build/.korvane-configured
+if ! [ -f "$build/build.ninja" ] || [ "$(cat "$configured" 2>/dev/null)" != "$wanted $prefix" ]; then
   cmake -S "$src" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
     -DCMAKE_INSTALL_PREFIX="$prefix" "${launcher[@]}" "${options[@]}"
+  echo "$wanted $prefix" >"$configured"
 fi
 cmake --build "$build" --parallel "$jobs"
 rm -f "$stamp"
