@@ -99,7 +99,7 @@ int main(int argc, char** argv) {
     window->show();
     splash.reset();
     // A project named on the command line (a double-click in the file manager).
-    if (arguments.projectFile) window->openProjectFile(ui_common::PathText(*arguments.projectFile));
+    if (arguments.projectFile) window->openProjectFile(QString::fromStdString(*arguments.projectFile));
     const int result = application.exec();
     window.reset();  // saves the project and the settings while the help system still stands
     return result;

@@ -43,6 +43,7 @@ VIAddVersionKey /LANG=1032 "LegalCopyright" "© 2026 korvane"
 
 !define MUI_ICON "${ICONS}\korvane.ico"
 !define MUI_UNICON "${ICONS}\korvane.ico"
+!define MUI_WELCOMEFINISHPAGE_BITMAP "${ICONS}\installer-side.bmp"
 !define MUI_ABORTWARNING
 
 !insertmacro MUI_PAGE_WELCOME

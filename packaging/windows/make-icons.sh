@@ -2,7 +2,8 @@
 # Makes the Windows icons from the icon's PNG sizes (ImageMagick's convert):
 #   korvane.ico          the program's icon (executables, Start menu, Apps & features)
 #   korvane-project.ico  the project files' icon: a sheet with the program's icon on it
-# The .ico files are kept in the repository, so that the build needs no ImageMagick;
+#   installer-side.bmp   the picture beside the installer's first and last pages
+# They are kept in the repository, so that the build needs no ImageMagick;
 # run this after ../icons/render.sh.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -29,3 +30,8 @@ for size in "${sizes[@]}"; do
     \( "$(png 256)" -resize "${part}x${part}" \) -gravity southeast -composite "$tmp/project-$size.png"
 done
 convert -depth 8 $(for size in "${sizes[@]}"; do echo "$tmp/project-$size.png"; done) korvane-project.ico
+
+# The side picture of the installer's first and last pages (164 x 314, BMP 3).
+convert -size 164x314 gradient:'#1f4e79'-'#163a5c' \
+  \( "$(png 128)" \) -gravity north -geometry +0+40 -composite \
+  -type TrueColor BMP3:installer-side.bmp
