@@ -6,29 +6,48 @@
 #include "app/tkvr_parameters_km.h"
 #include "app/tkvr_prj_data.h"
 #include "app/window_services.h"
+#include "fees/project0.h"
 
 namespace app {
 namespace {
 
 // Created, given its file, run; destroyed on return, which stores its grids.
+// True when a value was changed or reset.
 template <class Dialog>
-void EditParameters(QWidget* owner, WindowServices& services, fees::RegulationTables& tables, common::MessageSink& sink,
+bool EditParameters(QWidget* owner, WindowServices& services, fees::RegulationTables& tables, common::MessageSink& sink,
                     const QString& file) {
     ui_common::FormPtr<Dialog> dialog = ui_common::TSaveIniForm::CreateAt<Dialog>(owner, 0, 0, tables, sink);
     dialog->setParamFileName(file);
     services.runDialog(*dialog);
+    dialog->FormDestroy();
+    return dialog->Changed();
+}
+
+// A changed use table reaches the buildings made afterwards; those of the open
+// project take it only when the user says so.
+void OfferUseValues(QWidget* owner, WindowServices& services, fees::TkvrPROJECT0& project) {
+    if (project.UseValuesDifferFromTable() && services.askYesNo(owner, UseValuesQuestion()))
+        project.TakeUseValuesFromTable();
 }
 
 }  // namespace
 
+QString UseValuesQuestion() {
+    return QStringLiteral(
+        "Οι νέες τιμές του πίνακα χρήσεων ισχύουν για τα κτίρια που θα προστεθούν στο εξής.\n\n"
+        "Να πάρουν τις νέες τιμές και τα κτίρια του ανοιχτού έργου;");
+}
+
 void EditArchitecturalParameters(QWidget* owner, WindowServices& services, fees::RegulationTables& tables,
-                                 common::MessageSink& sink, const QString& setFile) {
-    EditParameters<TkvrParametersA>(owner, services, tables, sink, setFile);
+                                 common::MessageSink& sink, const QString& setFile, fees::TkvrPROJECT0& project) {
+    if (EditParameters<TkvrParametersA>(owner, services, tables, sink, setFile))
+        OfferUseValues(owner, services, project);
 }
 
 void EditInstallationParameters(QWidget* owner, WindowServices& services, fees::RegulationTables& tables,
-                                common::MessageSink& sink, const QString& setFile) {
-    EditParameters<TkvrParametersE>(owner, services, tables, sink, setFile);
+                                common::MessageSink& sink, const QString& setFile, fees::TkvrPROJECT0& project) {
+    if (EditParameters<TkvrParametersE>(owner, services, tables, sink, setFile))
+        OfferUseValues(owner, services, project);
 }
 
 void EditKmParameters(QWidget* owner, WindowServices& services, fees::RegulationTables& tables,

@@ -16,18 +16,23 @@ class MessageSink;
 
 namespace fees {
 class RegulationTables;
-}
+class TkvrPROJECT0;
+}  // namespace fees
 
 namespace app {
 
 class WindowServices;
 
-// ΣΒν, ΣΑ and Σστ of the use table; setFile: the uses parameter file.
+// ΣΒν, ΣΑ and Σστ of the use table; setFile: the uses parameter file. After a
+// change the user is asked whether the open project's buildings take the new
+// values too (new buildings always do).
 void EditArchitecturalParameters(QWidget* owner, WindowServices& services, fees::RegulationTables& tables,
-                                 common::MessageSink& sink, const QString& setFile);
-// The installation percentages of the use table.
+                                 common::MessageSink& sink, const QString& setFile, fees::TkvrPROJECT0& project);
+// The installation percentages of the use table; asks as above.
 void EditInstallationParameters(QWidget* owner, WindowServices& services, fees::RegulationTables& tables,
-                                common::MessageSink& sink, const QString& setFile);
+                                common::MessageSink& sink, const QString& setFile, fees::TkvrPROJECT0& project);
+// The question after a change of the use table.
+QString UseValuesQuestion();
 // κ and μ; kmdFile: the κμ parameter file.
 void EditKmParameters(QWidget* owner, WindowServices& services, fees::RegulationTables& tables,
                       common::MessageSink& sink, const QString& kmdFile);

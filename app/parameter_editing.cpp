@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 
 #include "ui_common/qt_text.h"
@@ -19,6 +20,11 @@ void ParameterEditing::makeControls(QWidget* bottomBar, QWidget* upperPanel) {
     m_statusLine->setObjectName(QStringLiteral("StatusLine"));
     m_statusLine->setAccessibleName(QStringLiteral("Τι διαβάστηκε"));
     m_statusLine->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_noteLine = new QLabel(upperPanel);
+    m_noteLine->setObjectName(QStringLiteral("NoteLine"));
+    m_noteLine->setAccessibleName(QStringLiteral("Σημείωση"));
+    m_noteLine->setWordWrap(true);
+    m_noteLine->hide();
 }
 
 void ParameterEditing::setResetCaption() {
@@ -27,6 +33,32 @@ void ParameterEditing::setResetCaption() {
 
 void ParameterEditing::followStatus(ParameterGridView* grid) {
     QObject::connect(grid, &ParameterGridView::statusChanged, m_statusLine, &QLabel::setText);
+    QObject::connect(grid, &ParameterGridView::valueChanged, m_noteLine, [this] { showChangeNote(); });
+}
+
+void ParameterEditing::showChangeNote() {
+    if (m_changeNote.isEmpty() || m_noteLine->isVisibleTo(m_noteLine->parentWidget())) return;
+    m_noteLine->setText(m_changeNote);
+    m_noteLine->show();
+    noteShown();
+}
+
+bool ParameterEditing::readyToClose(const std::vector<ParameterGridView*>& grids, QWidget* parent) {
+    for (ParameterGridView* grid : grids) {
+        grid->CommitEdit();
+        int row = 0;
+        int column = 0;
+        if (!grid->FindCellThatIsNoNumber(row, column)) continue;
+        const QString text = grid->CellStatus(row, column) +
+                             QStringLiteral(".\nΓράψτε έναν αριθμό στο κελί: ό,τι δεν είναι αριθμός δεν αποθηκεύεται.");
+        if (m_refusal)
+            m_refusal(parent, text);
+        else
+            QMessageBox::warning(parent, QString(), text);
+        grid->EditCell(row, column);
+        return false;
+    }
+    return true;
 }
 
 bool ParameterEditing::confirmReset(QWidget* parent) {
@@ -35,6 +67,7 @@ bool ParameterEditing::confirmReset(QWidget* parent) {
     // or the next start would bring the old ones back.
     m_editor.Reset(!m_paramFileName.isEmpty() && QFileInfo::exists(m_paramFileName));
     m_statusLine->clear();
+    showChangeNote();
     return true;
 }
 

@@ -152,6 +152,29 @@ bool ParameterGridView::IsMarked(int row, int column) const {
     return cell && cell->data(kMarkRole).toBool();
 }
 
+bool ParameterGridView::FindCellThatIsNoNumber(int& row, int& column) const {
+    for (int r = 1; r < m_sheet.rowCount(); ++r) {
+        for (int c = 1; c < m_sheet.columnCount(); ++c) {
+            const ParameterSheet::Cell* cell = m_sheet.cellAt(r, c);
+            if (cell && !ReadParameterCell(ToCp(CellText(r, c)), *cell->value).isNumber) {
+                row = r;
+                column = c;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+void ParameterGridView::EditCell(int row, int column) {
+    QTableWidgetItem* cell = cellItem(row, column);
+    if (!cell) return;
+    setCurrentItem(cell);
+    scrollToItem(cell);
+    setFocus();
+    editItem(cell);
+}
+
 int ParameterGridView::TextColumnWidth(const QString& text) const {
     const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
     return fontMetrics().horizontalAdvance(text) + 2 * margin + 1;
@@ -209,7 +232,7 @@ void ParameterGridView::cellEdited(QTableWidgetItem* item) {
     const ParameterSheet::Cell* cell = m_sheet.cellAt(row, column);
     if (!cell) return;
     const CellReading reading = ReadParameterCell(ToCp(item->text()), *cell->value);
-    const QString status = statusFor(row, column);
+    const QString status = CellStatus(row, column);
     {
         // Marking the cell is no edit of it.
         const QSignalBlocker block(this);
@@ -219,14 +242,15 @@ void ParameterGridView::cellEdited(QTableWidgetItem* item) {
     }
     viewport()->update(visualItemRect(item));
     emit statusChanged(status);
+    if (reading.changed) emit valueChanged();
 }
 
 void ParameterGridView::currentMoved(int row, int column) {
     if (m_filling) return;
-    emit statusChanged(statusFor(row, column));
+    emit statusChanged(CellStatus(row, column));
 }
 
-QString ParameterGridView::statusFor(int row, int column) const {
+QString ParameterGridView::CellStatus(int row, int column) const {
     const ParameterSheet::Cell* cell = m_sheet.cellAt(row, column);
     const QTableWidgetItem* item = cellItem(row, column);
     if (!cell || !item) return QString();

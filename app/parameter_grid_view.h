@@ -41,6 +41,12 @@ public:
     // Puts text into a number cell as the user's typing does (marks, status).
     void SetCellText(int row, int column, const QString& text);
     bool IsMarked(int row, int column) const;
+    // The first number cell, row by row, whose text is no number; false when there is none.
+    bool FindCellThatIsNoNumber(int& row, int& column) const;
+    // Makes a cell current and starts its edit, for the user to mend it.
+    void EditCell(int row, int column);
+    // What the status line says of a number cell.
+    QString CellStatus(int row, int column) const;
 
     // A column as wide as text, with the room a cell keeps around its text.
     int TextColumnWidth(const QString& text) const;
@@ -58,6 +64,8 @@ public:
 signals:
     // What the last edited or current cell says (for the status line).
     void statusChanged(const QString& status);
+    // An edit gave a cell a value other than the table's.
+    void valueChanged();
 
 protected:
     void updateGeometries() override;
@@ -66,7 +74,6 @@ private:
     QTableWidgetItem* cellItem(int row, int column) const;
     void cellEdited(QTableWidgetItem* item);
     void currentMoved(int row, int column);
-    QString statusFor(int row, int column) const;
 
     const ParameterSheet& m_sheet;
     QString m_rowPrefix;

@@ -47,10 +47,10 @@ CellReading ReadParameterCell(std::string_view text, float current) {
     CellReading reading;
     reading.isNumber = IsNumberText(text);
     long double parsed = common::ParseDecimal(text, current);
-    if (std::fabs(parsed) > static_cast<long double>(std::numeric_limits<float>::max())) {
-        reading.isNumber = false;
-        parsed = current;
-    }
+    // A number too large for a float would make every fee computed from it infinite.
+    if (std::fabs(parsed) > static_cast<long double>(std::numeric_limits<float>::max())) reading.isNumber = false;
+    // Letters, an empty cell or "12a" are no value to guess at: the table keeps its own.
+    if (!reading.isNumber) parsed = current;
     reading.value = static_cast<float>(parsed);
     reading.changed = std::fabs(parsed - static_cast<long double>(current)) > kChangeThreshold;
     return reading;
@@ -64,8 +64,7 @@ std::string CellStatusText(std::string_view rowName, std::string_view columnName
     if (reading.isNumber) return status + Cp("ήταν ") + was + Cp(", διαβάζεται ") + now;
     const std::string typed = Trimmed(text);
     status += typed.empty() ? Cp("κενό κελί") : Cp("«") + typed + Cp("» δεν είναι αριθμός");
-    if (reading.value == previous) return status + Cp(", μένει ") + was;
-    return status + Cp(", διαβάζεται ") + now + Cp(" (ήταν ") + was + ")";
+    return status + Cp(", μένει ") + was;
 }
 
 ParameterSheet::ParameterSheet(GridTexts headings, std::string format, int decimals, std::vector<Cell> cells)

@@ -28,10 +28,9 @@ struct CellReading {
     bool isNumber = true;  // the text is a number as it stands (blanks aside)
 };
 
-// The cell text read forgivingly (comma or point; a text without digits is 0; a
-// text that is still no number after cleaning, such as "-", keeps the current
-// value) and held as a 32-bit float. A number too large for a float keeps the
-// current value too: it would make every fee computed from it infinite.
+// The cell text read as a number (comma or point, blanks aside) and held as a
+// 32-bit float. A text that is no number (letters, an empty cell, "-", "12a") or
+// a number too large for a float keeps the current value.
 CellReading ReadParameterCell(std::string_view text, float current);
 
 // The status line of an edited cell: what the cell held, what its text reads as,

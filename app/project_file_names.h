@@ -9,7 +9,7 @@ namespace app {
 // name holds no such extension.
 QString FileNameNoExt(const QString& name, const QString& dataExt);
 
-// "OIK Korvane Files (*." + "OIKKvrData" gives "OIK Korvane Files (*.OIKKvrData)|*.OIKKvrData":
+// "Αρχεία OIK Korvane (*." + "OIKKvrData" gives "Αρχεία OIK Korvane (*.OIKKvrData)|*.OIKKvrData":
 // a description and a pattern separated by "|".
 QString FileFilter(const QString& filterTitle, const QString& dataExt);
 

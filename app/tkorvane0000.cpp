@@ -33,6 +33,7 @@
 #include "app/version_text.h"
 #include "common/cp1253.h"
 #include "common/report_format.h"
+#include "report/print_utilities.h"
 #include "report/report.h"
 #include "ui_common/dialog_shared.h"
 #include "ui_common/help_system.h"
@@ -231,10 +232,10 @@ void Tkorvane0000::FormCreate() {
     if (const QScreen* s = QGuiApplication::primaryScreen()) screen = {s->size().width(), s->size().height()};
     m_PrintUtilities = std::make_unique<report::TPrintUtilities>(m_sink, m_ini, screen);
     m_PrintUtilities->SetSettingsFile(m_folder.pathWithExtension(".PRN"));
-    // The same at every start, whatever the settings file holds.
+    // The same at every start, whatever the settings file holds; the start-up margins
+    // until the user has saved some.
     m_PrintUtilities->report().PreviewType = report::TPreviewType::rpQR;
-    m_PrintUtilities->report().LeftMarginMM = 15;
-    m_PrintUtilities->report().RightMarginMM = 10;
+    report::ApplyStartMargins(m_PrintUtilities->report());
 
     m_printerFontName = QStringLiteral("Courier new");
     m_PrintUtilities->readPreviewSize();
@@ -255,7 +256,7 @@ void Tkorvane0000::FormCreate() {
 
     m_MainTitle.clear();
     m_DataExt = QStringLiteral("KorvaneData");
-    m_FilterTitle = QStringLiteral("Korvane Files (*.");
+    m_FilterTitle = QStringLiteral("Αρχεία Korvane (*.");
 
     const std::filesystem::path meletes = m_folder.dir() / "MELETES";
     std::error_code ec;
@@ -505,7 +506,8 @@ void Tkorvane0000::FileOpenMenuClick(bool create) {
     request.defaultSuffix = m_DataExt;
     request.filter = FileFilter();
     request.folder = m_DataDir;
-    request.proposedName = FileNameNoExt(m_DataFileName);
+    // A new project needs a name of its own, not the open one's.
+    if (!create) request.proposedName = FileNameNoExt(m_DataFileName);
     PushRecentFile();
     if (const std::optional<QString> chosen = m_services.chooseFile(this, request)) {
         m_DataDir = FolderOf(*chosen);

@@ -69,7 +69,7 @@ public:
     // The owner of the report and its settings file.
     report::TPrintUtilities& PrintUtilities() { return *m_PrintUtilities; }
 
-    // The dialog filter: "OIK Korvane Files (*.OIKKvrData)|*.OIKKvrData".
+    // The dialog filter: "Αρχεία OIK Korvane (*.OIKKvrData)|*.OIKKvrData".
     QString FileFilter() const;
     QString FileNameNoExt(const QString& fileName) const;
 

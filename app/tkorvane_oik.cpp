@@ -42,7 +42,7 @@ void TkorvaneOIK::FormCreate() {
     m_MainTitle = QStringLiteral("ΑΜΟΙΒΕΣ ΜΕΛΕΤΩΝ ΚΤΙΡΙΑΚΩΝ ΕΡΓΩΝ Ν.7705/2005 ");
     setWindowTitle(m_MainTitle);
     m_DataExt = QStringLiteral("OIKKvrData");
-    m_FilterTitle = QStringLiteral("OIK Korvane Files (*.");
+    m_FilterTitle = QStringLiteral("Αρχεία OIK Korvane (*.");
     m_MeletesMenu->menuAction()->setVisible(false);
     m_OIKmenu->setEnabled(false);
     m_TOPmenu->setEnabled(false);

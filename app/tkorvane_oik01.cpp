@@ -29,6 +29,9 @@ TkorvaneOIK01::TkorvaneOIK01(const common::ProgramFolder& folder, WindowServices
     number->setContentsMargins(4, 0, 4, 0);
     number->addWidget(m_Label1);
     number->addWidget(m_SpinKtiriaN);
+    // Tab follows the top bar from left to right: the number of buildings stands
+    // between the computation and the project's name.
+    QWidget::setTabOrder(m_ComputeBtn, m_SpinKtiriaN);
 
     m_KtirioTab = new QTabWidget;
     m_KtirioTab->setObjectName(QStringLiteral("KtirioTab"));
@@ -80,9 +83,9 @@ void TkorvaneOIK01::FormCreate() {
     connect(panel(EditorPanel::Uses).okButton(), &QPushButton::clicked, this, [this] { CloseXriseisBtnClick(); });
 
     connect(m_ParametersArxmenu, &QAction::triggered, this,
-            [this] { EditArchitecturalParameters(this, m_services, m_tables, m_sink, m_SetFileName); });
+            [this] { EditArchitecturalParameters(this, m_services, m_tables, m_sink, m_SetFileName, *m_Project); });
     connect(m_ParametersEgkmenu, &QAction::triggered, this,
-            [this] { EditInstallationParameters(this, m_services, m_tables, m_sink, m_SetFileName); });
+            [this] { EditInstallationParameters(this, m_services, m_tables, m_sink, m_SetFileName, *m_Project); });
     connect(m_Parameterskm, &QAction::triggered, this,
             [this] { EditKmParameters(this, m_services, m_tables, m_sink, m_KmdFileName); });
     connect(m_EuroSymbolmenu, &QAction::triggered, this, [this] {

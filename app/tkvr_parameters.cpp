@@ -23,6 +23,9 @@ TkvrParameters::TkvrParameters(QWidget* owner, fees::RegulationTables& tables, c
     m_grid = std::make_unique<ParameterGridView>(m_editor.sheet(0), Panel1());
     m_grid->setObjectName(QStringLiteral("mGrid"));
     makeControls(Panel2(), Panel1());
+    setChangeNote(
+        QStringLiteral("Οι νέες τιμές ισχύουν για τα κτίρια που θα προστεθούν στο εξής. Τα κτίρια του ανοιχτού "
+                       "έργου κρατούν τις παλιές· με το κλείσιμο θα ερωτηθείτε αν θα πάρουν κι αυτά τις νέες."));
     followStatus(m_grid.get());
     connect(ResetBtn(), &QPushButton::clicked, this, [this] { ResetBtnClick(); });
     resize(FittedDialogSize(QSize(kDesignWidth, kDesignHeight)));
@@ -32,11 +35,20 @@ TkvrParameters::TkvrParameters(QWidget* owner, fees::RegulationTables& tables, c
 void TkvrParameters::layoutPanels() {
     ui_common::TFormCloseHelpLove::layoutPanels();
     if (!m_grid) return;
-    // The grid fills the upper panel above one line of status text.
+    // The grid fills the upper panel above one line of status text and, once shown, the note.
     const int statusHeight = StatusLine()->fontMetrics().height() + 8;
     const QRect area = Panel1()->contentsRect();
-    m_grid->setGeometry(area.x(), area.y(), area.width(), area.height() - statusHeight);
-    StatusLine()->setGeometry(area.x() + 6, area.y() + area.height() - statusHeight, area.width() - 12, statusHeight);
+    const bool note = NoteLine()->isVisibleTo(Panel1());
+    const int noteHeight = note ? NoteLine()->heightForWidth(area.width() - 12) + 6 : 0;
+    const int gridHeight = area.height() - statusHeight - noteHeight;
+    m_grid->setGeometry(area.x(), area.y(), area.width(), gridHeight);
+    StatusLine()->setGeometry(area.x() + 6, area.y() + gridHeight, area.width() - 12, statusHeight);
+    NoteLine()->setGeometry(area.x() + 6, area.y() + gridHeight + statusHeight, area.width() - 12, noteHeight);
+}
+
+void TkvrParameters::done(int result) {
+    if (!readyToClose({m_grid.get()}, this)) return;
+    ui_common::TFormCloseHelpLove::done(result);
 }
 
 void TkvrParameters::CreateHook() {

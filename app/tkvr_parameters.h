@@ -5,8 +5,10 @@
 //
 // The grid is filled when the dialog is created; the use table takes the grid's
 // values, and the uses parameter file is written when something changed, when
-// the dialog is destroyed. There is no Cancel: closing keeps every edit. The reset
-// button puts the built-in values into the table at once.
+// the dialog is destroyed. There is no Cancel: closing keeps every edit, and waits
+// while a cell is no number. The reset button puts the built-in values into the
+// table at once. The values reach the buildings made afterwards, which a note says
+// once one changed.
 #include <memory>
 
 #include "app/parameter_editing.h"
@@ -26,6 +28,8 @@ public:
 
     ParameterGridView* mGrid() const { return m_grid.get(); }
     void ResetBtnClick();
+    // OK and closing wait while a cell is no number.
+    void done(int result) override;
 
 protected:
     // Fills the grid from the table; the editors size its columns.
@@ -36,6 +40,7 @@ protected:
     void CreateHook() override;
     void DestroyHook() override;
     void layoutPanels() override;
+    void noteShown() override { layoutPanels(); }
 
 private:
     // Made after the editor, whose sheet it shows.

@@ -97,6 +97,11 @@ void TkvrParametersKM::DestroyHook() {
     ui_common::TFormCloseHelp::DestroyHook();
 }
 
+void TkvrParametersKM::done(int result) {
+    if (!readyToClose({GrArx(), GrStat(), GrEgk()}, this)) return;
+    ui_common::TFormCloseHelp::done(result);
+}
+
 void TkvrParametersKM::ResetBtnClick() {
     if (confirmReset(this)) FillGrids();
 }

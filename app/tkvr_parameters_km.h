@@ -32,6 +32,8 @@ public:
     ParameterGridView* GrStat() const { return m_grids[1].get(); }
     ParameterGridView* GrEgk() const { return m_grids[2].get(); }
     void ResetBtnClick();
+    // OK and closing wait while a cell is no number.
+    void done(int result) override;
 
 protected:
     void CreateHook() override;

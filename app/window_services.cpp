@@ -16,8 +16,10 @@
 
 namespace app {
 
-std::optional<QString> QtWindowServices::chooseFile(QWidget* parent, const FileDialogRequest& request) {
-    QFileDialog dialog(parent, request.title, request.folder, DialogNameFilter(request.filter));
+void SetUpFileDialog(QFileDialog& dialog, const FileDialogRequest& request) {
+    dialog.setWindowTitle(request.title);
+    dialog.setDirectory(request.folder);
+    if (!request.filter.isEmpty()) dialog.setNameFilter(DialogNameFilter(request.filter));
     dialog.setDefaultSuffix(request.defaultSuffix);
     switch (request.mode) {
         case FileDialogRequest::Mode::Open:
@@ -27,6 +29,7 @@ std::optional<QString> QtWindowServices::chooseFile(QWidget* parent, const FileD
         case FileDialogRequest::Mode::Create:
             dialog.setAcceptMode(QFileDialog::AcceptOpen);
             dialog.setFileMode(QFileDialog::AnyFile);
+            dialog.setLabelText(QFileDialog::Accept, QStringLiteral("&Δημιουργία"));
             break;
         case FileDialogRequest::Mode::Save:
             dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -35,6 +38,11 @@ std::optional<QString> QtWindowServices::chooseFile(QWidget* parent, const FileD
             break;
     }
     if (!request.proposedName.isEmpty()) dialog.selectFile(request.proposedName);
+}
+
+std::optional<QString> QtWindowServices::chooseFile(QWidget* parent, const FileDialogRequest& request) {
+    QFileDialog dialog(parent);
+    SetUpFileDialog(dialog, request);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     const QStringList files = dialog.selectedFiles();
     if (files.isEmpty()) return std::nullopt;

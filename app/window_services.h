@@ -11,6 +11,7 @@
 #include "ui_common/message_services.h"
 
 class QDialog;
+class QFileDialog;
 class QPrinter;
 class QWidget;
 
@@ -31,6 +32,10 @@ struct FileDialogRequest {
 };
 
 enum class Answer { Yes, No, Cancel };
+
+// Sets a file dialog up for a request: its modes, filter, folder, proposed name and
+// the caption of its confirming button ("Δημιουργία" for a new project).
+void SetUpFileDialog(QFileDialog& dialog, const FileDialogRequest& request);
 
 class WindowServices : public ui_common::MessageServices {
 public:

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "bench/largest_project.h"
+#include "common/exact_decimal.h"
 #include "common/message_sink.h"
 #include "fees/project.h"
 
@@ -33,6 +34,22 @@ void BM_ComposeLargestProject(benchmark::State& state) {
     state.counters["bytes"] = static_cast<double>(bytes);
 }
 BENCHMARK(BM_ComposeLargestProject)->Unit(benchmark::kMillisecond);
+
+// The two steps every input and every printed amount of the fee arithmetic takes.
+void BM_ShortestDecimal(benchmark::State& state) {
+    const float inputs[] = {0.35f, 9.75f, 1.399f, 853.0f, 123.45f, 0.06f, 2.1f, 151.605f};
+    std::size_t i = 0;
+    for (auto _ : state) benchmark::DoNotOptimize(common::ShortestDecimal(inputs[i++ % std::size(inputs)]));
+}
+BENCHMARK(BM_ShortestDecimal);
+
+void BM_RoundCents(benchmark::State& state) {
+    // Clear of a half cent, and a decimal half that takes the 18-digit way.
+    const long double amounts[] = {13342.6449L, 1462.50L * 0.35L, 8316.75L * 0.06L, 94762.3587L};
+    std::size_t i = 0;
+    for (auto _ : state) benchmark::DoNotOptimize(common::RoundCents(amounts[i++ % std::size(amounts)]));
+}
+BENCHMARK(BM_RoundCents);
 
 }  // namespace
 

@@ -13,6 +13,7 @@
 #include "cli/program_tables.h"
 #include "cli/report_pages.h"
 #include "common/cp1253.h"
+#include "common/exact_decimal.h"
 #include "common/files.h"
 #include "common/json.h"
 #include "common/message_sink.h"
@@ -163,10 +164,15 @@ std::string TextOutput(const fees::TkvrPROJECT& project) {
     return out;
 }
 
-// The computed fees, numbers as the computation holds them (floats widened to double).
+// The computed fees: amounts with two decimals as the report prints them, the
+// coefficients as the decimals they stand for (1.435, not 1.434999942779541).
 std::string JsonOutput(const fees::TkvrPROJECT& project) {
+    const auto amount = [](double value) { return common::JsonValue::fixed(value, 2); };
+    const auto coefficient = [](float value) {
+        return common::JsonValue(static_cast<double>(common::ShortestDecimal(value)));
+    };
     common::JsonValue root = common::JsonValue::makeObject();
-    root.set("tk", static_cast<double>(project.Tk));
+    root.set("tk", coefficient(project.Tk));
     root.set("currency", common::Cp1253ToUtf8(fees::CurrencyText(project.EuroIndex)));
     common::JsonValue buildings = common::JsonValue::makeArray();
     const int count = std::clamp(project.BuildingCount, 0, project.buildingRecordCount());
@@ -184,16 +190,16 @@ std::string JsonOutput(const fees::TkvrPROJECT& project) {
             item.set("study", s);
             item.set("name", common::Cp1253ToUtf8(fees::StudyCatalogue()[static_cast<std::size_t>(s)].Name.text()));
             item.set("category", energy ? common::JsonValue() : common::JsonValue(static_cast<int>(study.Category)));
-            item.set("kappa", energy ? common::JsonValue() : common::JsonValue(static_cast<double>(study.Kappa)));
-            item.set("mu", energy ? common::JsonValue() : common::JsonValue(static_cast<double>(study.Mu)));
-            item.set("base_fee", study.BaseFee);
-            item.set("fee", study.Fee);
+            item.set("kappa", energy ? common::JsonValue() : coefficient(study.Kappa));
+            item.set("mu", energy ? common::JsonValue() : coefficient(study.Mu));
+            item.set("base_fee", amount(study.BaseFee));
+            item.set("fee", amount(study.Fee));
             studies.push(std::move(item));
         }
         entry.set("studies", std::move(studies));
-        entry.set("studies_total", building.StudiesTotal);
-        entry.set("safety_plan_fee", building.SafetyPlanFee);
-        entry.set("tender_fee", building.TenderFee);
+        entry.set("studies_total", amount(building.StudiesTotal));
+        entry.set("safety_plan_fee", amount(building.SafetyPlanFee));
+        entry.set("tender_fee", amount(building.TenderFee));
         buildings.push(std::move(entry));
     }
     root.set("buildings", std::move(buildings));

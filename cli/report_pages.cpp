@@ -17,6 +17,7 @@
 #include "report/page_forms.h"
 #include "report/page_range.h"
 #include "report/pages_json.h"
+#include "report/print_utilities.h"
 #include "report/program_computation_unit.h"
 #include "report/report.h"
 
@@ -63,10 +64,9 @@ int RenderReportPages(CommandContext& context, const fees::TkvrPROJECT& project,
     for (const common::CollectingSink::Message& message : sink.messages()) {
         if (message.kind == common::MessageKind::Error) return PrintError(context, message.text);
     }
-    // The main window sets these three at every start, whatever the file holds.
+    // As the main window starts: the preview type fixed, the margins in force.
     report.PreviewType = report::TPreviewType::rpQR;
-    report.LeftMarginMM = 15;
-    report.RightMarginMM = 10;
+    report::ApplyStartMargins(report);
 
     std::error_code ec;
     const std::filesystem::path fullName = std::filesystem::absolute(projectFile, ec);

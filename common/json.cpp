@@ -365,7 +365,7 @@ void Write(std::string& out, const JsonValue& v, int indent, bool pretty) {
             out += v.asBool() ? "true" : "false";
             break;
         case JsonValue::Type::Number:
-            out += JsonNumberText(v.asNumber());
+            out += JsonNumberText(v.asNumber(), v.decimals());
             break;
         case JsonValue::Type::String:
             WriteString(out, v.asString());
@@ -449,10 +449,12 @@ std::string WriteJsonCompact(const JsonValue& value) {
     return out;
 }
 
-std::string JsonNumberText(double value) {
+std::string JsonNumberText(double value, int decimals) {
     if (!std::isfinite(value)) return "null";
-    char buf[64];
-    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
+    char buf[400];  // the largest double with places written out in full
+    const auto [end, ec] = decimals >= 0
+                               ? std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, decimals)
+                               : std::to_chars(buf, buf + sizeof buf, value);
     return ec == std::errc() ? std::string(buf, end) : std::string("null");
 }
 

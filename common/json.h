@@ -27,6 +27,13 @@ public:
     JsonValue(Array v) : m_value(std::move(v)) {}
     JsonValue(Object v) : m_value(std::move(v)) {}
 
+    // A number written with exactly `decimals` places ("24497.30"), as amounts of
+    // money are shown; it reads back as a plain number.
+    static JsonValue fixed(double v, int decimals) {
+        JsonValue value(v);
+        value.m_decimals = decimals;
+        return value;
+    }
     static JsonValue makeArray() { return JsonValue(Array{}); }
     static JsonValue makeObject() { return JsonValue(Object{}); }
 
@@ -41,6 +48,8 @@ public:
     // These require the matching type (std::bad_variant_access otherwise).
     bool asBool() const { return std::get<bool>(m_value); }
     double asNumber() const { return std::get<double>(m_value); }
+    // The places a number is written with; -1 for the shortest text.
+    int decimals() const { return m_decimals; }
     const std::string& asString() const { return std::get<std::string>(m_value); }
     const Array& asArray() const { return std::get<Array>(m_value); }
     Array& asArray() { return std::get<Array>(m_value); }
@@ -58,6 +67,7 @@ public:
 
 private:
     std::variant<std::monostate, bool, double, std::string, Array, Object> m_value;
+    int m_decimals = -1;
 };
 
 // Strict JSON (RFC 8259): one value, optional surrounding blanks and a UTF-8 byte
@@ -72,7 +82,8 @@ std::string WriteJson(const JsonValue& value);
 // On one line.
 std::string WriteJsonCompact(const JsonValue& value);
 
-// The shortest text that reads back to the same double ("100", "1.435", "1e+22").
-std::string JsonNumberText(double value);
+// The shortest text that reads back to the same double ("100", "1.435", "1e+22");
+// with decimals ≥ 0, the value with that many places ("24497.30").
+std::string JsonNumberText(double value, int decimals = -1);
 
 }  // namespace common

@@ -2,26 +2,20 @@
 
 #include <cmath>
 
-#include "common/numeric_text.h"
+#include "common/exact_decimal.h"
 
 namespace fees {
-namespace {
 
-// The cube root as a power, in extended precision; callers hold the result as a float.
-long double CubeRoot(long double x) {
-    return std::pow(x, 1.0L / 3.0L);
-}
+using common::RoundCents;
+using common::ShortestDecimal;
 
-}  // namespace
-
-FeeFormulaSteps EvaluateFeeFormula(long double a, long double k, float mu, float kappa, float tk) {
+FeeFormulaSteps EvaluateFeeFormula(long double a, long double k, long double mu, long double kappa, long double tk) {
     FeeFormulaSteps s;
     if (k <= 0.1L) return s;
     s.computed = true;
-    s.q = static_cast<float>(100.0L * k / (178.3L * tk));
-    s.g = static_cast<float>(CubeRoot(s.q));
-    const long double kl = kappa;
-    s.fee = common::RoundDecimals(2, (kl + mu / static_cast<long double>(s.g)) * 1.06L * a * tk);
+    s.q = 100.0L * k / (178.3L * tk);
+    s.g = std::cbrt(s.q);
+    s.fee = RoundCents((kappa + mu / s.g) * 1.06L * a * tk);
     return s;
 }
 
@@ -35,30 +29,26 @@ float ApplicationsFactorFor(int n) {
     return static_cast<float>(159.1L);
 }
 
-SafetyPlanSteps EvaluateSafetyPlan(double studiesTotal, float tk) {
+SafetyPlanSteps EvaluateSafetyPlan(long double studiesTotal, long double tk) {
     SafetyPlanSteps s;
-    s.x = static_cast<float>(studiesTotal / 175.0L);
-    s.c = static_cast<float>(CubeRoot(s.x));
-    if (!(s.c > 0.001L)) {  // also a sum that is no number
-        s.beta = 0;
-    } else {
-        s.beta = static_cast<float>(8.0L / s.c + 0.4L);
-        s.beta = static_cast<float>(common::RoundDecimals(2, s.beta));
-    }
-    s.fee = common::RoundDecimals(2, 0.01L * studiesTotal * s.beta * tk);
+    s.x = studiesTotal / 175.0L;
+    s.c = std::cbrt(s.x);
+    // β as the regulation's table prints it, to 2 decimals; also 0 for a sum that is no number.
+    s.beta = s.c > 0.001L ? common::RoundAsShown(8.0L / s.c + 0.4L, 2) : 0.0L;
+    s.fee = RoundCents(0.01L * studiesTotal * s.beta * tk);
     return s;
 }
 
-long double TenderDocsFee(double studiesTotal) {
-    return studiesTotal * 0.08L;
+long double TenderDocsFee(long double studiesTotal) {
+    return RoundCents(studiesTotal * 0.08L);
 }
 
-long double TenderDocsPart(float percent, double tenderFee) {
-    return common::RoundDecimals(2, percent * static_cast<long double>(tenderFee) / 100.0L);
+long double TenderDocsPart(long double percent, long double tenderFee) {
+    return RoundCents(percent * tenderFee / 100.0L);
 }
 
 float SurveyKindFactor(float preliminaryStageFactor) {
-    return static_cast<float>(0.75L * preliminaryStageFactor);
+    return static_cast<float>(0.75L * ShortestDecimal(preliminaryStageFactor));
 }
 
 }  // namespace fees

@@ -18,6 +18,11 @@ bool ValidStudy(int study) {
     return study >= 0 && study < kStudyCount;
 }
 
+// The values of a use the parameter dialogs edit.
+bool SameUseValues(const UseRecord& a, const UseRecord& b) {
+    return a.SBn == b.SBn && a.SA == b.SA && a.Sst == b.Sst && a.SHM == b.SHM;
+}
+
 }  // namespace
 
 TkvrPROJECT0::TkvrPROJECT0(const RegulationTables& tables) : m_tables(tables) {}
@@ -41,6 +46,27 @@ int TkvrPROJECT0::AddBuilding() {
     Buildings.push_back(BuildingRecord::create(m_tables.UseTable()));
     BuildingCount = static_cast<std::int32_t>(Buildings.size() - 1);
     return BuildingCount;
+}
+
+bool TkvrPROJECT0::UseValuesDifferFromTable() const {
+    const UseRows& table = m_tables.UseTable();
+    for (const auto& building : Buildings)
+        for (int u = 0; u < kUseCount; ++u)
+            if (!SameUseValues(building->Uses[u].Use, table[u])) return true;
+    return false;
+}
+
+void TkvrPROJECT0::TakeUseValuesFromTable() {
+    const UseRows& table = m_tables.UseTable();
+    for (const auto& building : Buildings) {
+        for (int u = 0; u < kUseCount; ++u) {
+            UseRecord& use = building->Uses[u].Use;
+            use.SBn = table[u].SBn;
+            use.SA = table[u].SA;
+            use.Sst = table[u].Sst;
+            use.SHM = table[u].SHM;
+        }
+    }
 }
 
 BuildingRecord* TkvrPROJECT0::buildingRecord(int building) {

@@ -124,6 +124,15 @@ public:
     // A file that cannot be read: the read message and no buildings.
     bool LoadFromFile(const std::filesystem::path& path, common::MessageSink& sink);
 
+    // The use values the parameter dialogs edit (ΣΒν, ΣΑ, Σστ and the ΣΗΜ of every
+    // use) are copied into a building when it is created; a later change of the use
+    // table reaches the buildings of an open project only through these two.
+    // Whether some building record holds other values than the use table.
+    bool UseValuesDifferFromTable() const;
+    // Every building record takes the use table's values; uses, areas, studies and
+    // names stay as they are.
+    void TakeUseValuesFromTable();
+
     BuildingRecord* buildingRecord(int building);
     const BuildingRecord* buildingRecord(int building) const;
     int buildingRecordCount() const { return static_cast<int>(Buildings.size()); }

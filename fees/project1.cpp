@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/cp1253.h"
+#include "common/exact_decimal.h"
 #include "common/message_sink.h"
 #include "common/numeric_text.h"
 #include "common/report_format.h"
@@ -14,6 +15,8 @@ namespace {
 
 using common::Cp;
 using common::Format;
+using common::RoundCents;
+using common::ShortestDecimal;
 
 // The article texts of the regulation's chapter ΟΙΚ.
 const std::string& ArticleOik() {
@@ -50,6 +53,10 @@ std::string OverBlanks(std::string_view text, int width) {
     std::string out(static_cast<std::size_t>(width), ' ');
     common::OverwriteText(text, out, 1);
     return out;
+}
+
+long double StoredAmount(double amount) {
+    return RoundCents(amount);
 }
 
 int TkvrPROJECT1::computedBuildingCount() const {
@@ -99,20 +106,28 @@ std::string TkvrPROJECT1::WithCurrency(std::string_view format) const {
     return out;
 }
 
-double TkvrPROJECT1::FeeFormula(double a, double k, float mu, float kappa) {
-    const FeeFormulaSteps steps = EvaluateFeeFormula(a, k, mu, kappa, Tk);
+long double TkvrPROJECT1::tk() const {
+    return ShortestDecimal(Tk);
+}
+
+long double TkvrPROJECT1::FeeFormula(long double a, long double k, float mu, float kappa) {
+    const long double tau = tk();
+    const long double m = ShortestDecimal(mu);
+    const long double kap = ShortestDecimal(kappa);
+    const FeeFormulaSteps steps = EvaluateFeeFormula(a, k, m, kap, tau);
     if (!steps.computed) return 0;
     static const std::string format =
         Cp("XΑμοιβή={%5.2f+%5.2f/@[%8.2fx100/(%5.1fx%5.3f)]^0.33}x%5.2fx%10.2fx%5.3f=%10.2n #");
-    addLine(Format(WithCurrency(format), {kappa, mu, k, 178.3L, Tk, 1.06L, a, Tk, steps.fee}));
-    return static_cast<double>(steps.fee);
+    addLine(Format(WithCurrency(format), {kap, m, k, 178.3L, tau, 1.06L, a, tau, steps.fee}));
+    return steps.fee;
 }
 
-void TkvrPROJECT1::AddUseTerm(const UseEntry& use, float tao, float sbn, float share, std::string_view suffix) {
+void TkvrPROJECT1::AddUseTerm(const UseEntry& use, long double tao, long double sbn, long double share,
+                              std::string_view suffix) {
     ++m_sums.n;
-    const float e = use.Area;
-    const long double ku = common::RoundDecimals(2, static_cast<long double>(tao) * sbn * e);
-    const long double au = common::RoundDecimals(2, ku * share);
+    const long double e = ShortestDecimal(use.Area);
+    const long double ku = RoundCents(tao * sbn * e);
+    const long double au = RoundCents(ku * share);
 
     static const std::string useLine = Cp("_Χρήση: %s");
     static const std::string secondLine = Cp("_ %s");
@@ -122,9 +137,10 @@ void TkvrPROJECT1::AddUseTerm(const UseEntry& use, float tao, float sbn, float s
     if (!use.Use.LongName2.empty()) addLine(Format(secondLine, {use.Use.LongName2.text()}));
     addLine(Format(WithCurrency(termLine), {tao, sbn, suffix, share, e, ku, suffix, au}));
 
-    m_sums.e = static_cast<double>(m_sums.e + static_cast<long double>(e));
-    m_sums.k = static_cast<double>(m_sums.k + ku);
-    m_sums.a = static_cast<double>(m_sums.a + au);
+    m_sums.e += e;
+    // Sums of cents stay exact cents.
+    m_sums.k = RoundCents(m_sums.k + ku);
+    m_sums.a = RoundCents(m_sums.a + au);
 }
 
 namespace {
@@ -152,7 +168,7 @@ void TkvrPROJECT1::AddUseSummary(std::string_view suffix) {
 void TkvrPROJECT1::AddMaxSBnLines(float sbnMax) {
     static const std::string maxLine = Cp("*Η αμοιβή υπολογίζεται με ΣΒν=%.2f το μέγιστο των χρήσεων");
     addLine(SeveralUsesLine());
-    addLine(Format(maxLine, {sbnMax}));
+    addLine(Format(maxLine, {ShortestDecimal(sbnMax)}));
     addLine(" ");
 }
 
@@ -160,7 +176,8 @@ void TkvrPROJECT1::AddCategoryLine(int b, int s) {
     const StudyEntry& study = Buildings[b]->Studies[s];
     static const std::string line =
         Cp("*Κατηγορία μελέτης %s,  συντελεστές κ=%5.2f, μ=%5.2f, συντελεστής του Αρθρ.ΓΕΝ.3 τκ=%5.3f");
-    addLine(Format(line, {CategoryNames()[study.Category].text(), study.Kappa, study.Mu, Tk}));
+    addLine(Format(
+        line, {CategoryNames()[study.Category].text(), ShortestDecimal(study.Kappa), ShortestDecimal(study.Mu), tk()}));
 }
 
 TkvrPROJECT1::UseScan TkvrPROJECT1::scanUses(int b, int s) const {
@@ -182,15 +199,16 @@ void TkvrPROJECT1::addWeightedTerms(int b, int s, float sbnMax, std::string_view
     for (int u = 0; u < kUseCount; ++u) {
         if (!UseHasStudy(b, u, s)) continue;
         const UseEntry& use = building.Uses[u];
-        AddUseTerm(use, use.Use.TAo, sbnMax, shareOf(use), suffix);
+        AddUseTerm(use, ShortestDecimal(use.Use.TAo), ShortestDecimal(sbnMax), shareOf(use), suffix);
     }
 }
 
 void TkvrPROJECT1::addSurcharge(StudyEntry& study, std::string_view format, std::string_view percentText,
                                 long double factor) {
-    const double old = study.BaseFee;
-    study.BaseFee = static_cast<double>(factor * old);
-    addLine(Format(WithCurrency(format), {percentText, ArticleOik(), factor, old, study.BaseFee}));
+    const long double old = StoredAmount(study.BaseFee);
+    const long double fee = RoundCents(factor * old);
+    study.BaseFee = static_cast<double>(fee);
+    addLine(Format(WithCurrency(format), {percentText, ArticleOik(), factor, old, fee}));
 }
 
 void TkvrPROJECT1::ComputeArchitectural(int b) {
@@ -201,7 +219,8 @@ void TkvrPROJECT1::ComputeArchitectural(int b) {
     for (int u = 0; u < kUseCount; ++u) {
         if (!UseHasStudy(b, u, kArchitecturalStudy)) continue;
         const UseEntry& use = building.Uses[u];
-        AddUseTerm(use, use.Use.TAo, use.Use.SBn, use.Use.SA, suffix);
+        AddUseTerm(use, ShortestDecimal(use.Use.TAo), ShortestDecimal(use.Use.SBn), ShortestDecimal(use.Use.SA),
+                   suffix);
     }
     if (m_sums.n > 1) AddUseSummary(suffix);
     addLine(" ");
@@ -209,7 +228,7 @@ void TkvrPROJECT1::ComputeArchitectural(int b) {
     study.Kappa = km.Kappa;
     study.Mu = km.Mu;
     AddCategoryLine(b, kArchitecturalStudy);
-    study.BaseFee = FeeFormula(m_sums.a, m_sums.k, study.Mu, study.Kappa);
+    study.BaseFee = static_cast<double>(FeeFormula(m_sums.a, m_sums.k, study.Mu, study.Kappa));
     addLine(" ");
 }
 
@@ -220,7 +239,8 @@ void TkvrPROJECT1::ComputeStructural(int b) {
     static const std::string suffix = Cp("στ");
     const UseScan scan = scanUses(b, kStructuralStudy);
     if (scan.count > 1) AddMaxSBnLines(scan.sbnMax);
-    addWeightedTerms(b, kStructuralStudy, scan.sbnMax, suffix, [](const UseEntry& use) { return use.Use.Sst; });
+    addWeightedTerms(b, kStructuralStudy, scan.sbnMax, suffix,
+                     [](const UseEntry& use) { return ShortestDecimal(use.Use.Sst); });
     if (m_sums.n > 1) AddUseSummary(suffix);
     addLine(" ");
 
@@ -236,7 +256,7 @@ void TkvrPROJECT1::ComputeStructural(int b) {
     study.Kappa = km.Kappa;
     study.Mu = km.Mu;
     AddCategoryLine(b, kStructuralStudy);
-    study.BaseFee = FeeFormula(m_sums.a, m_sums.a, study.Mu, study.Kappa);
+    study.BaseFee = static_cast<double>(FeeFormula(m_sums.a, m_sums.a, study.Mu, study.Kappa));
     if (building.Antiseismic && !raised) {
         static const std::string format =
             Cp("*Προσαύξηση %s λόγω αντισεισμικού %s2.2.1, Αμοιβή μελέτης =%5.2fx%10.2f=%10.2n#");
@@ -256,7 +276,7 @@ void TkvrPROJECT1::ComputeInstallation(int b, int s) {
     const UseScan scan = scanUses(b, s);
     if (scan.count > 1) AddMaxSBnLines(scan.sbnMax);
     addWeightedTerms(b, s, scan.sbnMax, suffix,
-                     [k](const UseEntry& use) { return static_cast<float>(use.Use.shm(k) * 0.01L); });
+                     [k](const UseEntry& use) { return ShortestDecimal(use.Use.shm(k)) / 100.0L; });
     if (m_sums.n > 1) AddUseSummary(suffix);
     addLine(" ");
 
@@ -264,7 +284,7 @@ void TkvrPROJECT1::ComputeInstallation(int b, int s) {
     study.Kappa = km.Kappa;
     study.Mu = km.Mu;
     AddCategoryLine(b, s);
-    study.BaseFee = FeeFormula(m_sums.a, m_sums.a, study.Mu, study.Kappa);
+    study.BaseFee = static_cast<double>(FeeFormula(m_sums.a, m_sums.a, study.Mu, study.Kappa));
     if (building.Studies[kArchitecturalStudy].Category > 3) {
         static const std::string format =
             Cp("*Κατηγορία αρχιτεκτονικών >ΙΙΙ προσαύξηση %s %s3.1.5, Αμοιβή =%5.2fx%10.2f=%10.2n#");
@@ -292,19 +312,20 @@ void TkvrPROJECT1::ComputeSpecial(int b, int s) {
 
     static const std::string header =
         Cp("*Σύμφωνα με %s η αμοιβή υπολογίζεται με %sΤΑο=%.2fx%.2f=%.4f# και κ=%5.2f, μ=%5.2f");
-    const float firstTao = building.Uses[0].Use.TAo;
-    addLine(Format(WithCurrency(header), {ArticleOik() + StudyCatalogue()[s].Article.text(), row->percentText, row->p,
-                                          firstTao, row->p * firstTao, study.Kappa, study.Mu}));
+    const long double firstTao = ShortestDecimal(building.Uses[0].Use.TAo);
+    addLine(Format(WithCurrency(header),
+                   {ArticleOik() + StudyCatalogue()[s].Article.text(), row->percentText, row->p, firstTao,
+                    row->p * firstTao, ShortestDecimal(study.Kappa), ShortestDecimal(study.Mu)}));
     addLine(" ");
 
     for (int u = 0; u < kUseCount; ++u) {
         if (!UseHasStudy(b, u, s)) continue;
         const UseEntry& use = building.Uses[u];
-        AddUseTerm(use, static_cast<float>(row->p * use.Use.TAo), scan.sbnMax, 1.0f, suffix);
+        AddUseTerm(use, row->p * ShortestDecimal(use.Use.TAo), ShortestDecimal(scan.sbnMax), 1.0L, suffix);
     }
     if (m_sums.n > 1) AddUseSummary(suffix);
     addLine(" ");
-    study.BaseFee = FeeFormula(m_sums.a, m_sums.k, study.Mu, study.Kappa);
+    study.BaseFee = static_cast<double>(FeeFormula(m_sums.a, m_sums.k, study.Mu, study.Kappa));
     addLine(" ");
 }
 
@@ -337,11 +358,15 @@ void TkvrPROJECT1::ComputeFactors(int b) {
 void TkvrPROJECT1::ApplyFactors(int b, int s) {
     BuildingRecord& building = *Buildings[b];
     StudyEntry& study = building.Studies[s];
+    long double fee = StoredAmount(study.BaseFee);
     study.Fee = study.BaseFee;
+    // Each factor's product is printed, so the next factor takes the printed amount.
     const auto apply = [&](const std::string& format, const ShortText<32>& text, float factor) {
-        const double old = study.Fee;
-        study.Fee = static_cast<double>(factor * static_cast<long double>(old));
-        addLine(Format(WithCurrency(format), {text.text(), factor, old, study.Fee}));
+        const long double f = ShortestDecimal(factor);
+        const long double old = fee;
+        fee = RoundCents(f * old);
+        study.Fee = static_cast<double>(fee);
+        addLine(Format(WithCurrency(format), {text.text(), f, old, fee}));
     };
     if (building.KindIndex != 0) {
         static const std::string format = Cp("*Είδος μελέτης     :%32s Αμοιβή=%6.4fx%10.2n =&%10.2n #");
@@ -367,7 +392,7 @@ void TkvrPROJECT1::AddStudyFeeLine(int b, int s, bool labelled, double& total) {
     addLine(Format(WithCurrency(format),
                    {labelled ? label : std::string(), OverBlanks(StudyCatalogue()[s].Name.text(), 40), study.Fee}));
     if (labelled) addLine(" ");
-    total = static_cast<double>(total + static_cast<long double>(study.Fee));
+    total = static_cast<double>(RoundCents(StoredAmount(total) + StoredAmount(study.Fee)));
 }
 
 void TkvrPROJECT1::AddBuildingOptionLines(int b) {

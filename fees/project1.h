@@ -30,6 +30,11 @@ inline constexpr int kLastEnergyBaseStudy = 25;
 // The text written over the start of `width` blanks: padded to width, never cut.
 std::string OverBlanks(std::string_view text, int width);
 
+// An amount the building record keeps (a double, as its file holds it) as the
+// cents it stands for: the double nearest to 511.88 is a hair below it, and a
+// product or sum of it must not inherit that hair.
+long double StoredAmount(double amount);
+
 class TkvrPROJECT1 : public TkvrPROJECT0 {
 public:
     using TkvrPROJECT0::TkvrPROJECT0;
@@ -43,10 +48,12 @@ public:
     std::string WithCurrency(std::string_view format) const;
 
     // The general fee formula with the project's τκ; appends the formula line when
-    // there is a fee (K above 0.1).
-    double FeeFormula(double a, double k, float mu, float kappa);
-    // One contributing use's term: its lines and the study's running sums.
-    void AddUseTerm(const UseEntry& use, float tao, float sbn, float share, std::string_view suffix);
+    // there is a fee (K above 0.1). The fee is rounded to cents.
+    long double FeeFormula(long double a, long double k, float mu, float kappa);
+    // One contributing use's term: its lines and the study's running sums. The
+    // factors are decimals (ΤΑο' of a special study is p × ΤΑο, Σ of an
+    // installation study ΣΗΜ / 100); the use's area enters as its decimal.
+    void AddUseTerm(const UseEntry& use, long double tao, long double sbn, long double share, std::string_view suffix);
     void AddUseSummary(std::string_view suffix);
     void AddMaxSBnLines(float sbnMax);
     void AddCategoryLine(int b, int s);
@@ -66,9 +73,11 @@ public:
     void ComputeSafetyPlan(int b);
     void ComputeTenderDocs(int b);
 
-    // The building's floor area (m²) as the energy study takes it: all 51 entries,
-    // summed as a float.
-    float floorArea(int b) const;
+    // The building's floor area (m²) as the energy study takes it: the decimals of
+    // all 51 entries' areas, summed.
+    long double floorArea(int b) const;
+    // τκ as the decimal the report prints.
+    long double tk() const;
 
 protected:
     void addLine(std::string line) { ReportLines.push_back(std::move(line)); }
@@ -78,10 +87,10 @@ protected:
 private:
     // The running sums of one study.
     struct StudySums {
-        double e = 0;  // ΣE, floor areas
-        double k = 0;  // ΣK, the rounded terms E·ΤΑο·ΣΒν
-        double a = 0;  // ΣA, the rounded terms E·ΤΑο·ΣΒν·Σ
-        int n = 0;     // contributing uses
+        long double e = 0;  // ΣE, floor areas
+        long double k = 0;  // ΣK, the rounded terms E·ΤΑο·ΣΒν
+        long double a = 0;  // ΣA, the rounded terms E·ΤΑο·ΣΒν·Σ
+        int n = 0;          // contributing uses
     };
 
     // The contributing uses of a study and the largest ΣΒν among them.
@@ -90,10 +99,10 @@ private:
         float sbnMax = 0;
     };
     UseScan scanUses(int b, int s) const;
-    // The per-use terms of a study weighted by ΣΒνmax, with Σ from shareOf(use).
+    // The per-use terms of a study weighted by ΣΒνmax, with the decimal Σ from shareOf(use).
     template <typename ShareOf>
     void addWeightedTerms(int b, int s, float sbnMax, std::string_view suffix, ShareOf shareOf);
-    // Multiplies the study's BaseFee by a surcharge and shows it.
+    // Multiplies the study's BaseFee by a surcharge and shows it, rounded to cents.
     void addSurcharge(StudyEntry& study, std::string_view format, std::string_view percentText, long double factor);
 
     StudySums m_sums;

@@ -1,6 +1,7 @@
 #include "report/band_line_layout.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "common/numeric_text.h"
@@ -31,7 +32,8 @@ constexpr double kBaseLabelPoints = 8;
 constexpr double kCellPoints = 8;  // cells after "@" and "&" before their code's overrides
 constexpr double kExponentPoints = 6;
 constexpr double kDenserBandPoints = 7;
-constexpr double kRightEdgeGapMM = 2;  // labels pushed left stop this far inside the text edge
+constexpr double kRightEdgeGapMM = 2;  // a right-aligned amount ends this far inside the text edge
+constexpr double kRootGapMM = 0.3;     // between the cube-root sign and the text under it
 
 bool IsSignCode(char code) {
     return code == kRootOpen || code == kInfinityMark || code == kSumMark;
@@ -195,7 +197,8 @@ BandLineLayout::BandLineLayout(const TProgramComputationUnit& composer, const La
       m_bandFont(bandFont),
       m_sizeIndex(sizeIndex),
       m_measure(measure),
-      m_redSubstitute(redSubstitute) {}
+      m_redSubstitute(redSubstitute),
+      m_textWidth(composer.QReportpageWidthMM) {}
 
 void BandLineLayout::layOut(std::string_view line, int lineIndex, double y, Band& band) {
     if (line.empty()) return;
@@ -208,8 +211,12 @@ void BandLineLayout::layOut(std::string_view line, int lineIndex, double y, Band
 
     const LineSegments segments = Segments(line);
     double secondCellX = 0;
+    std::size_t secondCellLabel = band.labels.size();
     for (std::size_t i = 0; i < segments.texts.size(); ++i) {
-        if (i == 1) secondCellX = m_x;
+        if (i == 1) {
+            secondCellX = m_x;
+            secondCellLabel = band.labels.size();
+        }
         m_type = segments.types[i];
         m_firstPiece = true;
         formula(segments.texts[i]);
@@ -222,6 +229,18 @@ void BandLineLayout::layOut(std::string_view line, int lineIndex, double y, Band
         sign.height = 1.5 * m_lastHeight;
         sign.name = std::string(kCubeRootPicture);
         sign.line = m_lineIndex;
+        // The blanks left for the sign are narrower than the sign at some sizes and in
+        // some fonts: the text under it moves right until the sign stands clear of it.
+        if (secondCellLabel < band.labels.size()) {
+            const BandLabel& first = band.labels[secondCellLabel];
+            const std::size_t ink = first.text.find_first_not_of(' ');
+            const double inkLeft =
+                first.left +
+                (ink == std::string::npos ? first.width : m_measure.textWidth(first.text.substr(0, ink), first.font));
+            const double shift = sign.left + sign.width + kRootGapMM - inkLeft;
+            if (shift > 0)
+                for (std::size_t k = secondCellLabel; k < band.labels.size(); ++k) band.labels[k].left += shift;
+        }
         band.pictures.push_back(std::move(sign));
     }
 }
@@ -401,6 +420,7 @@ void BandLineLayout::label(std::string t, bool raisedHyphen, bool transparent) {
     if (m_band->kind == TProgramComputationUnit::kDenserBand && (style == kNoStyle || style == kUnderline)) {
         size = kDenserBandPoints;
     }
+    if (m_scale != 1) size = std::max(0.5, std::round(size * m_scale * 2) / 2);
 
     label.top = m_y + (kBaseLabelPoints - size) * 0.5;
     if (code == kExponentMark) label.top -= 0.3 * size;
@@ -423,18 +443,15 @@ void BandLineLayout::label(std::string t, bool raisedHyphen, bool transparent) {
     label.width = text.empty() ? 0 : m_measure.textWidth(text, label.font);
     label.height = m_measure.lineHeight(label.font);
 
-    // The furthest left a label may be pushed so that it ends inside the text edge,
-    // but never left of that edge.
-    const double pushedLeft = std::max(0.0, m_composer.QReportpageWidthMM - label.width - kRightEdgeGapMM);
     if (code == kExponentMark) {
         label.left = m_x;
     } else if (m_type == kFirstSegment && firstPiece && !IsSignCode(code)) {
-        label.left = std::min(m_x + CodeIndent(code), pushedLeft);
+        label.left = m_x + CodeIndent(code);
     } else {
-        label.left = std::min(m_x, pushedLeft);
+        label.left = m_x;
     }
     if (rightAligned) {
-        label.left = pushedLeft;
+        label.left = std::max(0.0, m_textWidth - label.width - kRightEdgeGapMM);
         label.rightAligned = true;
     }
     m_x = label.left + label.width;

@@ -24,6 +24,12 @@ public:
     // starts y millimetres below the band's top.
     void layOut(std::string_view line, int lineIndex, double y, Band& band);
 
+    // Every size of the lines laid out after it times this (a band set tighter to fit
+    // the text width), rounded to half points as a word processor keeps them.
+    void setScale(double scale) { m_scale = scale; }
+    // The text width, millimetres: where a right-aligned amount ends (2 mm inside it).
+    void setTextWidth(double width) { m_textWidth = width; }
+
     // How a segment's labels are made: the first cell or the only text of a line, a
     // cell after "@" or "&", or a cell after "\" with its own sub-code.
     enum SegmentType { kFirstSegment = 0, kCellSegment = 1, kSubCodeSegment = 5 };
@@ -47,6 +53,8 @@ private:
     int m_sizeIndex;
     TextMeasure& m_measure;
     Color m_redSubstitute;
+    double m_scale = 1;
+    double m_textWidth = 180;
 
     // The line being laid out.
     Band* m_band = nullptr;

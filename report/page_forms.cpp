@@ -129,6 +129,8 @@ void TReportStandard::SetReportFont(const FontRecord& font) {
     QuickRep.font.fixedPitch = true;
 }
 
+void TReportStandard::layOutBands(const PageFrame&, const PageFormEnvironment&) {}
+
 void TReportStandard::pageBands(PaginationInput& input, PageSet&) const {
     input.frame.headerOn = false;
     input.frame.footerOn = false;
@@ -152,6 +154,7 @@ bool TReportStandard::Prepare(const PageFormEnvironment& environment, PageSet& p
     pageBands(input, pages);
     error = CheckPageFrame(input.frame);
     if (!error.empty()) return false;
+    layOutBands(input.frame, environment);
 
     pages.pages = Paginate(m_bands, input, *environment.measure);
     PageCounter = QuickRep.pageCounterStart + static_cast<int>(pages.pages.size());
@@ -242,8 +245,15 @@ TReporComputations0::TReporComputations0(PageFormSettings settings, TProgramComp
 
 void TReporComputations0::PrepareForm(const PageFormEnvironment& environment) {
     TReportStandard00::PrepareForm(environment);
+    m_bandFont = QuickRep.font;
+    m_bands.clear();
+}
+
+void TReporComputations0::layOutBands(const PageFrame& frame, const PageFormEnvironment& environment) {
+    // Laid out for the text width of the paper, orientation and margins in force.
     if (m_composer && environment.measure)
-        m_bands = m_composer->BuildBands(QuickRep.font, m_settings.lineDistanceMM, *environment.measure);
+        m_bands = m_composer->BuildBands(m_bandFont, m_settings.lineDistanceMM, *environment.measure, RedSubstitute(),
+                                         frame.contentWidth());
 }
 
 bool TReporComputations0::QuickRepBeforePrint() {

@@ -17,6 +17,7 @@
 #include "report/band.h"
 #include "report/graphic_values.h"
 #include "report/page.h"
+#include "report/page_frame.h"
 #include "report/paginator.h"
 #include "report/report_page.h"
 
@@ -143,6 +144,8 @@ public:
 protected:
     // The header and footer of every page; none on the base form.
     virtual void pageBands(PaginationInput& input, PageSet& pages) const;
+    // The report's bands for the page's text width, once the frame is known.
+    virtual void layOutBands(const PageFrame& frame, const PageFormEnvironment& environment);
 
     PageFormSettings m_settings;
     std::vector<Band> m_bands;
@@ -197,8 +200,12 @@ public:
     void PrepareForm(const PageFormEnvironment& environment) override;
     bool QuickRepBeforePrint() override;
 
+protected:
+    void layOutBands(const PageFrame& frame, const PageFormEnvironment& environment) override;
+
 private:
     TProgramComputationUnit* m_composer;  // the entry's; not owned
+    LabelFont m_bandFont;                 // the report font when the form was prepared
 };
 
 // The page form an entry names, created and prepared; none for a class it does not know.

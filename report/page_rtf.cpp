@@ -201,6 +201,10 @@ private:
     void blockPage(const Page& page, bool first) {
         if (!first) m_doc.AddRaw("\\sect");
         m_doc.AddRaw("\\sectd\\sbkpage" + paperWords(true) + "\\marglsxn0\\margrsxn0\\margtsxn0\\margbsxn0\r\n");
+        // A word processor takes a frame that opens the document for a paragraph of the
+        // text flow: LibreOffice cuts it to half its height and moves it right. A tiny
+        // empty paragraph opens the document instead.
+        if (first) m_doc.AddRaw("\\pard\\plain\\fs2 \\par\r\n");
         for (const PageTextLine& line : PageTextLines(page)) {
             const double left = page.items[line.items.front()].x;
             double right = left;

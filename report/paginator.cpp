@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "report/line_fit.h"
 #include "report/printed_text.h"
 
 namespace report {
@@ -177,6 +178,10 @@ public:
 private:
     void addBand(Page& page, const PageBand& band, double top, int pageCounter) {
         const double left = m_input.frame.contentLeft();
+        const double right = m_input.frame.contentWidth();
+        // The band's items, texts as bytes until they fit.
+        std::vector<PageItem> items;
+        std::vector<std::string> texts;
         for (const BandElement& element : band.elements) {
             PageItem item;
             item.kind = element.kind;
@@ -188,16 +193,72 @@ private:
             item.color = element.color;
             item.pen = element.pen;
             item.picture = element.picture;
+            std::string bytes;
             if (element.kind == PageItemKind::Text) {
-                const std::string bytes = fieldText(element, pageCounter);
+                bytes = fieldText(element, pageCounter);
                 if (bytes.find_first_not_of(' ') == std::string::npos) continue;
-                item.text = PrintedTextUtf8(bytes, element.font);
                 item.w = m_measure.textWidth(bytes, element.font);
                 item.h = m_measure.lineHeight(element.font);
-                const double right = m_input.frame.contentWidth();
-                if (element.keepInside && element.x + item.w > right) item.x = left + std::max(0.0, right - item.w);
+                // A text placed past the text edge for a wider page comes back inside it.
+                if (element.x + item.w > right) item.x = left + std::max(0.0, right - item.w);
+                // A right-aligned text is no text that may move on: others keep clear of it.
+                if (element.keepInside) item.pen = -1;
             }
-            page.items.push_back(std::move(item));
+            items.push_back(std::move(item));
+            texts.push_back(std::move(bytes));
+        }
+        const std::size_t count = items.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            if (items[i].kind != PageItemKind::Text || items[i].pen < 0) continue;
+            fitText(items, texts, i, left + right);
+        }
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            if (items[i].kind == PageItemKind::Text) {
+                items[i].text = PrintedTextUtf8(texts[i], items[i].font);
+                items[i].pen = 0.2;
+            }
+            page.items.push_back(std::move(items[i]));
+        }
+    }
+
+    // A header or footer text that would pass the text edge, or run into a text to its
+    // right, is set tighter and then continues on further rows below it.
+    void fitText(std::vector<PageItem>& items, std::vector<std::string>& texts, std::size_t i, double edge) {
+        constexpr double kGapMM = 1;
+        PageItem& item = items[i];
+        double limit = edge;
+        for (std::size_t j = 0; j < items.size(); ++j) {
+            const PageItem& other = items[j];
+            if (j == i || other.kind != PageItemKind::Text || other.x <= item.x + kSlack) continue;
+            if (other.y < item.y + item.h && item.y < other.y + other.h) limit = std::min(limit, other.x - kGapMM);
+        }
+        const double room = limit - item.x;
+        if (item.w <= room + kSlack || room <= 0) return;
+        const double tightest = TightestPoints(item.font.size);
+        for (double points = item.font.size - kTighterStepPoints; points >= tightest - kSlack;
+             points -= kTighterStepPoints) {
+            LabelFont font = item.font;
+            font.size = points;
+            if (m_measure.textWidth(texts[i], font) <= room + kSlack ||
+                points - kTighterStepPoints < tightest - kSlack) {
+                item.y += m_measure.lineHeight(item.font) - m_measure.lineHeight(font);
+                item.font = font;
+                item.w = m_measure.textWidth(texts[i], font);
+                item.h = m_measure.lineHeight(font);
+                break;
+            }
+        }
+        if (item.w <= room + kSlack) return;
+        std::vector<std::string> rows = TextRows(texts[i], item.font, room, m_measure);
+        texts[i] = rows.front();
+        item.w = m_measure.textWidth(rows.front(), item.font);
+        const PageItem first = item;
+        for (std::size_t r = 1; r < rows.size(); ++r) {
+            PageItem next = first;
+            next.y += static_cast<double>(r) * first.h;
+            next.w = m_measure.textWidth(rows[r], first.font);
+            items.push_back(std::move(next));
+            texts.push_back(std::move(rows[r]));
         }
     }
 

@@ -21,7 +21,21 @@ int NineTenths(int n) {
     return static_cast<int>(q);
 }
 
+// Section and key of the program's settings file that note margins saved by the user.
+constexpr std::string_view kMarginsSection = "REPORT";
+constexpr std::string_view kMarginsSavedKey = "MARGINS";
+
 }  // namespace
+
+void ApplyStartMargins(TReportPage& page) {
+    if (page.ini().ReadIniInteger("", kMarginsSection, kMarginsSavedKey, 0) == 1) return;
+    page.LeftMarginMM = kStartLeftMarginMM;
+    page.RightMarginMM = kStartRightMarginMM;
+}
+
+void NoteMarginsSaved(const TReportPage& page) {
+    page.ini().WriteIniInteger("", kMarginsSection, kMarginsSavedKey, 1);
+}
 
 TPrintUtilities::TPrintUtilities(common::MessageSink& sink, const common::IniStore& ini, ScreenSize screen,
                                  const FontRecord& printerFont)

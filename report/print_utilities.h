@@ -15,6 +15,18 @@ class IniStore;
 namespace report {
 
 class TReport;
+class TReportPage;
+
+// The left and right margins of the printed report while the user has saved none in
+// the report setup, millimetres.
+inline constexpr int kStartLeftMarginMM = 15;
+inline constexpr int kStartRightMarginMM = 10;
+// The margins in force: the start-up ones, unless the program's settings file notes
+// that the user saved margins in the report setup (then the page settings' own).
+void ApplyStartMargins(TReportPage& page);
+// Notes in the program's settings file that the margins of the page settings are the
+// user's: from now on they hold across restarts.
+void NoteMarginsSaved(const TReportPage& page);
 
 // Size of the screen the preview window opens on, in pixels.
 struct ScreenSize {

@@ -1,8 +1,11 @@
 #include "report/program_computation_unit.h"
 
 #include <algorithm>
+#include <cmath>
+#include <iterator>
 
 #include "report/band_line_layout.h"
+#include "report/line_fit.h"
 #include "report/property_visitor.h"
 
 namespace report {
@@ -97,13 +100,32 @@ int TProgramComputationUnit::AddReportLines(const std::vector<std::string>& line
 
 std::vector<Band> TProgramComputationUnit::BuildBands(const LabelFont& reportFont, int lineDistanceMM,
                                                       TextMeasure& measure, Color redSubstitute) const {
+    return BuildBands(reportFont, lineDistanceMM, measure, redSubstitute, QReportpageWidthMM);
+}
+
+namespace {
+
+struct LaidLine {
+    std::vector<BandLabel> labels;
+    std::vector<BandPicture> pictures;
+};
+
+}  // namespace
+
+std::vector<Band> TProgramComputationUnit::BuildBands(const LabelFont& reportFont, int lineDistanceMM,
+                                                      TextMeasure& measure, Color redSubstitute,
+                                                      double textWidthMM) const {
     LabelFont bandFont = reportFont;
     bandFont.charset = kGreekCharset;
     bandFont.fixedPitch = false;
     BandLineLayout layout(*this, bandFont, SizeIndexOf(reportFont), measure, redSubstitute);
+    layout.setTextWidth(textWidthMM);
     const double lineDistance = std::clamp(lineDistanceMM, kMinLineDistanceMM, kMaxLineDistanceMM);
+    const double reportPoints = reportFont.size > 0 ? reportFont.size : 8;
+    const double tightest = TightestPoints(reportPoints);
 
     std::vector<Band> bands(m_bandKinds.size());
+    std::vector<LaidLine> lines, trial;
     for (std::size_t k = 0; k < bands.size(); ++k) {
         Band& band = bands[k];
         band.kind = m_bandKinds[k];
@@ -129,27 +151,72 @@ std::vector<Band> TProgramComputationUnit::BuildBands(const LabelFont& reportFon
         const int first = m_bandStarts[k];
         const int count = m_bandStarts[k + 1] - first;
         band.lineDistance = d;
-        band.contentHeight = (count + space) * d;
-        band.height = std::min(band.contentHeight, kMaxBandHeightMM);
-        if (band.kind == kNewPageBand) {
-            band.forceNewPage = true;
-            band.mayBreak = true;
-            band.height = 0;
-        }
         if (band.kind == kKeepWithBefore && k > 0) bands[k - 1].linkedToNext = true;
         if (band.kind == kDenseBand || band.kind == kDenserBand) band.tag = band.kind;
         const std::string& firstLine = m_bandLines[static_cast<std::size_t>(first)];
         band.newPageBefore = !firstLine.empty() && firstLine.front() == '$';
 
         // The closing bar line takes its place in the height but prints nothing.
-        for (int i = 0; i + 1 < count; ++i) {
-            const std::string& line = m_bandLines[static_cast<std::size_t>(first + i)];
-            const bool dense = band.kind == kDenseBand || band.kind == kDenserBand;
-            const double y =
-                (dense && !line.empty() && line.front() == '~') ? kTildeLineTopMM + i * d : 0.5 * d + i * d;
-            layout.layOut(line, i, y, band);
+        const auto layOutAt = [&](double points, std::vector<LaidLine>& out) {
+            layout.setScale(points / reportPoints);
+            out.assign(static_cast<std::size_t>(std::max(0, count - 1)), LaidLine{});
+            for (int i = 0; i + 1 < count; ++i) {
+                const std::string& line = m_bandLines[static_cast<std::size_t>(first + i)];
+                const bool dense = band.kind == kDenseBand || band.kind == kDenserBand;
+                const double y =
+                    (dense && !line.empty() && line.front() == '~') ? kTildeLineTopMM + i * d : 0.5 * d + i * d;
+                Band scratch;
+                scratch.kind = band.kind;
+                layout.layOut(line, i, y, scratch);
+                out[static_cast<std::size_t>(i)] = {std::move(scratch.labels), std::move(scratch.pictures)};
+            }
+        };
+        const auto fits = [textWidthMM](const LaidLine& line) {
+            return LineExtent(line.labels, line.pictures) <= textWidthMM + 1e-6;
+        };
+        layOutAt(reportPoints, lines);
+        if (!std::all_of(lines.begin(), lines.end(), fits)) {
+            // The band is set tighter, all its lines alike so that its columns stay
+            // aligned, until every line fits that can fit at the tightest size.
+            layOutAt(tightest, trial);
+            std::vector<bool> wraps(lines.size());
+            for (std::size_t i = 0; i < lines.size(); ++i) wraps[i] = !fits(trial[i]);
+            const auto allFit = [&](const std::vector<LaidLine>& laid) {
+                for (std::size_t i = 0; i < laid.size(); ++i)
+                    if (!wraps[i] && !fits(laid[i])) return false;
+                return true;
+            };
+            if (!allFit(lines)) {
+                for (double points = reportPoints - kTighterStepPoints; points > tightest + 1e-9;
+                     points -= kTighterStepPoints) {
+                    std::vector<LaidLine> tighter;
+                    layOutAt(points, tighter);
+                    if (allFit(tighter)) {
+                        trial = std::move(tighter);
+                        break;
+                    }
+                }
+                lines = std::move(trial);
+            }
+        }
+        int added = 0;
+        for (LaidLine& line : lines) {
+            const int rows = WrapLine(line.labels, line.pictures, textWidthMM, d, measure);
+            for (BandLabel& label : line.labels) label.top += added * d;
+            for (BandPicture& picture : line.pictures) picture.top += added * d;
+            added += rows;
+            std::move(line.labels.begin(), line.labels.end(), std::back_inserter(band.labels));
+            std::move(line.pictures.begin(), line.pictures.end(), std::back_inserter(band.pictures));
+        }
+        band.contentHeight = (count + added + space) * d;
+        band.height = std::min(band.contentHeight, kMaxBandHeightMM);
+        if (band.kind == kNewPageBand) {
+            band.forceNewPage = true;
+            band.mayBreak = true;
+            band.height = 0;
         }
     }
+    layout.setScale(1);
     return bands;
 }
 

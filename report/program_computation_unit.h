@@ -34,8 +34,14 @@ public:
     // index of the codes); lineDistanceMM is the page setting, taken within 2..20 mm, the
     // range the setup offers, so that a damaged setting cannot pile lines on one another.
     // Red text follows LabelPrint with the given substitute.
+    // Lines are made to fit textWidthMM (QReportpageWidthMM when not given): a band
+    // whose lines would pass it is set tighter, in half points down to three quarters
+    // of the report font's size (never below 6 points), and a line that still does not
+    // fit continues on further rows of the band (see WrapLine).
     std::vector<Band> BuildBands(const LabelFont& reportFont, int lineDistanceMM, TextMeasure& measure,
                                  Color redSubstitute = RedSubstitute()) const;
+    std::vector<Band> BuildBands(const LabelFont& reportFont, int lineDistanceMM, TextMeasure& measure,
+                                 Color redSubstitute, double textWidthMM) const;
 
     // The number of band lines; a page form prints only when there are some.
     int LineCount() const { return static_cast<int>(m_bandLines.size()); }

@@ -100,6 +100,12 @@ ThumbnailGrid::ThumbnailGrid(QWidget* parent) : QListView(parent) {
     });
 }
 
+QModelIndex ThumbnailGrid::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) {
+    if (cursorAction == MovePageDown) cursorAction = MoveDown;
+    if (cursorAction == MovePageUp) cursorAction = MoveUp;
+    return QListView::moveCursor(cursorAction, modifiers);
+}
+
 void ThumbnailGrid::setPages(const report::PageSet* pages) {
     m_model->setPages(pages);
 }

@@ -67,6 +67,10 @@ public:
 signals:
     void pageChosen(int page);
 
+protected:
+    // Page Up and Page Down go one page, as they do in the page view, not a screenful.
+    QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
+
 private:
     ThumbnailModel* m_model = nullptr;
     bool m_quiet = false;

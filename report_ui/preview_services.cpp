@@ -1,10 +1,12 @@
 #include "report_ui/preview_services.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QDir>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -17,6 +19,12 @@
 #include "ui_common/qt_text.h"
 
 namespace report_ui {
+namespace {
+
+// Room the title bar keeps for the window's icon and buttons, in pixels.
+constexpr int kTitleBarButtonsWidth = 160;
+
+}  // namespace
 
 QtPreviewPrinter::QtPreviewPrinter(const QPrinter* programPrinter)
     : m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
@@ -103,12 +111,25 @@ bool QtPreviewServices::askYesNo(QWidget* parent, const QString& text) {
     return box.exec() == QMessageBox::Yes;
 }
 
+void SetUpPageNumberDialog(QInputDialog& dialog, int current, int count) {
+    dialog.setWindowTitle(QStringLiteral("Μετάβαση σε σελίδα"));
+    dialog.setLabelText(QStringLiteral("Σελίδα (1 έως %1):").arg(count));
+    dialog.setInputMode(QInputDialog::IntInput);
+    dialog.setIntRange(1, count);
+    dialog.setIntValue(current);
+    // Wide enough that the window's title bar shows the whole caption beside its buttons.
+    const int titleWidth =
+        QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(dialog.windowTitle());
+    // (The dialog's layout sets its own minimum size: the label carries the width.)
+    if (auto* label = dialog.findChild<QLabel*>()) label->setMinimumWidth(titleWidth + kTitleBarButtonsWidth);
+}
+
 bool QtPreviewServices::askPageNumber(QWidget* parent, int current, int count, int& page) {
-    bool ok = false;
-    const int chosen = QInputDialog::getInt(parent, QStringLiteral("πήγαινε σε σελίδα"),
-                                            QStringLiteral("Σελίδα (1 έως %1):").arg(count), current, 1, count, 1, &ok);
-    if (ok) page = chosen;
-    return ok;
+    QInputDialog dialog(parent);
+    SetUpPageNumberDialog(dialog, current, count);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    page = dialog.intValue();
+    return true;
 }
 
 QString QtPreviewServices::saveFileName(QWidget* parent, const QString& title, const QString& filters) {

@@ -14,6 +14,7 @@
 #include "report/page_progress.h"
 
 class QDialog;
+class QInputDialog;
 class QPrinter;
 class QUrl;
 class QWidget;
@@ -65,6 +66,9 @@ public:
     // The user's folder for temporary files.
     virtual std::filesystem::path temporaryFolder() = 0;
 };
+
+// The question of askPageNumber: its caption, the page range and the page to start from.
+void SetUpPageNumberDialog(QInputDialog& dialog, int current, int count);
 
 // The program's printer through Qt's print support. Without a printer given, the
 // system's default printer.

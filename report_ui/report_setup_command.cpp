@@ -19,6 +19,8 @@ report::FontRecord ReportSetup(report::TPrintUtilities& utilities, const SetupEn
         if (dialog) dialog->SaveSetup();
     }
     utilities.ReloadSettings();
+    // The margins the dialog showed.
+    report::ApplyStartMargins(utilities.report());
     // The printer takes the report's font again (a printer test may have left another).
     return utilities.report().Font;
 }

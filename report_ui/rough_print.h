@@ -1,8 +1,9 @@
 #pragma once
 // The rough print of the report window: the text of the window on paper, each
 // report line whole on one printed line. The window shows long lines unbroken;
-// on paper a line wider than the page is made smaller until it fits, rather than
-// broken in two (an amount split over two lines can be misread).
+// on paper a page whose widest line is wider than the page is made smaller, all its
+// lines alike, until that line fits, rather than broken in two (an amount split over
+// two lines can be misread); one page, one size.
 #include <memory>
 
 class QPrinter;
@@ -14,9 +15,9 @@ namespace report_ui {
 inline constexpr double kSmallestLineScale = 0.3;
 
 // A copy of the document as QTextDocument::print lays it out on the printer (its
-// 2 cm margins, the printer's page), every block that would reach past the text
-// width made smaller to fit. Print it with print(&printer). The printer's margins
-// are set as print sets them.
+// 2 cm margins, the printer's page), each page starting with a page break and made
+// smaller as a whole where one of its blocks would reach past the text width. Print it with print(&printer). The
+// printer's margins are set as print sets them.
 std::unique_ptr<QTextDocument> RoughPrintDocument(const QTextDocument& text, QPrinter& printer);
 
 }  // namespace report_ui

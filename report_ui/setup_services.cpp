@@ -85,9 +85,13 @@ std::optional<ChosenFont> QtSetupServices::chooseFont(QWidget* parent, const Cho
     return dialog.chosen();
 }
 
+QString FixedPitchFontsTitle() {
+    return QStringLiteral("Γραμματοσειρές σταθερού πλάτους");
+}
+
 std::optional<QFont> QtSetupServices::chooseFixedPitchFont(QWidget* parent, const QFont& initial) {
     bool ok = false;
-    const QFont font = QFontDialog::getFont(&ok, initial, parent, QStringLiteral("Fixed Pitch Fonts"),
+    const QFont font = QFontDialog::getFont(&ok, initial, parent, FixedPitchFontsTitle(),
                                             QFontDialog::MonospacedFonts | QFontDialog::ScalableFonts);
     if (!ok) return std::nullopt;
     return font;
@@ -167,7 +171,7 @@ QString PictureFileFilter() {
     QStringList patterns;
     for (const QByteArray& format : QImageReader::supportedImageFormats())
         patterns << QStringLiteral("*.") + QString::fromLatin1(format);
-    return QStringLiteral("Εικόνες (%1);;Bitmaps (*.bmp)").arg(patterns.join(QLatin1Char(' ')));
+    return QStringLiteral("Εικόνες (%1);;Εικόνες BMP (*.bmp)").arg(patterns.join(QLatin1Char(' ')));
 }
 
 }  // namespace report_ui

@@ -80,5 +80,7 @@ private:
 
 // The file filter of the picture dialogs: every picture format the program reads.
 QString PictureFileFilter();
+// The caption of the fixed-pitch font button and of its font dialog.
+QString FixedPitchFontsTitle();
 
 }  // namespace report_ui

@@ -9,10 +9,12 @@
 #include <stdexcept>
 
 #include "fees/project.h"
+#include "report/page_frame.h"
 #include "report/print_utilities.h"
 #include "report/program_computation_unit.h"
 #include "report/qt/rich_text_view.h"
 #include "report/report.h"
+#include "report/rtf_page_setup.h"
 #include "report_ui/report_window_services.h"
 
 namespace report_ui {
@@ -109,6 +111,12 @@ QString TFem2DOutputForm02::roughPrintPdfName() const {
     if (m_ProjectFileName.isEmpty()) return TFem2DOutputForm01::roughPrintPdfName();
     const QFileInfo project(m_ProjectFileName);
     return project.absolutePath() + QLatin1Char('/') + project.completeBaseName() + QStringLiteral(".pdf");
+}
+
+std::string TFem2DOutputForm02::wordPageSetUp() const {
+    if (!m_PrintUtilities) return {};
+    // The papers that print on the printer's default take A4, the program's paper.
+    return report::RtfPageSetUpWords(m_PrintUtilities->report(), report::kA4Paper);
 }
 
 }  // namespace report_ui

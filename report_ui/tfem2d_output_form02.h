@@ -61,6 +61,7 @@ public:
 protected:
     void FormCreate() override;
     QString roughPrintPdfName() const override;
+    std::string wordPageSetUp() const override;
 
 private:
     // The report shows in OutMemo; false, with the message shown, when it cannot.

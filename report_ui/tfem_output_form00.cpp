@@ -15,7 +15,9 @@
 #include <QUrl>
 #include <memory>
 
+#include "common/files.h"
 #include "report/qt/rich_text_view.h"
+#include "report/rtf_page_setup.h"
 #include "report_ui/report_glyphs.h"
 #include "report_ui/report_window_services.h"
 #include "report_ui/rough_print.h"
@@ -258,7 +260,13 @@ void TFemOutputForm00::PrintBtnClick() {
 void TFemOutputForm00::SendToWordBtnClick() {
     const std::filesystem::path file = scratchFileName();
     std::string error;
-    if (!m_OutMemo->saveRtf(file, &error)) {
+    // The text as the window shows it, on the report's page.
+    const std::string words = wordPageSetUp();
+    const bool written =
+        words.empty() || m_OutMemo->rtf().empty()
+            ? m_OutMemo->saveRtf(file, &error)
+            : common::WriteFileAtomically(file, report::WithRtfPageSetUp(m_OutMemo->rtf(), words), &error);
+    if (!written) {
         services().message(this, common::MessageKind::Error,
                            QStringLiteral("Λάθος, δεν μπορεί να γράψει αρχείο: %1\n%2")
                                .arg(PathText(file), QString::fromStdString(error)));

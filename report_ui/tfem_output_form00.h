@@ -111,6 +111,8 @@ protected:
     void preparePrinter(QPrinter& printer) const;
     // The PDF file a rough print proposes where no printer exists.
     virtual QString roughPrintPdfName() const;
+    // The page set-up the word processor's document carries (RTF words); none here.
+    virtual std::string wordPageSetUp() const { return {}; }
 
     ReportWindowServices& services() const { return *m_environment.services; }
     // Renders report lines into a box of the window in the printer's font; false,

@@ -7,9 +7,11 @@
 #include <QPixmap>
 #include <QPrinter>
 #include <QSignalBlocker>
+#include <algorithm>
 #include <cmath>
 
 #include "report/export_options.h"
+#include "report/print_utilities.h"
 #include "report/setup_options.h"
 #include "report_ui/report_glyphs.h"
 #include "report_ui/setup_widgets.h"
@@ -28,10 +30,6 @@ namespace {
 constexpr int kDialogWidth = 620;   // pixels
 constexpr int kDialogHeight = 450;  // pixels
 constexpr int kPageButtonHeight = 30;
-
-QString LT(const char* greek, const char* english) {
-    return ui_common::LocalText(QString::fromUtf8(greek), QString::fromUtf8(english));
-}
 
 int RoundEven(double v) {
     return static_cast<int>(std::nearbyint(v));
@@ -297,13 +295,13 @@ void TPrintSetUp::FormCreate() {
     m_BitBtn3->setText(QStringLiteral("Υποσελίδα"));
 
     m_RadioGroup1->setTitle(QStringLiteral("Μέγεθος Σελίδας"));
-    m_RadioGroup1->setItemTexts({QStringLiteral("Default"), QStringLiteral("A4 210x297 cm"),
-                                 QStringLiteral("A3 294x420 cm"), QStringLiteral("Letter 8.5x11 in"),
-                                 QStringLiteral("Legal 8.5x14 in")});
+    m_RadioGroup1->setItemTexts({QStringLiteral("Του εκτυπωτή"), QStringLiteral("A4 210x297 mm"),
+                                 QStringLiteral("A3 297x420 mm"), QStringLiteral("Letter 8.5x11 ίντσες"),
+                                 QStringLiteral("Legal 8.5x14 ίντσες")});
     m_RadioGroup2->setTitle(QStringLiteral("Προσανατολισμός Σελίδας"));
-    m_RadioGroup2->setItemTexts({LT("Κατακόρυφη", "Portrait"), LT("Οριζόντια", "Landscape")});
+    m_RadioGroup2->setItemTexts({QStringLiteral("Κατακόρυφη"), QStringLiteral("Οριζόντια")});
     m_RadioGroup3->setTitle(QStringLiteral("Είδος Προεπισκόπησης"));
-    m_RadioGroup3->setItemTexts({LT("Απλή", "Simple"), LT("Σύνθετη", "Composite")});
+    m_RadioGroup3->setItemTexts({QStringLiteral("Απλή"), QStringLiteral("Σύνθετη")});
     m_CheckBoxDoublexLabel->setText(QStringLiteral("Εκτύπωση δυο όψεων   "));
     NameAfter(m_CheckBoxDoublex, m_CheckBoxDoublexLabel->text());
     NameAfter(m_printDoublexSpin, QStringLiteral("Κωδικός εκτύπωσης δυο όψεων"));
@@ -350,39 +348,28 @@ void TPrintSetUp::FormCreate() {
     m_LbRTF->setText(QStringLiteral("Εξαγωγή αρχείου σε Word"));
     ui_common::ApplyLabelFonts({m_LbPDF01, m_LbRTF});
     m_RdPDF01->setTitle(QStringLiteral("Συμπίεση"));
-    m_RdPDF01->setItemTexts({LT("οχι", "no"), LT("κανονική", "normal"), LT("μέγιστη", "maximum")});
+    m_RdPDF01->setItemTexts({QStringLiteral("οχι"), QStringLiteral("κανονική"), QStringLiteral("μέγιστη")});
     m_RdPDF02->setTitle(QStringLiteral("Γραμματοσειρά True type που εισάγεται"));
-    m_RdPDF02->setItemTexts({LT("μερική", "partial"), LT("πλήρης", "full"), LT("όλες", "extra fonts")});
+    m_RdPDF02->setItemTexts({QStringLiteral("μερική"), QStringLiteral("πλήρης"), QStringLiteral("όλες")});
     m_LbPDF04->setText(QStringLiteral("Ενεργοποίησε Acrobat μετά δημιουργία αρχείου"));
     m_LbRTF04->setText(QStringLiteral("Ενεργοποίησε Word μετά δημιουργία αρχείου"));
     NameAfter(m_CheckBoxPDF, m_LbPDF04->text());
     NameAfter(m_CheckBoxRTF, m_LbRTF04->text());
     m_RDrtf->setTitle(QStringLiteral("Εξαγωγή κειμένου"));
-    m_RDrtf->setItemTexts({LT("Σε ενότητες", "Blocked Mode"), LT("Εύκολα για επεξεργασία", "Edit Mode")});
+    m_RDrtf->setItemTexts({QStringLiteral("Σε ενότητες"), QStringLiteral("Εύκολα για επεξεργασία")});
     for (RadioGroup* group : {m_RadioGroup1, m_RadioGroup2, m_RadioGroup3, m_RdPDF01, m_RdPDF02, m_RDrtf})
         group->setAccessibleName(group->title());
 
-    m_ResetBtn->setText(QStringLiteral("Reset"));
+    m_ResetBtn->setText(QStringLiteral("Επαναφορά"));
     m_ResetBtn->setToolTip(QStringLiteral("επαναφορά αρχικών ρυθμίσεων για διαμόρφωση τεύχους"));
     m_PageControl1->setCurrentIndex(0);
     setHelpTopic(QStringLiteral("Print_Parameters"));
     FitPageButtons();
     layoutPanels();
-
-    if (!ui_common::SystemIsGreek()) {
-        // Captions over their groups, as separate labels (the English captions are longer).
-        const std::pair<RadioGroup*, int> groups[] = {{m_RadioGroup1, -1}, {m_RadioGroup2, -1}, {m_RadioGroup3, -1},
-                                                      {m_RdPDF01, 0},      {m_RdPDF02, 0},      {m_RDrtf, 0}};
-        for (const auto& [group, offsetA] : groups) {
-            QLabel* label = nullptr;
-            ui_common::CaptionLabelOverRadioGroup(label, group, group->parentWidget(), offsetA, 8);
-            m_groupCaptionLabels << label;
-        }
-    }
 }
 
 void TPrintSetUp::SetCaptions() {
-    setWindowTitle(LT("Διαμόρφωση τεύχους ", "Report setup"));
+    setWindowTitle(QStringLiteral("Διαμόρφωση τεύχους "));
     setAccessibleName(windowTitle());
 }
 
@@ -403,7 +390,7 @@ void TPrintSetUp::FitPageButtons() {
 void TPrintSetUp::layoutPanels() {
     TFormCloseHelp::layoutPanels();
     if (!m_ResetBtn) return;
-    m_ResetBtn->setGeometry(10, 9, 75, 25);
+    m_ResetBtn->setGeometry(10, 9, std::max(75, m_ResetBtn->sizeHint().width()), 25);
     m_PageControl1->setGeometry(Panel1()->contentsRect().adjusted(4, 4, -4, -4));
     LayoutPageTab();
 
@@ -510,6 +497,8 @@ void TPrintSetUp::LoadSetup() {
         // and must be read, or closing would overwrite the user's choice.
         m_EditedReport->LoadSettings(m_SettingsFileName);
     }
+    // The margins the pages will use.
+    report::ApplyStartMargins(*m_EditedReport);
     SetupToControls();
 }
 
@@ -522,6 +511,7 @@ void TPrintSetUp::SaveSetup() {
     ControlsToSetup();
     if (m_SettingsFileValid) {
         m_EditedReport->SaveSettings(m_SettingsFileName);
+        report::NoteMarginsSaved(*m_EditedReport);
     } else {
         m_environment.services->message(this, common::MessageKind::Error,
                                         QStringLiteral("Internal error-PrintUtil-002\n"
@@ -653,7 +643,7 @@ void TPrintSetUp::PrinterBtnClick() {
 void TPrintSetUp::ResetBtnClick() {
     if (!m_environment.services->confirm(this,
                                          QStringLiteral("Επανέφερε όλες τις ρυθμίσεις εμφάνισης τεύχους στις αρχικές\n"
-                                                        "ρυθμίσεις του προγράμματος. Click OK για επαναφορά.")))
+                                                        "ρυθμίσεις του προγράμματος. Κλικ OK για επαναφορά.")))
         return;
     // The contents box keeps the state it shows, changed or not.
     m_EditedReport->setContentsFlag(report::ContentsFlag(m_ChkBCont->isChecked()));

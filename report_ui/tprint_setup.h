@@ -170,7 +170,6 @@ private:
     QCheckBox* m_CheckBoxRTF = nullptr;
     QLabel* m_LbPDF04 = nullptr;
     QLabel* m_LbRTF04 = nullptr;
-    QList<QLabel*> m_groupCaptionLabels;
 
     QPushButton* m_ResetBtn = nullptr;
 };

@@ -53,7 +53,7 @@ bool PrepareSetupPrinter(QWidget* parent, const SetupEnvironment& environment, Q
     }
     if (services.printerInstalled()) return true;
     if (!services.confirm(parent, QStringLiteral("Δεν υπάρχει εγκατεστημένος εκτυπωτής.\n"
-                                                 "Click OK για εκτύπωση σε αρχείο PDF.")))
+                                                 "Κλικ OK για εκτύπωση σε αρχείο PDF.")))
         return false;
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const auto file = services.choosePdfFile(parent, QDir(folder).filePath(pdfName));
@@ -86,12 +86,10 @@ void TPrintTest::FormCreate() {
     TFormCloseHelp::FormCreate();
     ui_common::SwitchHelpFile(QStringLiteral("KELTA521"));
     m_Label1->setText(QStringLiteral("Δείγμα Γραμματοσειράς"));
-    m_ListBox1->setToolTip(QStringLiteral("επιλέξτε με mouse ή shift-enter γραμματοσειρές"));
+    m_ListBox1->setToolTip(QStringLiteral("επιλέξτε γραμματοσειρές με το ποντίκι ή με Shift+Enter"));
     NameAfter(m_ListBox1, m_Label1->text());
     m_Label1->setBuddy(m_ListBox1);
-    m_RadioGroup1->setItemTexts(
-        {ui_common::LocalText(QStringLiteral("Fonts Οθόνης"), QStringLiteral("Screen fonts")),
-         ui_common::LocalText(QStringLiteral("Fonts Εκτυπωτή"), QStringLiteral("Printer fonts"))});
+    m_RadioGroup1->setItemTexts({QStringLiteral("Γραμματοσειρές οθόνης"), QStringLiteral("Γραμματοσειρές εκτυπωτή")});
     m_RadioGroup1->setAccessibleName(QStringLiteral("Γραμματοσειρές"));
     m_PrintBtn->setText(QStringLiteral("Τεστ Εκτύπωσης"));
     m_PrintBtn->setToolTip(QStringLiteral("εκτύπωση επιλεγμένων γραμματοσειρών"));
@@ -101,7 +99,7 @@ void TPrintTest::FormCreate() {
 }
 
 void TPrintTest::SetCaptions() {
-    setWindowTitle(ui_common::LocalText(QStringLiteral("Τεστ Εκτυπωτή"), QStringLiteral("Printer test")));
+    setWindowTitle(QStringLiteral("Τεστ Εκτυπωτή"));
     setAccessibleName(windowTitle());
 }
 

@@ -13,7 +13,10 @@
 #include <QMenu>
 #include <QProgressBar>
 #include <QRandomGenerator>
+#include <QShortcut>
 #include <QSplitter>
+#include <QStatusBar>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTemporaryFile>
 #include <QTimer>
@@ -37,6 +40,7 @@
 #include "report_ui/preview_services.h"
 #include "report_ui/tinfo_form.h"
 #include "report_ui/trep_ask_pages.h"
+#include "ui_common/help_system.h"
 #include "ui_common/qt_text.h"
 
 namespace report_ui {
@@ -46,6 +50,7 @@ constexpr int kDesignedWidth = 900;  // pixels, when the report gives no size
 constexpr int kDesignedHeight = 700;
 constexpr int kSearchDelayMs = 300;
 constexpr double kCopyDpi = 150;   // the page on the clipboard
+constexpr int kStatusMs = 6000;    // how long a status message stays
 constexpr int kDialogShift = 100;  // the page-choice dialog opens this far left of its button
 // The zoom steps of the first menu, named by their percentage.
 constexpr int kZoomNames[] = {50, 60, 70, 80, 90, 100, 125, 150, 200, 300, 400};
@@ -63,6 +68,23 @@ bool CanCreateFilesIn(const std::filesystem::path& folder) {
     QTemporaryFile probe(ui_common::PathText(folder / "korvane-probe-XXXXXX"));
     return probe.open();
 }
+
+// A row of the search hits wraps at the list's width and is as high as its lines
+// (the list's own measure takes the text as one line and clips the rest).
+class WrappedRowDelegate : public QStyledItemDelegate {
+public:
+    explicit WrappedRowDelegate(QListView* list) : QStyledItemDelegate(list), m_list(list) {}
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QStyleOptionViewItem wrapped = option;
+        const int width = std::max(m_list->viewport()->width() - 2 * m_list->spacing(), 1);
+        wrapped.rect = QRect(0, 0, width, 1);
+        wrapped.features |= QStyleOptionViewItem::WrapText;
+        return {width, QStyledItemDelegate::sizeHint(wrapped, index).height()};
+    }
+
+private:
+    QListView* m_list;
+};
 
 std::vector<int> AllPages(int count) {
     std::vector<int> numbers;
@@ -103,6 +125,11 @@ TQRStandardPreview::TQRStandardPreview(QWidget* owner, const report::PageSet& pa
     // The splitter keeps its place: the thumbnails have the width they need.
     m_Splitter1->handle(1)->setEnabled(false);
     layout->addWidget(m_Splitter1, 1);
+    m_StatusBar = new QStatusBar(this);
+    m_StatusBar->setObjectName(QStringLiteral("StatusBar"));
+    m_StatusBar->setAccessibleName(QStringLiteral("μηνύματα"));
+    m_StatusBar->setSizeGripEnabled(false);
+    layout->addWidget(m_StatusBar);
 
     m_ProgressBar = new QProgressBar(this);
     m_ProgressBar->setObjectName(QStringLiteral("ProgressBar"));
@@ -113,6 +140,12 @@ TQRStandardPreview::TQRStandardPreview(QWidget* owner, const report::PageSet& pa
 
     connect(m_QRPreview, &PreviewPageView::pageChanged, this, [this](int index) { pageShown(index); });
     connect(m_ThumbGrid, &ThumbnailGrid::pageChosen, this, [this](int page) { m_QRPreview->showPage(page); });
+    // F1: the preview's page of the report utilities' help.
+    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(help, &QShortcut::activated, this, [] {
+        if (ui_common::HelpSystem* system = ui_common::HelpSystem::installed())
+            system->ShowHelpTopic(ui_common::LocateHelpFile(QStringLiteral("KELTA521")), QStringLiteral("Preview"));
+    });
 
     m_Tabs->setVisible(m_options.showThumbnails);
     setPages(m_pages);
@@ -172,7 +205,7 @@ void TQRStandardPreview::buildToolBar() {
     m_ToolBar1->addSeparator();
     addButton("ZoomFit", QStringLiteral("προσαρμογή στο παράθυρο"), g(G::ZoomFit), &P::ZoomFitClick);
     addButton("ZoomToWidth", QStringLiteral("προσαρμογή πλάτους"), g(G::ZoomToWidth), &P::ZoomToWidthClick);
-    QToolButton* zoom100 = addButton("Zoom100", QStringLiteral("zoom 100%"), g(G::Zoom100), &P::Zoom100Click);
+    QToolButton* zoom100 = addButton("Zoom100", QStringLiteral("μεγέθυνση 100%"), g(G::Zoom100), &P::Zoom100Click);
 
     // The two zoom menus: the first takes the percentage from its items' names (it is
     // also the page's context menu), the second from their tags.
@@ -188,7 +221,7 @@ void TQRStandardPreview::buildToolBar() {
     m_ZoomMenu2->setObjectName(QStringLiteral("PopupMenu2"));
     m_ZoomMenu2->setAccessibleName(QStringLiteral("μεγέθυνση"));
     for (const int percent : kZoomTags) {
-        QAction* item = m_ZoomMenu2->addAction(QStringLiteral("zoom %1%").arg(percent));
+        QAction* item = m_ZoomMenu2->addAction(QStringLiteral("μεγέθυνση %1%").arg(percent));
         item->setData(percent);
         connect(item, &QAction::triggered, this, [this, item] { ZoomTo(item->data().toInt()); });
     }
@@ -204,8 +237,8 @@ void TQRStandardPreview::buildToolBar() {
     addButton("LoadReport", QStringLiteral("φόρτωσε τεύχος από αρχείο"), g(G::Load), &P::LoadClick);
     addButton("PDFBtn", QStringLiteral("PDF εξαγωγή"), g(G::Pdf), &P::PDFBtnClick);
     addButton("WordBtn", QStringLiteral("WORD εξαγωγή"), g(G::Word), &P::WordBtnClick);
-    addButton("PDFold", QStringLiteral("PDF  εξαγωγή (with page selection}"), g(G::Pdf), nullptr);
-    addButton("WordOLD", QStringLiteral("WORD εξαγωγή (with page selection}"), g(G::Word), nullptr);
+    addButton("PDFold", QStringLiteral("PDF εξαγωγή (με επιλογή σελίδων)"), g(G::Pdf), nullptr);
+    addButton("WordOLD", QStringLiteral("WORD εξαγωγή (με επιλογή σελίδων)"), g(G::Word), nullptr);
     m_ToolBar1->addSeparator();
     addButton("OnOffThumsBtn", QStringLiteral("μικρογραφίες σελίδων"), g(G::Thumbnails), &P::OnOffThumsBtnClick);
     addButton("copybutton", QStringLiteral("αντιγραφή της σελίδας"), g(G::Copy), &P::CopyClick);
@@ -262,6 +295,9 @@ void TQRStandardPreview::buildSide() {
     m_SearchResultBox->setObjectName(QStringLiteral("SearchResultBox"));
     m_SearchResultBox->setAccessibleName(QStringLiteral("αποτελέσματα αναζήτησης"));
     m_SearchResultBox->setWordWrap(true);
+    m_SearchResultBox->setItemDelegate(new WrappedRowDelegate(m_SearchResultBox));
+    m_SearchResultBox->setResizeMode(QListView::Adjust);
+    m_SearchResultBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     search->addWidget(m_SearchResultBox, 1);
     m_Tabs->addTab(m_TabSearch, QStringLiteral("Αναζήτηση"));
     m_Tabs->setFixedWidth(m_ThumbGrid->width() + 2 * 8);
@@ -359,6 +395,9 @@ void TQRStandardPreview::CopyClick() {
     const QImage image = report::PageImage(painter, m_pages->paper,
                                            m_pages->pages[static_cast<std::size_t>(currentPage())], kCopyDpi / 25.4);
     QApplication::clipboard()->setImage(image);
+    m_StatusBar->showMessage(QStringLiteral("Η σελίδα %1 αντιγράφηκε στο πρόχειρο ως εικόνα.")
+                                 .arg(m_pages->pages[static_cast<std::size_t>(currentPage())].number),
+                             kStatusMs);
 }
 
 void TQRStandardPreview::keyPressEvent(QKeyEvent* event) {
@@ -597,7 +636,7 @@ void TQRStandardPreview::PrintSetupClick() {
 }
 
 void TQRStandardPreview::SaveClick() {
-    const QString name = m_services.saveFileName(this, QStringLiteral("Save report"),
+    const QString name = m_services.saveFileName(this, QStringLiteral("Αποθήκευση τεύχους σε αρχείο"),
                                                  QStringLiteral("QRP (*.QRP);;PDF (*.pdf);;RTF (*.rtf)"));
     if (name.isEmpty()) return;
     const QString suffix = QFileInfo(name).suffix().toLower();
@@ -621,8 +660,8 @@ void TQRStandardPreview::SaveClick() {
 }
 
 void TQRStandardPreview::LoadClick() {
-    const QString name =
-        m_services.openFileName(this, QStringLiteral("Load report"), QStringLiteral("QRP (*.QRP *.qrp);;* (*)"));
+    const QString name = m_services.openFileName(this, QStringLiteral("Άνοιγμα τεύχους από αρχείο"),
+                                                 QStringLiteral("QRP (*.QRP *.qrp);;* (*)"));
     if (name.isEmpty()) return;
     report::SavedReport saved;
     std::string error;

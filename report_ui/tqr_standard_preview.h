@@ -27,6 +27,7 @@ class QListWidget;
 class QMenu;
 class QProgressBar;
 class QSplitter;
+class QStatusBar;
 class QTabWidget;
 class QTimer;
 class QToolBar;
@@ -106,6 +107,7 @@ public:
     QMenu* ZoomMenu1() const { return m_ZoomMenu1; }
     QMenu* ZoomMenu2() const { return m_ZoomMenu2; }
     QLabel* PageLabel() const { return m_PageLabel; }
+    QStatusBar* StatusBar() const { return m_StatusBar; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -161,6 +163,7 @@ private:
     QTimer* m_searchTimer = nullptr;
     PreviewPageView* m_QRPreview = nullptr;
     QProgressBar* m_ProgressBar = nullptr;
+    QStatusBar* m_StatusBar = nullptr;
     QMenu* m_ZoomMenu1 = nullptr;
     QMenu* m_ZoomMenu2 = nullptr;
 };

@@ -4,10 +4,12 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <algorithm>
 
+#include "report/page_range.h"
 #include "report_ui/preview_services.h"
 
 namespace report_ui {
@@ -207,6 +209,23 @@ int TRepAskPages::firstPage() const {
 
 int TRepAskPages::lastPage() const {
     return report::PageNumberOr(m_Edit3->text().toStdString(), m_lastPage);
+}
+
+void TRepAskPages::done(int result) {
+    if (result == QDialog::Accepted && m_kind != report::PageChoiceKind::Print && pagesChosen()) {
+        std::vector<int> pages;
+        std::string error;
+        if (!report::ParsePageRange(rangeText().toStdString(), m_lastPage, pages, error)) {
+            if (m_refusal)
+                m_refusal(this, Utf8(error));
+            else
+                QMessageBox::warning(this, windowTitle(), Utf8(error));
+            m_Edit1->setFocus();
+            m_Edit1->selectAll();
+            return;
+        }
+    }
+    TFormOKCancelHelp::done(result);
 }
 
 void TRepAskPages::enablePageBoxes(bool enabled) {

@@ -4,6 +4,7 @@
 // text layout; for printing the first and last page, the printer with its button,
 // and two lines about the printer's resolution against the report's.
 #include <QString>
+#include <functional>
 
 #include "report/page_choice_texts.h"
 #include "ui_common/form_ok_cancel_help.h"
@@ -49,6 +50,13 @@ public:
     void RB2Click();
     void GetPrnterBtnClick();
 
+    // OK waits while the range of an export is no range of the report's pages: the
+    // reason is shown and the text stays for the user to mend.
+    void done(int result) override;
+    // Replaces the message box of that reason (tests read it themselves).
+    using Refusal = std::function<void(QWidget* parent, const QString& text)>;
+    void setRefusal(Refusal refusal) { m_refusal = std::move(refusal); }
+
     QLabel* Lb0() const { return m_Lb0; }
     QGroupBox* Gb1() const { return m_Gb1; }
     QRadioButton* Rb1() const { return m_Rb1; }
@@ -75,6 +83,7 @@ private:
 
     report::PageChoiceKind m_kind;
     PreviewPrinter* m_printer = nullptr;
+    Refusal m_refusal;
     int m_reportResolution = 0;
     int m_firstPage = 1;
     int m_lastPage = 1;

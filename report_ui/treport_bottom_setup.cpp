@@ -48,7 +48,7 @@ void TReportBottomSetup::FormCreate() {
 }
 
 void TReportBottomSetup::SetCaptions() {
-    setWindowTitle(ui_common::LocalText(QStringLiteral("Ρύθμιση Υποσελίδας"), QStringLiteral("Setup of page Footer")));
+    setWindowTitle(QStringLiteral("Ρύθμιση Υποσελίδας"));
     setAccessibleName(windowTitle());
 }
 

@@ -161,12 +161,12 @@ void TReportCover::FormCreate() {
     }
     m_ColorBtn1->setText(QStringLiteral("Χρώμα"));
     m_DrawingBtn->setText(QStringLiteral("Επιλογή Εικόνας"));
-    m_FontBtn1->setText(QStringLiteral("Font"));
-    m_FontBtn2->setText(QStringLiteral("Font"));
+    m_FontBtn1->setText(QStringLiteral("Γραμματοσειρά"));
+    m_FontBtn2->setText(QStringLiteral("Γραμματοσειρά"));
     m_FontBtn1->setToolTip(QStringLiteral("γραμματοσειρά κειμένου"));
     m_FontBtn2->setToolTip(QStringLiteral("γραμματοσειρά κειμένου"));
-    NameAfter(m_FontBtn1, QStringLiteral("Κείμενο-1: Font"));
-    NameAfter(m_FontBtn2, QStringLiteral("Κείμενο-2: Font"));
+    NameAfter(m_FontBtn1, QStringLiteral("Κείμενο-1: Γραμματοσειρά"));
+    NameAfter(m_FontBtn2, QStringLiteral("Κείμενο-2: Γραμματοσειρά"));
     m_EditT1->setToolTip(QStringLiteral("εισαγωγή ή αλλαγή κειμένου"));
     m_EditT2->setToolTip(QStringLiteral("εισαγωγή ή αλλαγή κειμένου"));
     NameAfter(m_EditT1, QStringLiteral("Κείμενο-1"));
@@ -184,7 +184,7 @@ void TReportCover::FormCreate() {
 }
 
 void TReportCover::SetCaptions() {
-    setWindowTitle(ui_common::LocalText(QStringLiteral("Εξώφυλλο Τεύχους"), QStringLiteral("Report cover")));
+    setWindowTitle(QStringLiteral("Εξώφυλλο Τεύχους"));
     setAccessibleName(windowTitle());
 }
 

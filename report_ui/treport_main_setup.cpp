@@ -78,7 +78,8 @@ TReportMainSetup::TReportMainSetup(QWidget* owner, const SetupEnvironment& envir
     m_SpinEdit3 = MakeMarginBox(p, "SpinEdit3");
     m_SpinEdit4 = MakeMarginBox(p, "SpinEdit4");
 
-    connect(m_ReportFontLBx, &QListWidget::itemDoubleClicked, this, [this] { ReportFontLBxDblClick(); });
+    // A click or the arrow keys choose the font; a double click does no more.
+    connect(m_ReportFontLBx, &QListWidget::itemSelectionChanged, this, [this] { ReportFontLBxDblClick(); });
     connect(m_TrackBar1, &QSlider::valueChanged, this, [this](int position) { TrackBar1Change(position); });
     connect(m_FixeFontsBtn, &QPushButton::clicked, this, [this] { FixeFontsBtnClick(); });
 
@@ -97,9 +98,8 @@ void TReportMainSetup::FormCreate() {
     m_Label4->setText(QStringLiteral(
         "Για το τεύχος συνιστάται να χρησιμοποιείτε μη αναλογικές γραμματοσειρές π.χ. Courier, Courier New, "
         "Lucida Console, για να βγαίνουν ζυγισμένοι οι πίνακες."));
-    m_FixeFontsBtn->setText(QStringLiteral("Fixed Pitch Fonts"));
-    m_FixeFontsBtn->setToolTip(
-        QStringLiteral("κλικ για να δείτε και επιλέξετε μη αναλογική γραμματοσειρά, fixed pitch font"));
+    m_FixeFontsBtn->setText(FixedPitchFontsTitle());
+    m_FixeFontsBtn->setToolTip(QStringLiteral("κλικ για να δείτε και επιλέξετε μη αναλογική γραμματοσειρά"));
     m_Label5->setText(QStringLiteral("Αριστερά Περιθώριο σε (mm)"));
     m_Label6->setText(QStringLiteral("Δεξιά Περιθώριο σε (mm)"));
     m_Label7->setText(QStringLiteral("Πάνω Περιθώριο σε (mm)"));
@@ -123,8 +123,7 @@ void TReportMainSetup::FormCreate() {
 }
 
 void TReportMainSetup::SetCaptions() {
-    setWindowTitle(ui_common::LocalText(QStringLiteral("Ρύθμιση Περιθωρίων-Γραμματοσειράς"),
-                                        QStringLiteral("Setup of margins and Font")));
+    setWindowTitle(QStringLiteral("Ρύθμιση Περιθωρίων-Γραμματοσειράς"));
     setAccessibleName(windowTitle());
 }
 
@@ -142,7 +141,7 @@ void TReportMainSetup::layoutPanels() {
     m_TrackBar1->setGeometry(10, 156, half, 30);
     m_ReportFontLBx->setGeometry(right, 8, w - right - 10, 180);
     m_Label4->setGeometry(10, 198, w - 20, 50);
-    m_FixeFontsBtn->setGeometry(10, 252, 160, 25);
+    m_FixeFontsBtn->setGeometry(10, 252, std::max(160, m_FixeFontsBtn->sizeHint().width()), 25);
     const int boxWidth = 80;
     const QList<std::tuple<QLabel*, QSpinBox*, int, int>> rows = {{m_Label5, m_SpinEdit1, 10, 300},
                                                                   {m_Label6, m_SpinEdit2, 10, 336},
@@ -191,6 +190,8 @@ void TReportMainSetup::UpdateSample() {
 void TReportMainSetup::SelectFontName() {
     const QString name = ui_common::FromCp(m_workingFont.name);
     const QList<QListWidgetItem*> found = m_ReportFontLBx->findItems(name, Qt::MatchFixedString);
+    // Showing the font is no choice of it: the name keeps its own spelling.
+    const QSignalBlocker block(m_ReportFontLBx);
     if (found.isEmpty()) {
         m_ReportFontLBx->setCurrentRow(-1);
         m_ReportFontLBx->clearSelection();

@@ -26,7 +26,7 @@ TReportTopSetup::TReportTopSetup(QWidget* owner, const SetupEnvironment& environ
                                false,
                                "Απόσταση από Κάτω (mm)",
                                "SpinEdit2",
-                               {{{"Εικόνα (BitMap)", &ReportPageProperties::TopImg, Kind::Picture, "SpinEdit1",
+                               {{{"Εικόνα (BMP)", &ReportPageProperties::TopImg, Kind::Picture, "SpinEdit1",
                                   "SpinEdit6", "Image1", nullptr, "Panel27"},
                                  {"Οριζόντια Γραμμή", &ReportPageProperties::TopLine, Kind::Line, nullptr, "SpinEdit7",
                                   "Image2", nullptr, "Panel28"},
@@ -53,7 +53,7 @@ void TReportTopSetup::FormCreate() {
 }
 
 void TReportTopSetup::SetCaptions() {
-    setWindowTitle(ui_common::LocalText(QStringLiteral("Ρύθμιση Επικεφαλίδας"), QStringLiteral("Setup page Header")));
+    setWindowTitle(QStringLiteral("Ρύθμιση Επικεφαλίδας"));
     setAccessibleName(windowTitle());
 }
 

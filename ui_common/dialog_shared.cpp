@@ -5,9 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFont>
-#include <QGroupBox>
 #include <QLabel>
-#include <QLocale>
 #include <QPainter>
 #include <QPalette>
 #include <QScreen>
@@ -22,7 +20,6 @@ namespace {
 
 struct SharedState {
     QString dialogFontName = QStringLiteral("MS Sans Serif");
-    bool systemIsGreek = QLocale::system().language() == QLocale::Greek;
     QString settingsIniName;
 };
 
@@ -49,18 +46,16 @@ void SetFamily(QWidget* w, const QString& family) {
 
 }  // namespace
 
-QString DialogFontNameFor(int fontChoice, bool systemIsGreek) {
+QString DialogFontNameFor(int fontChoice) {
     if (fontChoice == 7) return QStringLiteral("Arial");
     if (fontChoice == 9) return QStringLiteral("Segoe UI");
-    return systemIsGreek ? QStringLiteral("MS Sans Serif") : QStringLiteral("Arial");
+    return QStringLiteral("MS Sans Serif");
 }
 
 void InitDialogShared(const common::IniStore& store) {
     RegisterSubstitutes();
     SharedState& s = State();
-    s.systemIsGreek = QLocale::system().language() == QLocale::Greek;
-    s.dialogFontName =
-        DialogFontNameFor(store.ReadIniInteger(store.DefaultSettingsIniName(), "MAIN", "FONT", 0), s.systemIsGreek);
+    s.dialogFontName = DialogFontNameFor(store.ReadIniInteger(store.DefaultSettingsIniName(), "MAIN", "FONT", 0));
     s.settingsIniName = PathText(store.SettingsIniName());
 }
 
@@ -73,14 +68,6 @@ void SetDialogFontName(const QString& name) {
     State().dialogFontName = name;
 }
 
-bool SystemIsGreek() {
-    return State().systemIsGreek;
-}
-
-void SetSystemIsGreek(bool greek) {
-    State().systemIsGreek = greek;
-}
-
 QString SettingsIniName() {
     return State().settingsIniName;
 }
@@ -89,21 +76,14 @@ void SetSettingsIniName(const QString& name) {
     State().settingsIniName = name;
 }
 
-QString LocalText(const QString& greek, const QString& english) {
-    return !SystemIsGreek() && !english.isEmpty() ? english : greek;
-}
-
 void ApplyDialogFonts(QWidget* window) {
     if (!window) return;
     RegisterSubstitutes();
     const QString family = DialogFontName();
     SetFamily(window, family);
-    const bool greek = SystemIsGreek();
-    if (!greek) window->setToolTip(QString());
     // Children that keep the window's font follow it; those with a font of their
     // own (bold headings, larger captions) keep their size and style.
     for (QWidget* child : window->findChildren<QWidget*>()) {
-        if (!greek) child->setToolTip(QString());
         if (child->isWindow()) continue;
         if (child->testAttribute(Qt::WA_SetFont)) SetFamily(child, family);
     }
@@ -160,27 +140,6 @@ void DrawTabCaption(QPainter& painter, const QRect& rect, const QString& caption
     painter.setPen(Qt::black);
     painter.drawText(rect, Qt::AlignCenter, caption);
     painter.restore();
-}
-
-void CaptionLabelOverRadioGroup(QLabel*& label, QGroupBox* group, QWidget* parent, int offsetA, int offsetC) {
-    if (!group || !parent) return;
-    delete label;
-    label = new QLabel(group->title(), parent);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setWordWrap(false);
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(group->font().pointSizeF());
-    label->setFont(font);
-    const int height = label->sizeHint().height();
-    const int a = offsetA == -1 ? height : offsetA;
-    // A label laid over the group's top edge breaks the frame line as a group's own
-    // title does: it is only as wide as its text and fills its background.
-    label->setAutoFillBackground(true);
-    label->setGeometry(group->x() + offsetC, group->y() - a,
-                       std::min(group->width() - offsetC, label->sizeHint().width()), height);
-    label->raise();
-    label->show();
-    group->setTitle(QString());
 }
 
 int ScreenWidth() {

@@ -1,16 +1,16 @@
 #pragma once
-// What every window of the program shares: the dialog font, the choice between
-// Greek and English texts, and the small helpers that line controls up in rows.
+// What every window of the program shares: the dialog font and the small helpers
+// that line controls up in rows. Every text is Greek, whatever the system's
+// language: the program's users, menus and report are Greek.
 //
-// The dialog font and the language are process-wide, like the toolkit's own
-// application font: the program sets them once at start (InitDialogShared)
-// and every dialog reads them while it is built.
+// The dialog font is process-wide, like the toolkit's own application font: the
+// program sets it once at start (InitDialogShared) and every dialog reads it
+// while it is built.
 #include <QList>
 #include <QString>
 
 class QAbstractButton;
 class QCheckBox;
-class QGroupBox;
 class QLabel;
 class QPainter;
 class QRect;
@@ -23,31 +23,20 @@ class IniStore;
 namespace ui_common {
 
 // Reads the dialog font choice ("MAIN"/"FONT" of the default-settings file:
-// 7 Arial, 9 Segoe UI, anything else MS Sans Serif) and notes whether the
-// system speaks Greek. Fonts that this system lacks are mapped to the Arial
-// stand-in by the font substitution table.
+// 7 Arial, 9 Segoe UI, anything else MS Sans Serif). Fonts that this system
+// lacks are mapped to the Arial stand-in by the font substitution table.
 void InitDialogShared(const common::IniStore& store);
 
-// The dialog font name for a "MAIN"/"FONT" value; a non-Greek system gets
-// Arial where it would get MS Sans Serif.
-QString DialogFontNameFor(int fontChoice, bool systemIsGreek);
+// The dialog font name for a "MAIN"/"FONT" value.
+QString DialogFontNameFor(int fontChoice);
 
 QString DialogFontName();
 void SetDialogFontName(const QString& name);
-// Whether the system's default language is Greek (from the system locale).
-bool SystemIsGreek();
-// Tests and the program's start may set it explicitly.
-void SetSystemIsGreek(bool greek);
 // The settings file that dialogs name as theirs (empty until InitDialogShared).
 QString SettingsIniName();
 void SetSettingsIniName(const QString& name);
 
-// The English text when the system is not Greek and the English text is not
-// empty; else the Greek text.
-QString LocalText(const QString& greek, const QString& english);
-
-// The dialog font on the window and on its controls; on a non-Greek system the
-// (Greek) tool tips are removed.
+// The dialog font on the window and on its controls.
 void ApplyDialogFonts(QWidget* window);
 void ApplyLabelFont(QLabel* label);
 void ApplyLabelFonts(const QList<QLabel*>& labels);
@@ -70,12 +59,6 @@ void RowOfCheckBoxes(const QList<QWidget*>& boxes);
 // when active and on the button colour otherwise (for tab bars that paint
 // their own tabs).
 void DrawTabCaption(QPainter& painter, const QRect& rect, const QString& caption, bool active);
-
-// Replaces a group box's own title by a separate label in parent: a label the
-// variable already holds is deleted first; the new one is as wide as its text,
-// at the group's left + offsetC and top - offsetA (offsetA -1: the label's own
-// height), Arial; it takes the group's title, and the group's title is emptied.
-void CaptionLabelOverRadioGroup(QLabel*& label, QGroupBox* group, QWidget* parent, int offsetA, int offsetC);
 
 // The primary screen's size in pixels (1024 x 768 when there is no screen).
 int ScreenWidth();

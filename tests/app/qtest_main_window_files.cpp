@@ -1,6 +1,7 @@
 // The file commands of the main window, its caption, the recent files and the
 // settings it keeps between runs, driven through its menus.
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
 
@@ -107,7 +108,7 @@ private slots:
         f.create(file);
         QCOMPARE(f.services.fileRequests.back().title, QStringLiteral("Δημιουργία ..."));
         QCOMPARE(f.services.fileRequests.back().filter,
-                 QStringLiteral("OIK Korvane Files (*.OIKKvrData)|*.OIKKvrData"));
+                 QStringLiteral("Αρχεία OIK Korvane (*.OIKKvrData)|*.OIKKvrData"));
         QCOMPARE(f.services.fileRequests.back().folder, f.meletes(QString()).chopped(1));
         // The new file holds the cleared project; the building the window shows is
         // added after it was read back.
@@ -273,6 +274,25 @@ private slots:
         QVERIFY(QFileInfo::exists(f.path(written)));
         QCOMPARE(f.window->DataFileName(), f.path(written));
         QCOMPARE(f.window->DataDir(), f.folder.path());
+    }
+
+    // Regression: Δημιουργία offered the open project's name and an "Άνοιγμα" button.
+    void newProjectDialogAsksForANewName() {
+        WindowFixture f;
+        f.create(f.meletes(QStringLiteral("first.OIKKvrData")));
+        f.create(f.meletes(QStringLiteral("second.OIKKvrData")));
+        const app::FileDialogRequest request = f.services.fileRequests.back();
+        QCOMPARE(request.mode, app::FileDialogRequest::Mode::Create);
+        QCOMPARE(request.proposedName, QString());
+
+        QFileDialog dialog;
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        app::SetUpFileDialog(dialog, request);
+        QCOMPARE(dialog.labelText(QFileDialog::Accept), QStringLiteral("&Δημιουργία"));
+        QCOMPARE(dialog.directory().absolutePath(), f.meletes(QString()).chopped(1));
+        // Ανοιγμα keeps its own button and proposes the open project.
+        f.openFile(f.meletes(QStringLiteral("first.OIKKvrData")));
+        QCOMPARE(f.services.fileRequests.back().proposedName, f.meletes(QStringLiteral("second")));
     }
 
     void cancelledSaveAsKeepsTheFile() {

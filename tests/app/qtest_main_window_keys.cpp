@@ -130,6 +130,37 @@ private slots:
         QVERIFY2(firstArea >= 0 && lastArea > firstArea, qPrintable(order.join(QLatin1Char(' '))));
         QCOMPARE(order.indexOf(QStringLiteral("btx1_0_1")), firstArea + 1);
     }
+
+    // Regression: Tab went τκ → ΕΡΓΟ → help → number of buildings. Along the top bar it
+    // goes from left to right, then down into the building page.
+    void tabCrossesTheTopBarFromLeftToRight() {
+        WindowFixture f;
+        Activate(f.window.get());
+        QWidget* topBar = f.find<QWidget>("PnlTop");
+        QWidget* start = f.find<QLineEdit>("EdTk");
+        start->setFocus();
+        QStringList order{start->objectName()};
+        int lastX = start->mapTo(topBar, QPoint(0, 0)).x();
+        QWidget* now = start;
+        for (int i = 0; i < 20 && topBar->isAncestorOf(now); ++i) {
+            QTest::keyClick(now, Qt::Key_Tab);
+            now = QApplication::focusWidget();
+            QVERIFY(now);
+            order << now->objectName();
+            if (!topBar->isAncestorOf(now)) break;
+            const int x = now->mapTo(topBar, QPoint(0, 0)).x();
+            QVERIFY2(x > lastX, qPrintable(order.join(QStringLiteral(" → "))));
+            lastX = x;
+        }
+        QVERIFY2(order.contains(QStringLiteral("SpinKtiriaN")), qPrintable(order.join(QStringLiteral(" → "))));
+        QVERIFY2(order.indexOf(QStringLiteral("SpinKtiriaN")) < order.indexOf(QStringLiteral("EdProject")),
+                 qPrintable(order.join(QStringLiteral(" → "))));
+        // Out of the top bar, into what stands below it.
+        QVERIFY(!topBar->isAncestorOf(now));
+        QVERIFY2(now->mapTo(f.window.get(), QPoint(0, 0)).y() >=
+                     topBar->mapTo(f.window.get(), QPoint(0, 0)).y() + topBar->height(),
+                 qPrintable(order.join(QStringLiteral(" → "))));
+    }
 };
 
 QTEST_MAIN(MainWindowKeys)

@@ -13,6 +13,8 @@
 #include <QtTest>
 
 #include "app/office_defaults.h"
+#include "app/parameter_commands.h"
+#include "app/parameter_editing.h"
 #include "app/parameter_grid_view.h"
 #include "app/parameter_sheet.h"
 #include "app/teoro_set.h"
@@ -82,6 +84,10 @@ private slots:
     void smallChangesStayInMemoryLargerOnesAreWritten_data();
     void smallChangesStayInMemoryLargerOnesAreWritten();
     void aCellThatIsNoNumberIsMarkedAndSaysWhatItReads();
+    void closingWaitsWhileACellIsNoNumber_data();
+    void closingWaitsWhileACellIsNoNumber();
+    void aChangedUseValueSaysItReachesNewBuildings_data();
+    void aChangedUseValueSaysItReachesNewBuildings();
     void textStillBeingTypedWhenTheDialogClosesCounts();
     void aFileThatCannotBeWrittenLeavesTheEditsInMemory();
     void installationGridShowsAndEditsTheLastUse();
@@ -97,6 +103,8 @@ private slots:
     void mainWindowMenusOpenTheDialogs();
     void computeAfterAnEditUsesTheNewValue_data();
     void computeAfterAnEditUsesTheNewValue();
+    void theOpenProjectTakesChangedUseValuesWhenAsked_data();
+    void theOpenProjectTakesChangedUseValuesWhenAsked();
 };
 
 void ParameterDialogsTest::readingACell_data() {
@@ -114,18 +122,18 @@ void ParameterDialogsTest::readingACell_data() {
                                        << QStringLiteral("«ΚΤΙΡΙΑ ΓΡΑΦΕΙΩΝ» ΣΒν: ήταν 1.00, διαβάζεται 1.001");
     QTest::newRow("decimal comma") << QStringLiteral("1,5") << 1.0f << 1.5f << true << true
                                    << QStringLiteral("«ΚΤΙΡΙΑ ΓΡΑΦΕΙΩΝ» ΣΒν: ήταν 1.00, διαβάζεται 1.50");
-    QTest::newRow("letters read as 0")
-        << QStringLiteral("abc") << 1.4f << 0.0f << true << false
-        << QStringLiteral("«ΚΤΙΡΙΑ ΓΡΑΦΕΙΩΝ» ΣΒν: «abc» δεν είναι αριθμός, διαβάζεται 0.00 (ήταν 1.40)");
-    QTest::newRow("empty reads as 0") << QString() << 1.4f << 0.0f << true << false
-                                      << QStringLiteral(
-                                             "«ΚΤΙΡΙΑ ΓΡΑΦΕΙΩΝ» ΣΒν: κενό κελί, διαβάζεται 0.00 (ήταν 1.40)");
+    // Regression: letters and an empty cell were read as 0 and stored.
+    QTest::newRow("letters keep the value")
+        << QStringLiteral("abc") << 1.4f << 1.4f << false << false
+        << QStringLiteral("«ΚΤΙΡΙΑ ΓΡΑΦΕΙΩΝ» ΣΒν: «abc» δεν είναι αριθμός, μένει 1.40");
+    QTest::newRow("empty keeps the value") << QString() << 1.4f << 1.4f << false << false
+                                           << QStringLiteral("«ΚΤΙΡΙΑ ΓΡΑΦΕΙΩΝ» ΣΒν: κενό κελί, μένει 1.40");
     QTest::newRow("a lone minus keeps the value")
         << QStringLiteral("-") << 1.4f << 1.4f << false << false
         << QStringLiteral("«ΚΤΙΡΙΑ ΓΡΑΦΕΙΩΝ» ΣΒν: «-» δεν είναι αριθμός, μένει 1.40");
-    QTest::newRow("stray letters are dropped")
-        << QStringLiteral("12a") << 1.4f << 12.0f << true << false
-        << QStringLiteral("«ΚΤΙΡΙΑ ΓΡΑΦΕΙΩΝ» ΣΒν: «12a» δεν είναι αριθμός, διαβάζεται 12.00 (ήταν 1.40)");
+    QTest::newRow("stray letters keep the value")
+        << QStringLiteral("12a") << 1.4f << 1.4f << false << false
+        << QStringLiteral("«ΚΤΙΡΙΑ ΓΡΑΦΕΙΩΝ» ΣΒν: «12a» δεν είναι αριθμός, μένει 1.40");
     QTest::newRow("too large for the table")
         << QStringLiteral("1e40") << 1.4f << 1.4f << false << false
         << QStringLiteral("«ΚΤΙΡΙΑ ΓΡΑΦΕΙΩΝ» ΣΒν: «1e40» δεν είναι αριθμός, μένει 1.40");
@@ -279,7 +287,7 @@ void ParameterDialogsTest::aCellThatIsNoNumberIsMarkedAndSaysWhatItReads() {
         grid->SetCellText(2, 1, QStringLiteral("abc"));
         QVERIFY(grid->IsMarked(2, 1));
         QCOMPARE(dialog->StatusLine()->text(),
-                 QStringLiteral("«ΚΤΙΡΙΑ ΓΡΑΦΕΙΩΝ» ΣΒν: «abc» δεν είναι αριθμός, διαβάζεται 0.00 (ήταν 1.40)"));
+                 QStringLiteral("«ΚΤΙΡΙΑ ΓΡΑΦΕΙΩΝ» ΣΒν: «abc» δεν είναι αριθμός, μένει 1.40"));
         grid->SetCellText(3, 3, QStringLiteral("-"));
         QVERIFY(grid->IsMarked(3, 3));
         QCOMPARE(dialog->StatusLine()->text(), QStringLiteral("«ΚΑΤΑΣΤΗΜΑΤΑ» Σστ: «-» δεν είναι αριθμός, μένει 0.30"));
@@ -292,7 +300,8 @@ void ParameterDialogsTest::aCellThatIsNoNumberIsMarkedAndSaysWhatItReads() {
         grid->setCurrentCell(0, 1);
         QCOMPARE(dialog->StatusLine()->text(), QStringLiteral("«ΚΤΙΡΙΑ ΚΑΤΟΙΚΙΩΝ (ΜΕΣΗΣ ΚΑΤΗΓΟΡΙΑΣ)» ΣΑ: 1.00"));
     }
-    QCOMPARE(f.tables.UseTable()[1].SBn, 0.0f);
+    // Gone without OK (as when its owner closes), the dialog stores no letters.
+    QCOMPARE(f.tables.UseTable()[1].SBn, 1.4f);
     QCOMPARE(f.tables.UseTable()[2].Sst, 0.45f);
     QVERIFY(QFileInfo::exists(f.setFile()));
 }
@@ -339,6 +348,133 @@ void ParameterDialogsTest::aFileThatCannotBeWrittenLeavesTheEditsInMemory() {
     }
     QCOMPARE(f.tables.km(0, 3).Kappa, 2.2f);
     QCOMPARE(f.sink.messages().size(), std::size_t(1));
+}
+
+void ParameterDialogsTest::closingWaitsWhileACellIsNoNumber_data() {
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QString>("closing");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("refusal");
+    const QString office = QStringLiteral("«ΚΤΙΡΙΑ ΓΡΑΦΕΙΩΝ» ΣΒν: ");
+    for (const char* closing : {"OK", "title bar", "Esc"})
+        QTest::addRow("A, %s", closing) << QStringLiteral("A") << QString::fromLatin1(closing) << QStringLiteral("abc")
+                                        << office + QStringLiteral("«abc» δεν είναι αριθμός, μένει 1.40");
+    QTest::newRow("A, empty") << QStringLiteral("A") << QStringLiteral("OK") << QString()
+                              << office + QStringLiteral("κενό κελί, μένει 1.40");
+    QTest::newRow("A, stray letter") << QStringLiteral("A") << QStringLiteral("OK") << QStringLiteral("1.5x")
+                                     << office + QStringLiteral("«1.5x» δεν είναι αριθμός, μένει 1.40");
+    QTest::newRow("E") << QStringLiteral("E") << QStringLiteral("OK") << QStringLiteral("abc")
+                       << QStringLiteral("«ΚΤΙΡΙΑ ΓΡΑΦΕΙΩΝ» ΣΗΜ 1: «abc» δεν είναι αριθμός, μένει 2.00");
+    QTest::newRow("KM") << QStringLiteral("KM") << QStringLiteral("title bar") << QStringLiteral("abc")
+                        << QStringLiteral("«Αρχιτεκτονικά II» κ: «abc» δεν είναι αριθμός, μένει 1.00");
+}
+
+void ParameterDialogsTest::closingWaitsWhileACellIsNoNumber() {
+    QFETCH(QString, dialog);
+    QFETCH(QString, closing);
+    QFETCH(QString, typed);
+    QFETCH(QString, refusal);
+    ParameterFixture f;
+    FormPtr<TFormCloseHelp> form;
+    ParameterEditing* editing = nullptr;
+    ParameterGridView* grid = nullptr;
+    if (dialog == QLatin1String("A")) {
+        FormPtr<TkvrParametersA> a = f.open<TkvrParametersA>(f.setFile());
+        editing = a.get();
+        grid = a->mGrid();
+        form = std::move(a);
+    } else if (dialog == QLatin1String("E")) {
+        FormPtr<TkvrParametersE> e = f.open<TkvrParametersE>(f.setFile());
+        editing = e.get();
+        grid = e->mGrid();
+        form = std::move(e);
+    } else {
+        FormPtr<TkvrParametersKM> km = f.open<TkvrParametersKM>(f.kmdFile());
+        editing = km.get();
+        grid = km->GrArx();
+        form = std::move(km);
+    }
+    QStringList refusals;
+    editing->setRefusal([&](QWidget*, const QString& text) { refusals << text; });
+    form->show();
+    grid->SetCellText(2, 1, typed);
+    grid->setCurrentCell(0, 1);
+    const auto close = [&] {
+        if (closing == QLatin1String("OK"))
+            QTest::mouseClick(form->CloseBtn(), Qt::LeftButton);
+        else if (closing == QLatin1String("Esc"))
+            QTest::keyClick(form.get(), Qt::Key_Escape);
+        else
+            form->close();
+    };
+    close();
+    // Regression: the letters were stored as 0.00 and the dialog closed.
+    QVERIFY(form->isVisible());
+    QCOMPARE(refusals.size(), 1);
+    QVERIFY2(refusals[0].startsWith(refusal), qPrintable(refusals[0]));
+    // The dialog waits on the cell, in its edit.
+    QCOMPARE(grid->currentRow(), 1);
+    QCOMPARE(grid->currentColumn(), 0);
+    auto* editor = grid->viewport()->findChild<QLineEdit*>();
+    QVERIFY(editor);
+    editor->setText(QStringLiteral("2.25"));
+    close();
+    QVERIFY(!form->isVisible());
+    QCOMPARE(refusals.size(), 1);
+    form.reset();
+    const float stored = dialog == QLatin1String("KM")  ? f.tables.km(0, 2).Kappa
+                         : dialog == QLatin1String("E") ? f.tables.UseTable()[1].shm(1)
+                                                        : f.tables.UseTable()[1].SBn;
+    QCOMPARE(stored, 2.25f);
+}
+
+void ParameterDialogsTest::aChangedUseValueSaysItReachesNewBuildings_data() {
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("note");
+    // The use table's editors: their values reach the buildings made afterwards.
+    QTest::newRow("A, changed") << QStringLiteral("A") << QStringLiteral("1.2") << true;
+    QTest::newRow("A, as it was") << QStringLiteral("A") << QStringLiteral("1.4") << false;
+    QTest::newRow("A, letters") << QStringLiteral("A") << QStringLiteral("abc") << false;
+    QTest::newRow("E, changed") << QStringLiteral("E") << QStringLiteral("3") << true;
+    // κ and μ reach every later computation: nothing to say.
+    QTest::newRow("KM, changed") << QStringLiteral("KM") << QStringLiteral("2.5") << false;
+}
+
+void ParameterDialogsTest::aChangedUseValueSaysItReachesNewBuildings() {
+    QFETCH(QString, dialog);
+    QFETCH(QString, typed);
+    QFETCH(bool, note);
+    ParameterFixture f;
+    FormPtr<TFormCloseHelp> form;
+    QLabel* noteLine = nullptr;
+    ParameterGridView* grid = nullptr;
+    if (dialog == QLatin1String("KM")) {
+        FormPtr<TkvrParametersKM> km = f.open<TkvrParametersKM>(f.kmdFile());
+        noteLine = km->NoteLine();
+        grid = km->GrArx();
+        form = std::move(km);
+    } else {
+        FormPtr<TkvrParameters> use;
+        if (dialog == QLatin1String("A"))
+            use = f.open<TkvrParametersA>(f.setFile());
+        else
+            use = f.open<TkvrParametersE>(f.setFile());
+        noteLine = use->NoteLine();
+        grid = use->mGrid();
+        form = std::move(use);
+    }
+    form->show();
+    QVERIFY(!noteLine->isVisible());
+    const QRect gridBefore = grid->geometry();
+    grid->SetCellText(2, 1, typed);
+    QCOMPARE(noteLine->isVisible(), note);
+    if (!note) return;
+    QVERIFY(noteLine->text().startsWith(QStringLiteral("Οι νέες τιμές ισχύουν για τα κτίρια που θα προστεθούν")));
+    // The note takes room from the grid and stands whole below the status line.
+    QVERIFY(grid->height() < gridBefore.height());
+    QVERIFY(noteLine->y() >= grid->geometry().bottom());
+    QVERIFY(noteLine->height() >= noteLine->heightForWidth(noteLine->width()));
 }
 
 void ParameterDialogsTest::installationGridShowsAndEditsTheLastUse() {
@@ -691,6 +827,48 @@ void ParameterDialogsTest::computeAfterAnEditUsesTheNewValue() {
         if (line.rfind(common::Cp("+Αμοιβή μελέτης"), 0) == 0) feeLine = Utf8(line);
     QVERIFY2(feeLine.contains(QStringLiteral("ΑΡΧΙΤΕΚΤΟΝΙΚΗ ΜΕΛΕΤΗ")), qPrintable(feeLine));
     QVERIFY2(feeLine.contains(fee), qPrintable(feeLine));
+}
+
+void ParameterDialogsTest::theOpenProjectTakesChangedUseValuesWhenAsked_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QList<bool>>("answers");
+    QTest::addColumn<int>("questions");
+    QTest::addColumn<QString>("fee");
+    // The house of 100 m² as above: its own ΣΒν 1 gives 13 342.64, ΣΒν 1.20 gives 15 287.45.
+    QTest::newRow("taken") << QStringLiteral("1,20") << QList<bool>{true} << 1 << QStringLiteral("15 287.45");
+    QTest::newRow("declined") << QStringLiteral("1,20") << QList<bool>{false} << 1 << QStringLiteral("13 342.64");
+    QTest::newRow("no change, no question")
+        << QStringLiteral("1.00") << QList<bool>{} << 0 << QStringLiteral("13 342.64");
+}
+
+void ParameterDialogsTest::theOpenProjectTakesChangedUseValuesWhenAsked() {
+    QFETCH(QString, typed);
+    QFETCH(QList<bool>, answers);
+    QFETCH(int, questions);
+    QFETCH(QString, fee);
+    test::WindowFixture f;
+    std::vector<std::string> lines;
+    f.window->setReportHandler(0, [&](const ui_common::ReportRequest& r) {
+        common::CollectingSink sink;
+        QVERIFY(r.project->ComposeReport(sink));
+        lines = r.project->ReportLines;
+    });
+    f.chooseUses(0, {0});
+    f.typeInto(QStringLiteral("edx0_0_1"), QStringLiteral("100"));
+    f.chooseStudies(0, {0});
+    for (const bool answer : answers) f.services.answers.push_back(answer);
+    f.services.dialogScripts.push_back(
+        [typed](QDialog& d) { dynamic_cast<TkvrParametersA&>(d).mGrid()->SetCellText(1, 1, typed); });
+    f.trigger("ParametersArxmenu");
+    QCOMPARE(f.services.questions.size(), std::size_t(questions));
+    if (questions) QCOMPARE(f.services.questions[0], UseValuesQuestion());
+    f.trigger("ComputeKvrMenu");
+    QString feeLine;
+    for (const std::string& line : lines)
+        if (line.rfind(common::Cp("+Αμοιβή μελέτης"), 0) == 0) feeLine = Utf8(line);
+    QVERIFY2(feeLine.contains(fee), qPrintable(feeLine));
+    // The building keeps its use and area whatever the answer.
+    QCOMPARE(f.window->project().Buildings[0]->Uses[0].Area, 100.0f);
 }
 
 QTEST_MAIN(ParameterDialogsTest)

@@ -111,7 +111,8 @@ TEST_F(ReportCommand, JsonHoldsTheComputedFees) {
     common::JsonValue json;
     std::string error;
     ASSERT_TRUE(common::ParseJson(r.out, json, error)) << error << "\n" << r.out;
-    EXPECT_EQ(json.find("tk")->asNumber(), static_cast<double>(1.435f));
+    // Coefficients as the decimals they stand for, amounts as the report prints them.
+    EXPECT_EQ(json.find("tk")->asNumber(), 1.435);
     EXPECT_EQ(json.find("currency")->asString(), "Ευρώ");
     const common::JsonValue::Array& buildings = json.find("buildings")->asArray();
     ASSERT_EQ(buildings.size(), 1u);
@@ -124,7 +125,7 @@ TEST_F(ReportCommand, JsonHoldsTheComputedFees) {
     EXPECT_EQ(arch.find("study")->asNumber(), 0);
     EXPECT_EQ(arch.find("name")->asString(), "ΑΡΧΙΤΕΚΤΟΝΙΚΗ ΜΕΛΕΤΗ");
     EXPECT_EQ(arch.find("category")->asNumber(), 3);
-    EXPECT_EQ(arch.find("kappa")->asNumber(), static_cast<double>(2.1f));
+    EXPECT_EQ(arch.find("kappa")->asNumber(), 2.1);
     EXPECT_EQ(arch.find("mu")->asNumber(), 50);
     EXPECT_EQ(arch.find("base_fee")->asNumber(), 13342.64);
     EXPECT_EQ(arch.find("fee")->asNumber(), 13342.64);
@@ -133,9 +134,10 @@ TEST_F(ReportCommand, JsonHoldsTheComputedFees) {
     EXPECT_EQ(energy.find("study")->asNumber(), 4);
     EXPECT_TRUE(energy.find("category")->isNull());
     EXPECT_TRUE(energy.find("kappa")->isNull());
-    EXPECT_EQ(energy.find("fee")->asNumber(), 13342.6396484375 * 0.2);
+    EXPECT_EQ(energy.find("fee")->asNumber(), 2668.53);
 
-    EXPECT_EQ(building.find("studies_total")->asNumber(), 13342.64 + 13342.6396484375 * 0.2);
+    EXPECT_EQ(building.find("studies_total")->asNumber(), 16011.17);
+    EXPECT_NE(r.out.find("\"studies_total\": 16011.17,"), std::string::npos) << r.out;
     EXPECT_GT(building.find("safety_plan_fee")->asNumber(), 0);
     EXPECT_GT(building.find("tender_fee")->asNumber(), 0);
 }
@@ -153,7 +155,7 @@ TEST_F(ReportCommand, JsonOfTheWorkedExampleWithoutEnergy) {
     EXPECT_EQ(json.find("currency")->asString(), "€");
     EXPECT_EQ(building.find("studies_total")->asNumber(), 13342.64);
     EXPECT_EQ(building.find("safety_plan_fee")->asNumber(), 438.46);
-    EXPECT_EQ(building.find("tender_fee")->asNumber(), static_cast<double>(13342.64 * 0.08L));
+    EXPECT_EQ(building.find("tender_fee")->asNumber(), 1067.41);
 }
 
 TEST_F(ReportCommand, CurrencyAndOutputFile) {
@@ -259,9 +261,9 @@ TEST_F(ReportCommand, ReportOfAProjectMadeWithNew) {
     ASSERT_EQ(lines.code, 0) << lines.err;
     for (const std::string& line :
          {std::string("+ ΕΡΓΟ : Κατοικία"),
-          std::string("*Προσαύξηση 80% λόγω αντισεισμικού Άρθ.ΟΙΚ.2.2.1, Αμοιβή μελέτης = 1.80x   5316.25=  9 569.25€"),
-          "+Συνολική αμοιβή μελέτης " + std::string(19, ' ') + "  22 911.89 €",
-          std::string("*Αμοιβή A=ΣAi·β·τκ = 22911.89x(1.98/100)x1.435=    651.00€")}) {
+          std::string("*Προσαύξηση 80% λόγω αντισεισμικού Άρθ.ΟΙΚ.2.2.1, Αμοιβή μελέτης = 1.80x   5316.26=  9 569.27€"),
+          "+Συνολική αμοιβή μελέτης " + std::string(19, ' ') + "  22 911.91 €",
+          std::string("*Αμοιβή A=ΣAi·β·τκ = 22911.91x(1.98/100)x1.435=    651.00€")}) {
         EXPECT_NE(lines.out.find(line + "\n"), std::string::npos) << line;
     }
 
@@ -275,9 +277,10 @@ TEST_F(ReportCommand, ReportOfAProjectMadeWithNew) {
     ASSERT_EQ(studies.size(), 2u);
     EXPECT_EQ(studies[0].find("fee")->asNumber(), 13342.64);
     EXPECT_EQ(studies[1].find("category")->asNumber(), 3);
-    EXPECT_EQ(studies[1].find("base_fee")->asNumber(), 9569.25);
-    EXPECT_EQ(building.find("studies_total")->asNumber(), 13342.64 + 9569.25);
+    EXPECT_EQ(studies[1].find("base_fee")->asNumber(), 9569.27);
+    EXPECT_EQ(building.find("studies_total")->asNumber(), 22911.91);
     EXPECT_EQ(building.find("safety_plan_fee")->asNumber(), 651.0);
+    EXPECT_NE(json.out.find("\"safety_plan_fee\": 651.00,"), std::string::npos) << json.out;
 }
 
 // The arguments of the page formats, refused before anything is laid out.

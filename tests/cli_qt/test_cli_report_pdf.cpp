@@ -21,6 +21,8 @@
 #include "fees/project.h"
 #include "report/report.h"
 #include "tests/cli/cli_runner.h"
+#include "tests/cli_qt/command_output.h"
+#include "tests/cli_qt/page_boxes.h"
 #include "tests/report/fee_report_projects.h"
 #include "tests/temp_folder.h"
 
@@ -28,16 +30,7 @@ namespace {
 
 constexpr const char* kDate = "2026-03-07 09:05";
 
-// The standard output of a command, or nothing when it cannot run.
-std::optional<std::string> Output(const std::string& command) {
-    FILE* pipe = popen((command + " 2>/dev/null").c_str(), "r");
-    if (!pipe) return std::nullopt;
-    std::string out;
-    char buffer[4096];
-    while (const std::size_t n = fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, n);
-    if (pclose(pipe) != 0) return std::nullopt;
-    return out;
-}
+using clitest::Output;
 
 bool HavePoppler() {
     return Output("pdftotext -v").has_value();
@@ -105,9 +98,7 @@ struct ReportPdf : testing::Test {
     }
 };
 
-double Number(const common::JsonValue& item, const char* key) {
-    return item.find(key)->asNumber();
-}
+using clitest::Number;
 
 }  // namespace
 
@@ -118,47 +109,20 @@ TEST_F(ReportPdf, LargestProjectLaysOutOnThePaperWithoutOverlaps) {
     const double height = pages.find("paper_mm")->asArray()[1].asNumber();
     EXPECT_EQ(width, 210);
     EXPECT_EQ(height, 297);
-    const auto& list = pages.find("pages")->asArray();
-    ASSERT_GT(list.size(), 100u);
-    int overlaps = 0, outside = 0, texts = 0;
-    for (std::size_t p = 0; p < list.size(); ++p) {
-        EXPECT_EQ(Number(list[p], "number"), static_cast<double>(p + 1));
-        struct Box {
-            double x, y, w, h;
-            std::string text;
-        };
-        std::vector<Box> boxes;
+    const std::vector<std::vector<clitest::Box>> boxes = clitest::TextBoxes(pages);
+    ASSERT_GT(boxes.size(), 100u);
+    std::size_t texts = 0;
+    for (std::size_t p = 0; p < boxes.size(); ++p) {
+        EXPECT_EQ(Number(pages.find("pages")->asArray()[p], "number"), static_cast<double>(p + 1));
         bool numbered = false;
-        for (const common::JsonValue& item : list[p].find("items")->asArray()) {
-            if (item.find("kind")->asString() != "text") continue;
-            const Box b{Number(item, "x"), Number(item, "y"), Number(item, "w"), Number(item, "h"),
-                        item.find("text")->asString()};
-            numbered = numbered || b.text == "Σελ. " + std::to_string(p + 1);
-            ++texts;
-            if (b.x < 0 || b.y < 0 || b.x + b.w > width || b.y + b.h > height) {
-                if (++outside <= 5) ADD_FAILURE() << "outside the paper on page " << p + 1 << ": " << b.text;
-            }
-            boxes.push_back(b);
-        }
+        for (const clitest::Box& b : boxes[p]) numbered = numbered || b.text == "Σελ. " + std::to_string(p + 1);
         EXPECT_TRUE(numbered) << "page " << p + 1;
-        std::sort(boxes.begin(), boxes.end(), [](const Box& a, const Box& b) { return a.y < b.y; });
-        for (std::size_t i = 0; i < boxes.size(); ++i) {
-            for (std::size_t j = i + 1; j < boxes.size() && boxes[j].y < boxes[i].y + boxes[i].h; ++j) {
-                const Box& a = boxes[i];
-                const Box& b = boxes[j];
-                // On the same line: they share more than half the smaller height.
-                const double shared = std::min(a.y + a.h, b.y + b.h) - std::max(a.y, b.y);
-                const double across = std::min(a.x + a.w, b.x + b.w) - std::max(a.x, b.x);
-                if (shared > 0.5 * std::min(a.h, b.h) && across > 0.05) {
-                    if (++overlaps <= 5)
-                        ADD_FAILURE() << "page " << p + 1 << ": \"" << a.text << "\" overlaps \"" << b.text << "\"";
-                }
-            }
-        }
+        texts += boxes[p].size();
     }
-    EXPECT_GT(texts, 30000);
-    EXPECT_EQ(outside, 0);
-    EXPECT_EQ(overlaps, 0);
+    EXPECT_GT(texts, 30000u);
+    const std::vector<std::string> faults = clitest::Faults(boxes, 0, width, height, true);
+    for (std::size_t f = 0; f < std::min<std::size_t>(faults.size(), 5); ++f) ADD_FAILURE() << faults[f];
+    EXPECT_EQ(faults.size(), 0u);
 }
 
 // What a reader of the report window sees is on paper, line by line in order, with
@@ -311,6 +275,18 @@ TEST_F(ReportPdf, PageRtfReadsBackThroughLibreOffice) {
         const int pages = pageCount(converted);
         if (layout == "blocks") {
             EXPECT_LE(std::abs(pages - pdfPages), 1) << pages << " pages against " << pdfPages;
+            // The header stands at one place on every page, the first included.
+            const auto boxes = Output("pdftotext -bbox -f 1 -l 2 '" + converted + "' -");
+            ASSERT_TRUE(boxes);
+            const std::regex word(
+                "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" "
+                "yMax=\"([0-9.]+)\">ΑΜΟΙΒΕΣ</word>");
+            std::vector<std::smatch> found;
+            for (auto it = std::sregex_iterator(boxes->begin(), boxes->end(), word); it != std::sregex_iterator(); ++it)
+                found.push_back(*it);
+            ASSERT_EQ(found.size(), 2u) << *boxes;
+            for (int k = 1; k <= 3; ++k)
+                EXPECT_NEAR(std::stod(found[0][k]), std::stod(found[1][k]), 0.5) << "page 1 against page 2";
         } else {
             EXPECT_GE(pages, pdfPages) << pages << " pages against " << pdfPages;
         }

@@ -127,6 +127,27 @@ TEST(Json, NumbersAreWrittenShortestAndReadBackExactly) {
     }
 }
 
+TEST(Json, AmountsAreWrittenWithTheirPlaces) {
+    struct Case {
+        double value;
+        const char* text;
+    };
+    for (const Case c : {Case{24497.3, "24497.30"},
+                         {651.0, "651.00"},
+                         {1832.95, "1832.95"},
+                         {0.0, "0.00"},
+                         {-0.5, "-0.50"},
+                         {1e20, "100000000000000000000.00"},
+                         {std::nan(""), "null"}}) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(common::WriteJsonCompact(common::JsonValue::fixed(c.value, 2)), c.text);
+    }
+    common::JsonValue object = common::JsonValue::makeObject();
+    object.set("fee", common::JsonValue::fixed(9569.27, 2));
+    EXPECT_EQ(common::WriteJsonCompact(object), "{\"fee\":9569.27}");
+    EXPECT_EQ(Parse("9569.27").asNumber(), 9569.27);
+}
+
 TEST(Json, WriterRoundTripsAndEscapes) {
     JsonValue v = JsonValue::makeObject();
     v.set("tk", 1.435);

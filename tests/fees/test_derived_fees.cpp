@@ -40,8 +40,7 @@ TEST_F(DerivedFees, EnergyStudyOfTheHouse) {
                     " ",
                     "|",
                 });
-    // The base is held as a float: 13342.64 becomes 13342.6396484375.
-    EXPECT_EQ(Building(b).Studies[kEnergy].BaseFee, 13342.6396484375 * 0.2);
+    EXPECT_EQ(Building(b).Studies[kEnergy].BaseFee, 2668.53);
 }
 
 TEST_F(DerivedFees, EnergyPercentageByFloorArea) {
@@ -172,7 +171,7 @@ TEST_F(DerivedFees, SafetyPlanAndTenderDocumentsOfTheHouse) {
                 });
     EXPECT_EQ(Building(b).StudiesTotal, 13342.64);
     EXPECT_EQ(Building(b).SafetyPlanFee, 438.46);
-    EXPECT_NEAR(Building(b).TenderFee, 1067.4112, 1e-9);
+    EXPECT_EQ(Building(b).TenderFee, 1067.41);
 }
 
 TEST_F(DerivedFees, NothingToDeriveFromGivesZeros) {

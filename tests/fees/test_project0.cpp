@@ -65,6 +65,40 @@ TEST_F(ProjectFixture, AddBuildingStartsFromTheUseTableOfTheMoment) {
     }
 }
 
+TEST_F(ProjectFixture, BuildingsTakeChangedUseValuesOnlyWhenAsked) {
+    project.AddBuilding();
+    project.AddBuilding();
+    project.SetUse(1, 0, true, "120");
+    project.Buildings[1]->Uses[0].Use.Name.set("OWN NAME");
+    EXPECT_FALSE(project.UseValuesDifferFromTable());
+
+    // The four kinds of value the parameter dialogs edit, each alone.
+    struct Case {
+        const char* what;
+        void (*change)(UseRecord&);
+    };
+    for (const Case c : {Case{"SBn", [](UseRecord& u) { u.SBn = 1.2f; }},
+                         {"SA", [](UseRecord& u) { u.SA = 0.9f; }},
+                         {"Sst", [](UseRecord& u) { u.Sst = 0.4f; }},
+                         {"SHM", [](UseRecord& u) { u.SHM[19] = 4.5f; }}}) {
+        SCOPED_TRACE(c.what);
+        c.change(tables.UseTable()[0]);
+        EXPECT_TRUE(project.UseValuesDifferFromTable());
+        project.TakeUseValuesFromTable();
+        EXPECT_FALSE(project.UseValuesDifferFromTable());
+    }
+    const UseEntry& taken = project.Buildings[1]->Uses[0];
+    EXPECT_EQ(taken.Use.SBn, 1.2f);
+    EXPECT_EQ(taken.Use.SA, 0.9f);
+    EXPECT_EQ(taken.Use.Sst, 0.4f);
+    EXPECT_EQ(taken.Use.SHM[19], 4.5f);
+    // What the building chose and its own record besides those values stay.
+    EXPECT_TRUE(taken.Selected);
+    EXPECT_EQ(taken.Area, 120.0f);
+    EXPECT_EQ(taken.Use.Name.text(), "OWN NAME");
+    EXPECT_EQ(project.Buildings[0]->Uses[0].Use.SBn, 1.2f);
+}
+
 TEST_F(ProjectFixture, BuildingOptions) {
     project.AddBuilding();
     const BuildingOptions set{3, 6, 2, false, true, true, true};

@@ -272,8 +272,9 @@ TEST_F(ReportComposition, RefusesAmountsThatComeOutAsNoNumber) {
     const Case cases[] = {
         {"area typed beyond a float", "1e40", 0, 1.435f, {kArchitectural}, true},
         {"area no number in the file", "100", nan, 1.435f, {kStructural}, true},
-        {"area overflowing the energy base", "1e38", 0, 1.435f, {kArchitectural, kEnergy}, true},
-        {"τκ overflowing the energy base", "100", 0, 1e36f, {kArchitectural, kEnergy}, true},
+        // The energy base is no float sum any more: these stay numbers, however large.
+        {"area near the float limit with the energy study", "1e38", 0, 1.435f, {kArchitectural, kEnergy}, false},
+        {"τκ near the float limit with the energy study", "100", 0, 1e36f, {kArchitectural, kEnergy}, false},
         {"large but finite amounts", "1000000000", 0, 1.435f, {kArchitectural, kStructural, kEnergy}, false},
     };
     for (const Case& c : cases) {

@@ -47,7 +47,7 @@ TEST_F(StudyFees, StructuralAntiseismicRaisesTheFeeOrTheCategory) {
     const std::string categoryLine =
         "*Κατηγορία μελέτης III,  συντελεστές κ= 3.00, μ=37.00, συντελεστής του Αρθρ.ΓΕΝ.3 τκ=1.435";
     const std::string formula =
-        "XΑμοιβή={ 3.00+37.00/@[  341.25x100/(178.3x1.435)]^0.33}x 1.06x    341.25x1.435=  5 316.25 €";
+        "XΑμοιβή={ 3.00+37.00/@[  341.25x100/(178.3x1.435)]^0.33}x 1.06x    341.25x1.435=  5 316.26 €";
     struct Case {
         int category;
         std::vector<std::string> section;  // from the use line to the blank after the fee steps
@@ -56,16 +56,16 @@ TEST_F(StudyFees, StructuralAntiseismicRaisesTheFeeOrTheCategory) {
     const Case cases[] = {
         {3,
          {kHouseUse, terms, " ", categoryLine, formula,
-          "*Προσαύξηση 80% λόγω αντισεισμικού Άρθ.ΟΙΚ.2.2.1, Αμοιβή μελέτης = 1.80x   5316.25=  9 569.25€", " "},
-         9569.25},
+          "*Προσαύξηση 80% λόγω αντισεισμικού Άρθ.ΟΙΚ.2.2.1, Αμοιβή μελέτης = 1.80x   5316.26=  9 569.27€", " "},
+         9569.27},
         {2,
          {kHouseUse, terms, " ", "*Λόγω αντισεισμικού υπολογισμού κατηγορία μελέτης = ΙΙΙ  Άρθ.ΟΙΚ.2.2(2)",
           categoryLine, formula, " "},
-         5316.25},
+         5316.26},
         {1,
          {kHouseUse, terms, " ", "*Λόγω αντισεισμικού υπολογισμού κατηγορία μελέτης = ΙΙΙ  Άρθ.ΟΙΚ.2.2(2)",
           categoryLine, formula, " "},
-         5316.25},
+         5316.26},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.category);
@@ -146,9 +146,10 @@ TEST_F(StudyFees, InstallationSurchargesForArchitecturalCategoryAndStoreyHeight)
     const std::vector<std::string> water = Slice(lines, "21. ", 11);
     ASSERT_EQ(water.size(), 11u);
     EXPECT_EQ(water[7],
-              "*Κατηγορία αρχιτεκτονικών >ΙΙΙ προσαύξηση 20% Άρθ.ΟΙΚ.3.1.5, Αμοιβή = 1.20x  12030.04= 14 436.05€");
+              "*Κατηγορία αρχιτεκτονικών >ΙΙΙ προσαύξηση 20% Άρθ.ΟΙΚ.3.1.5, Αμοιβή = 1.20x  12030.14= 14 436.17€");
     EXPECT_EQ(water[8], " ");
-    EXPECT_NEAR(Building(b).Studies[kHeating].BaseFee, 27970.13 * 1.2 * 1.2, 1e-9);
+    // Each surcharge takes the amount printed before it.
+    EXPECT_EQ(Building(b).Studies[kHeating].BaseFee, 40276.99);
 }
 
 TEST_F(StudyFees, SpecialStudyShowsTheFirstUseEntryInItsHeader) {

@@ -7,7 +7,8 @@
 #
 # Each folder holds project.json, project.OIKKvrData made from it with
 # "korvane-report new --from project.json", and the report of that file in each
-# form: report.lines, report.json and report.rtf. The tool runs with an empty
+# form: report.lines, report.json, report.rtf and its printed layout report.pages
+# (the standard page settings, printed at a fixed moment). The tool runs with an empty
 # program folder, so only the built-in tables count. After an intended change,
 # run with --update and read the diff of tests/golden before committing it.
 set -uo pipefail
@@ -57,9 +58,12 @@ for fixture in "$golden"/*/; do
     continue
   fi
   compare "$fixture/project.OIKKvrData" "$made"
-  for format in lines json rtf; do
+  for format in lines json rtf pages; do
     out="$work/$name.$format"
-    if ! "$tool" --data-dir "$work/data" report "$fixture/project.OIKKvrData" --format "$format" -o "$out"; then
+    # The printed layout with a fixed moment of printing, so that it repeats.
+    date=()
+    [ "$format" = pages ] && date=(--date "2026-01-02 03:04:05")
+    if ! "$tool" --data-dir "$work/data" report "$fixture/project.OIKKvrData" --format "$format" "${date[@]}" -o "$out"; then
       echo "$name: το report --format $format απέτυχε" >&2
       failed=1
       continue

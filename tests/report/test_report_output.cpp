@@ -140,7 +140,11 @@ TEST_F(ReportOutput, StandardDefaultsNumberThePagesAtTheRightAndFillTheFooter) {
         const auto footerNumber = Texts(page, std::to_string(p + 1));
         ASSERT_FALSE(footerNumber.empty());
         EXPECT_GT(footerNumber.back()->y, 297 - 10 - 9 - 1e-9);
-        EXPECT_EQ(Texts(page, common::Cp1253ToUtf8(TReportStandardTitleFooter::keltaText())).size(), 1u);
+        // The maker's line: every byte here is 2 mm wide, so it runs into the office line
+        // and continues on the row below; its first row starts it.
+        const auto maker = Texts(page, "Τεύχος ");
+        ASSERT_EQ(maker.size(), 1u);
+        EXPECT_EQ(common::Cp1253ToUtf8(TReportStandardTitleFooter::keltaText()).rfind(maker[0]->text, 0), 0u);
         // The chapter title is off for the fee report, and the file name by default.
         EXPECT_TRUE(Texts(page, "REPORT").empty());
         EXPECT_TRUE(Texts(page, "/tmp/a.OIKKvrData").empty());

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QGroupBox>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -12,6 +13,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStatusBar>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -29,6 +32,8 @@
 #include "report_ui/trep_ask_pages.h"
 #include "tests/report/page_set_fixture.h"
 #include "tests/report_ui/preview_fixture.h"
+#include "ui_common/help_system.h"
+#include "ui_common/help_window.h"
 
 using namespace report_ui;
 using preview_test::ScriptedPreviewServices;
@@ -118,6 +123,11 @@ private slots:
     void searchFindsAccentBlindAndMarksTheHit();
     void searchFolding();
     void copyPutsThePageOnTheClipboard();
+    void f1OpensThePreviewHelp();
+    void searchHitsShowEveryLineOfTheirRows();
+    void goToPageCaptionIsNotCut();
+    void aBadRangeKeepsTheDialogOpenWithItsText_data();
+    void aBadRangeKeepsTheDialogOpenWithItsText();
 };
 
 void PreviewWindowTest::toolBarAsDesigned_data() {
@@ -137,7 +147,7 @@ void PreviewWindowTest::toolBarAsDesigned_data() {
     QTest::newRow("ZoomToWidth") << "ZoomToWidth"
                                  << "προσαρμογή πλάτους" << true;
     QTest::newRow("Zoom100") << "Zoom100"
-                             << "zoom 100%" << true;
+                             << "μεγέθυνση 100%" << true;
     QTest::newRow("GotoPageButton") << "GotoPageButton"
                                     << "πήγαινε σε σελίδα" << true;
     QTest::newRow("PrintSetup") << "PrintSetup"
@@ -155,9 +165,9 @@ void PreviewWindowTest::toolBarAsDesigned_data() {
     QTest::newRow("WordBtn") << "WordBtn"
                              << "WORD εξαγωγή" << true;
     QTest::newRow("PDFold") << "PDFold"
-                            << "PDF  εξαγωγή (with page selection}" << false;
+                            << "PDF εξαγωγή (με επιλογή σελίδων)" << false;
     QTest::newRow("WordOLD") << "WordOLD"
-                             << "WORD εξαγωγή (with page selection}" << false;
+                             << "WORD εξαγωγή (με επιλογή σελίδων)" << false;
 }
 
 void PreviewWindowTest::toolBarAsDesigned() {
@@ -246,6 +256,13 @@ void PreviewWindowTest::keysLeaveTheThumbnailsAlone() {
     // The grid's own keys move through its pages.
     QTest::keyClick(window->ThumbGrid(), Qt::Key_Down);
     QCOMPARE(window->currentPage(), 1);
+    // Regression: Page Down jumped a screenful of thumbnails; it goes one page, as in the page view.
+    QTest::keyClick(window->ThumbGrid(), Qt::Key_PageDown);
+    QCOMPARE(window->currentPage(), 2);
+    QTest::keyClick(window->ThumbGrid(), Qt::Key_PageDown);
+    QCOMPARE(window->currentPage(), 3);
+    QTest::keyClick(window->ThumbGrid(), Qt::Key_PageUp);
+    QCOMPARE(window->currentPage(), 2);
 }
 
 void PreviewWindowTest::pagesArePaintedWhenShown() {
@@ -646,6 +663,94 @@ void PreviewWindowTest::copyPutsThePageOnTheClipboard() {
     const QImage image = QApplication::clipboard()->image();
     QVERIFY(!image.isNull());
     QVERIFY(image.height() > image.width());
+    // Regression: the copy said nothing.
+    QCOMPARE(window->StatusBar()->currentMessage(), QStringLiteral("Η σελίδα 2 αντιγράφηκε στο πρόχειρο ως εικόνα."));
+}
+
+// Regression: F1 did nothing in the preview.
+void PreviewWindowTest::f1OpensThePreviewHelp() {
+    ui_common::HelpSystem help(PathOf(m_folder->path()));
+    const auto window = Open(2);
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QTest::keyClick(window->QRPreview(), Qt::Key_F1);
+    QVERIFY(help.window());
+    QCOMPARE(help.window()->currentTopic(), QStringLiteral("Preview"));
+}
+
+// Regression: a hit whose text wraps showed its first line only.
+void PreviewWindowTest::searchHitsShowEveryLineOfTheirRows() {
+    const auto window = Open(12);
+    window->Tabs()->setCurrentIndex(1);
+    QVERIFY(window->FindText(QStringLiteral("συνολο")));
+    QListWidget* list = window->SearchResultBox();
+    QApplication::processEvents();
+    const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+    const int textWidth = list->viewport()->width() - 2 * margin;
+    int wrapped = 0;
+    for (int row = 0; row < list->count(); ++row) {
+        const QString text = list->item(row)->text();
+        const QRect needed = list->fontMetrics().boundingRect(QRect(0, 0, textWidth, 10000), Qt::TextWordWrap, text);
+        if (needed.height() > list->fontMetrics().height()) ++wrapped;
+        QVERIFY2(list->visualItemRect(list->item(row)).height() >= needed.height(), qPrintable(text));
+    }
+    QVERIFY(wrapped > 0);
+}
+
+// Regression: the caption of the page question was cut in its title bar.
+void PreviewWindowTest::goToPageCaptionIsNotCut() {
+    QInputDialog dialog;
+    SetUpPageNumberDialog(dialog, 3, 12);
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Μετάβαση σε σελίδα"));
+    QCOMPARE(dialog.intValue(), 3);
+    QCOMPARE(dialog.intMaximum(), 12);
+    dialog.show();
+    const int title = QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(dialog.windowTitle());
+    // The caption and the title bar's icon and three buttons.
+    QVERIFY2(dialog.width() >= title + 4 * dialog.style()->pixelMetric(QStyle::PM_TitleBarHeight),
+             qPrintable(QString::number(dialog.width())));
+}
+
+void PreviewWindowTest::aBadRangeKeepsTheDialogOpenWithItsText_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("some");
+    QTest::addColumn<QString>("range");
+    QTest::addColumn<QString>("refusal");
+    const int pdf = int(report::PageChoiceKind::Pdf);
+    const int word = int(report::PageChoiceKind::Word);
+    QTest::newRow("page beyond") << pdf << true << "2-30"
+                                 << "Η σελίδα 30 δεν υπάρχει: το τεύχος έχει τις σελίδες 1 έως 10.";
+    QTest::newRow("no range") << word << true << "2-x"
+                              << "";
+    QTest::newRow("good range") << pdf << true << " 2-3, 7 " << QString();
+    QTest::newRow("all pages: the text is not read") << pdf << false << "2-30" << QString();
+}
+
+// Regression: the dialog closed on a bad range and the text was lost.
+void PreviewWindowTest::aBadRangeKeepsTheDialogOpenWithItsText() {
+    QFETCH(int, kind);
+    QFETCH(bool, some);
+    QFETCH(QString, range);
+    QFETCH(QString, refusal);
+    auto dialog = ui_common::TSaveIniForm::CreateAt<TRepAskPages>(nullptr, 0, 0, report::PageChoiceKind(kind));
+    dialog->fill(false, 0, 600, QString(), 1, 10);
+    QStringList refusals;
+    dialog->setRefusal([&](QWidget*, const QString& text) { refusals << text; });
+    dialog->show();
+    if (some) dialog->RB2()->click();
+    dialog->Edit1()->setText(range);
+    QTest::mouseClick(dialog->OKBtn(), Qt::LeftButton);
+    const bool refused = !refusal.isNull();
+    QCOMPARE(dialog->isVisible(), refused);
+    QCOMPARE(refusals.size(), refused ? 1 : 0);
+    if (!refused) return;
+    if (!refusal.isEmpty()) QCOMPARE(refusals[0], refusal);
+    QCOMPARE(dialog->Edit1()->text(), range);
+    QCOMPARE(dialog->Edit1()->selectedText(), range);
+    // Mended, it closes.
+    dialog->Edit1()->setText(QStringLiteral("2-3"));
+    QTest::mouseClick(dialog->OKBtn(), Qt::LeftButton);
+    QVERIFY(!dialog->isVisible());
+    QCOMPARE(dialog->result(), int(QDialog::Accepted));
 }
 
 QTEST_MAIN(PreviewWindowTest)

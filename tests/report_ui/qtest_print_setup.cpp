@@ -395,8 +395,11 @@ private slots:
         QVERIFY(!dialog->ChkBCont()->isChecked());
         dialog->SaveSetup();
 
+        // The defaults, with the margins in force while the user has saved none.
         report::TReport defaults(m_folder->sink, m_folder->ini);
         defaults.ResetToDefaults();
+        defaults.LeftMarginMM = report::kStartLeftMarginMM;
+        defaults.RightMarginMM = report::kStartRightMarginMM;
         auto loaded = m_folder->load();
         QVERIFY(static_cast<report::ReportPageProperties&>(*loaded) == defaults);
         QCOMPARE(loaded->contentsFlag(), report::TReportPage::kContentsNotWanted);
@@ -528,11 +531,16 @@ private slots:
         fixture.window->setReportSetupHandler(ReportSetupHandler(m_services, nullptr, m_script.runner()));
         QVERIFY(menu->isEnabled());
 
+        // A first run: the start-up margins, in force and shown.
+        QCOMPARE(fixture.window->PrintUtilities().report().LeftMarginMM, report::kStartLeftMarginMM);
+        QCOMPARE(fixture.window->PrintUtilities().report().RightMarginMM, report::kStartRightMarginMM);
+        std::pair<int, int> shown;
         m_services.fixedFonts = {QFont(QStringLiteral("Liberation Mono"), 10)};
-        m_script.steps.push_back([this](QDialog& d) {
+        m_script.steps.push_back([this, &shown](QDialog& d) {
             auto& setup = As<TPrintSetUp>(d);
-            m_script.steps.push_front([](QDialog& m) {
+            m_script.steps.push_front([&shown](QDialog& m) {
                 auto& margins = As<TReportMainSetup>(m);
+                shown = {margins.SpinEdit1()->value(), margins.SpinEdit2()->value()};
                 margins.SpinEdit1()->setValue(30);
                 margins.FixeFontsBtnClick();
                 return int(QDialog::Accepted);
@@ -546,6 +554,11 @@ private slots:
         QCOMPARE(fixture.window->printerFontName(), QStringLiteral("Liberation Mono"));
         QCOMPARE(fixture.window->printerFontPoints(), 9);
         QVERIFY(QFileInfo::exists(fixture.path(QStringLiteral("korvane.PRN"))));
+        QCOMPARE(shown, std::make_pair(15, 10));
+        // Saved in the setup, the margins hold at the next start.
+        fixture.reopen();
+        QCOMPARE(fixture.window->PrintUtilities().report().LeftMarginMM, 30);
+        QCOMPARE(fixture.window->PrintUtilities().report().RightMarginMM, 10);
     }
 };
 

@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QFile>
 #include <QMenu>
+#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -25,6 +26,7 @@
 #include "report/qt/rich_text_view.h"
 #include "report/report.h"
 #include "report_ui/report_window.h"
+#include "report_ui/rough_print.h"
 #include "tests/report_ui/report_window_fixture.h"
 #include "tests/ui_common/shared_state.h"
 #include "ui_common/help_system.h"
@@ -117,10 +119,12 @@ private slots:
     void contextMenuFromTheKeyboard();
     void scratchFileHoldsTheLastReport();
     void scratchFileThatCannotBeWritten();
+    void scratchFileCarriesThePageSetUp();
     void scratchFileWithoutAnApplication();
     void roughPrintToPdf();
     void roughPrintCancelled();
     void roughPrintKeepsEveryLineWhole();
+    void roughPrintTakesOneSizePerPage();
     void copyAndSelectAll();
     void zoom_data();
     void zoom();
@@ -465,6 +469,28 @@ void ReportWindowTest::scratchFileHoldsTheLastReport() {
     QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files), QStringList{QStringLiteral("scratch.rtf")});
 }
 
+// The word processor lays the text on the report's page: paper, orientation, margins.
+void ReportWindowTest::scratchFileCarriesThePageSetUp() {
+    common::SilentSink sink;
+    const common::IniStore ini(common::ProgramFolder(m_folder->path().toStdString()));
+    report::TPrintUtilities utilities(sink, ini, {1280, 1024});
+    utilities.report().Orientation = report::TPrinterOrientation::poLandscape;
+    utilities.report().LeftMarginMM = 30;
+    utilities.report().RightMarginMM = 20;
+    auto window = Create();
+    ui_common::ReportRequest request = Request();
+    request.printUtilities = &utilities;
+    QVERIFY(window->fill(request));
+    window->SendToWordBtnClick();
+    std::string bytes;
+    QVERIFY(common::ReadWholeFile(ScratchPath().toStdString(), bytes));
+    const std::string words = "\\paperw16838\\paperh11906\\margl1701\\margr1134\\margt567\\margb567\\landscape";
+    const std::size_t at = bytes.find(words);
+    QVERIFY2(at != std::string::npos, bytes.substr(0, 400).c_str());
+    // Only the words are added: the text is the window's.
+    QCOMPARE(Bytes(bytes.substr(0, at) + bytes.substr(at + words.size() + 2)), Bytes(window->OutMemo()->rtf()));
+}
+
 void ReportWindowTest::scratchFileThatCannotBeWritten() {
     // A program folder that is not a folder: every write into it fails, whoever runs the test.
     const QString notAFolder = m_folder->filePath(QStringLiteral("plain-file"));
@@ -608,6 +634,40 @@ void ReportWindowTest::roughPrintKeepsEveryLineWhole() {
         QVERIFY2(whole, qPrintable(line));
     }
     QVERIFY(longLines > 0);
+}
+
+// Every page of the rough print starts with a page break and is made smaller as a
+// whole: one size a page, the one its widest line needs.
+void ReportWindowTest::roughPrintTakesOneSizePerPage() {
+    ReportWindowEnvironment environment = Environment();
+    environment.printerFont.setPointSize(16);
+    auto window = ui_common::TSaveIniForm::CreateAt<TFem2DOutputForm02>(m_main.get(), 0, 0, environment);
+    QVERIFY(window->fill(Request()));
+    const QTextDocument& shown = *window->OutMemo()->document();
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(m_folder->filePath(QStringLiteral("unused.pdf")));
+    const std::unique_ptr<QTextDocument> paper = RoughPrintDocument(shown, printer);
+    QCOMPARE(paper->blockCount(), shown.blockCount());
+
+    std::vector<std::vector<qreal>> pages;  // the scale of each block with text, by page
+    QTextBlock original = shown.begin();
+    for (QTextBlock block = paper->begin(); block.isValid(); block = block.next(), original = original.next()) {
+        if (pages.empty() || block.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
+            pages.emplace_back();
+        if (block.text().trimmed().isEmpty()) continue;
+        const QTextCharFormat now = block.begin().fragment().charFormat();
+        const QTextCharFormat was = original.begin().fragment().charFormat();
+        pages.back().push_back(now.fontPointSize() / was.fontPointSize());
+    }
+    QVERIFY(pages.size() > 1);
+    int smaller = 0;
+    for (const std::vector<qreal>& page : pages) {
+        if (page.empty()) continue;
+        for (const qreal scale : page) QVERIFY(qAbs(scale - page.front()) < 1e-6);
+        if (page.front() < 1) ++smaller;
+    }
+    QVERIFY(smaller > 0);
 }
 
 void ReportWindowTest::copyAndSelectAll() {

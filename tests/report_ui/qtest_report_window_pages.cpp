@@ -175,7 +175,7 @@ void ReportWindowPagesTest::pagesTakeTheSizeOfTheReportFont() {
     settings.FontSize123 = static_cast<std::uint8_t>(sizeIndex);
     settings.Font.setSize(report::ReportFontPoints(sizeIndex));
     auto window = CreateFilled(QStringLiteral("/projects/Κατοικία.OIKKvrData"));
-    // The size most of the report's text is printed at.
+    // The sizes the report's text is printed at.
     std::map<double, int> sizes;
     m_runPreview = [&](TQRStandardPreview& preview) {
         for (const report::Page& page : preview.pages().pages)
@@ -184,9 +184,9 @@ void ReportWindowPagesTest::pagesTakeTheSizeOfTheReportFont() {
     };
     window->QRBtn()->click();
     QVERIFY(!sizes.empty());
-    const auto most =
-        std::max_element(sizes.begin(), sizes.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
-    QCOMPARE(most->first, points);
+    // Bands too wide for the margins are set tighter, never larger: the report font's
+    // size is the largest.
+    QCOMPARE(sizes.rbegin()->first, points);
 }
 
 #include "qtest_report_window_pages.moc"

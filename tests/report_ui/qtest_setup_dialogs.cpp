@@ -129,12 +129,21 @@ private slots:
         QCOMPARE(dialog->ReportFontLBx()->currentItem()->text(), QStringLiteral("Courier New"));
         QCOMPARE(dialog->RightMargin(), -3);
 
-        // A single click only selects; a double click takes the name.
-        dialog->ReportFontLBx()->setCurrentRow(2);
-        QCOMPARE(ui_common::FromCp(dialog->ReportFont().name), QStringLiteral("Courier New"));
-        dialog->ReportFontLBxDblClick();
+        // Regression: a single click and OK left the font as it was; only a double click took it.
+        dialog->show();
+        QListWidget* list = dialog->ReportFontLBx();
+        list->scrollToItem(list->item(2));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(2)).center());
         QCOMPARE(ui_common::FromCp(dialog->ReportFont().name), QStringLiteral("Liberation Sans"));
         QCOMPARE(dialog->Label3()->text(), QStringLiteral("Liberation Sans"));
+        // The arrow keys choose as well.
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Up);
+        QCOMPARE(ui_common::FromCp(dialog->ReportFont().name), list->item(1)->text());
+        QTest::keyClick(list, Qt::Key_Down);
+        QTest::mouseClick(dialog->OKBtn(), Qt::LeftButton);
+        QCOMPARE(dialog->result(), int(QDialog::Accepted));
+        QCOMPARE(ui_common::FromCp(dialog->ReportFont().name), QStringLiteral("Liberation Sans"));
 
         dialog->TrackBar1()->setValue(0);
         QCOMPARE(dialog->ReportFont().size(), 7);

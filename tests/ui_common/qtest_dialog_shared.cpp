@@ -1,9 +1,7 @@
-// The routines every window shares: local texts, dialog fonts, row helpers,
+// The routines every window shares: dialog fonts, row helpers,
 // the printer-problem warning, message boxes.
 #include <QCheckBox>
-#include <QGroupBox>
 #include <QLabel>
-#include <QLocale>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -29,53 +27,28 @@ private slots:
     void init() { m_saved = ui_common_test::SharedStateSnapshot(); }
     void cleanup() { m_saved.restore(); }
 
-    void localText_data();
-    void localText();
     void dialogFontChoice_data();
     void dialogFontChoice();
     void dialogFontComesFromTheDefaultSettingsFile();
-    void dialogFontsAndHintsOnANonGreekSystem();
+    void dialogFontsKeepStylesAndHints();
     void rowHelpers();
-    void captionLabelReplacesTheGroupTitle();
     void printProblemWarning();
     void messageBoxes_data();
     void messageBoxes();
 };
 
-void DialogSharedTest::localText_data() {
-    QTest::addColumn<bool>("greek");
-    QTest::addColumn<QString>("english");
-    QTest::addColumn<QString>("text");
-    QTest::newRow("Greek system, English given") << true << "Pages"
-                                                 << "Σελίδες";
-    QTest::newRow("other system, English given") << false << "Pages"
-                                                 << "Pages";
-    QTest::newRow("other system, no English") << false << ""
-                                              << "Σελίδες";
-}
-
-void DialogSharedTest::localText() {
-    QFETCH(bool, greek);
-    QFETCH(QString, english);
-    SetSystemIsGreek(greek);
-    QTEST(LocalText(QStringLiteral("Σελίδες"), english), "text");
-}
-
 void DialogSharedTest::dialogFontChoice_data() {
     QTest::addColumn<int>("choice");
-    QTest::addColumn<bool>("greek");
     QTest::addColumn<QString>("font");
-    QTest::newRow("7") << 7 << true << "Arial";
-    QTest::newRow("9") << 9 << true << "Segoe UI";
-    QTest::newRow("0 Greek") << 0 << true << "MS Sans Serif";
-    QTest::newRow("0 other") << 0 << false << "Arial";
-    QTest::newRow("9 other") << 9 << false << "Segoe UI";
+    QTest::newRow("7") << 7 << "Arial";
+    QTest::newRow("9") << 9 << "Segoe UI";
+    QTest::newRow("0") << 0 << "MS Sans Serif";
+    QTest::newRow("other") << 3 << "MS Sans Serif";
 }
 
 void DialogSharedTest::dialogFontChoice() {
     QFETCH(int, choice);
-    QFETCH(bool, greek);
-    QTEST(DialogFontNameFor(choice, greek), "font");
+    QTEST(DialogFontNameFor(choice), "font");
 }
 
 void DialogSharedTest::dialogFontComesFromTheDefaultSettingsFile() {
@@ -88,7 +61,7 @@ void DialogSharedTest::dialogFontComesFromTheDefaultSettingsFile() {
     QCOMPARE(SettingsIniName(), dir.filePath(QStringLiteral("korvane.INI")));
 }
 
-void DialogSharedTest::dialogFontsAndHintsOnANonGreekSystem() {
+void DialogSharedTest::dialogFontsKeepStylesAndHints() {
     QWidget window;
     auto* button = new QPushButton(QStringLiteral("OK"), &window);
     button->setToolTip(QStringLiteral("κλείσιμο παράθυρου"));
@@ -99,14 +72,14 @@ void DialogSharedTest::dialogFontsAndHintsOnANonGreekSystem() {
     heading->setFont(bold);
 
     SetDialogFontName(QStringLiteral("Arial"));
-    SetSystemIsGreek(false);
     ApplyDialogFonts(&window);
     QCOMPARE(window.font().family(), QStringLiteral("Arial"));
     QCOMPARE(button->font().family(), QStringLiteral("Arial"));
     QCOMPARE(heading->font().family(), QStringLiteral("Arial"));
     QVERIFY(heading->font().bold());
     QCOMPARE(heading->font().pointSize(), 14);
-    QCOMPARE(button->toolTip(), QString());
+    // The hints are Greek like every text, whatever the system's language.
+    QCOMPARE(button->toolTip(), QStringLiteral("κλείσιμο παράθυρου"));
 }
 
 void DialogSharedTest::rowHelpers() {
@@ -139,27 +112,6 @@ void DialogSharedTest::rowHelpers() {
     ChainLeft({b0, b1, b2});
     QCOMPARE(b1->x(), 300 - 75 - 1);
     QCOMPARE(b0->x(), 300 - 2 * 75 - 2);
-}
-
-void DialogSharedTest::captionLabelReplacesTheGroupTitle() {
-    QWidget parent;
-    auto* group = new QGroupBox(QStringLiteral("Εξαγωγή κειμένου"), &parent);
-    group->setGeometry(20, 60, 200, 80);
-    QLabel* label = new QLabel(QStringLiteral("old"), &parent);
-    QPointer<QLabel> old(label);
-    CaptionLabelOverRadioGroup(label, group, &parent, 18, 4);
-    QVERIFY(old.isNull());
-    QVERIFY(label);
-    QCOMPARE(label->text(), QStringLiteral("Εξαγωγή κειμένου"));
-    QCOMPARE(group->title(), QString());
-    QCOMPARE(label->geometry().topLeft(), QPoint(24, 42));
-    // Over the frame line it hides only the line behind its text, as a group's own title does.
-    QCOMPARE(label->width(), label->sizeHint().width());
-    QVERIFY(label->autoFillBackground());
-
-    group->setTitle(QStringLiteral("Σελίδες"));
-    CaptionLabelOverRadioGroup(label, group, &parent, -1, 0);
-    QCOMPARE(label->y(), 60 - label->height());
 }
 
 void DialogSharedTest::printProblemWarning() {

@@ -37,7 +37,7 @@ private slots:
         QFETCH(int, mode);
         QFETCH(QString, accept);
         QFileDialog dialog(nullptr, QStringLiteral("Ανοιγμα ..."), QDir::tempPath(),
-                           QStringLiteral("OIK Korvane Files (*.OIKKvrData)"));
+                           QStringLiteral("Αρχεία OIK Korvane (*.OIKKvrData)"));
         dialog.setOption(QFileDialog::DontUseNativeDialog);
         dialog.setAcceptMode(QFileDialog::AcceptMode(mode));
         dialog.show();

@@ -1,6 +1,6 @@
 #pragma once
 // What the program keeps process-wide for its windows: the application's help
-// file, the dialog font, the language and the settings file the dialogs name.
+// file, the dialog font and the settings file the dialogs name.
 // A test that changes any of it takes a snapshot in init() and puts it back in
 // cleanup(), so that every test starts from the same state whatever the one
 // before it did or where it failed.
@@ -16,20 +16,17 @@ public:
     SharedStateSnapshot()
         : m_helpFile(ui_common::ApplicationHelpFile()),
           m_dialogFontName(ui_common::DialogFontName()),
-          m_systemIsGreek(ui_common::SystemIsGreek()),
           m_settingsIniName(ui_common::SettingsIniName()) {}
 
     void restore() const {
         ui_common::SetApplicationHelpFile(m_helpFile);
         ui_common::SetDialogFontName(m_dialogFontName);
-        ui_common::SetSystemIsGreek(m_systemIsGreek);
         ui_common::SetSettingsIniName(m_settingsIniName);
     }
 
 private:
     QString m_helpFile;
     QString m_dialogFontName;
-    bool m_systemIsGreek = true;
     QString m_settingsIniName;
 };
 

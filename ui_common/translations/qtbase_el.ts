@@ -1546,4 +1546,51 @@ Please choose a different file name.</source>
         <translation>Φάκελος Personal</translation>
     </message>
 </context>
+<context>
+    <name>QFontDatabase</name>
+    <message>
+        <source>Any</source>
+        <translation>Οποιοδήποτε</translation>
+    </message>
+    <message>
+        <source>Latin</source>
+        <translation>Λατινικό</translation>
+    </message>
+    <message>
+        <source>Greek</source>
+        <translation>Ελληνικό</translation>
+    </message>
+    <message>
+        <source>Cyrillic</source>
+        <translation>Κυριλλικό</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation>Σύμβολα</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Κανονικά</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Έντονα</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Πλάγια</translation>
+    </message>
+    <message>
+        <source>Oblique</source>
+        <translation>Κεκλιμένα</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Λεπτά</translation>
+    </message>
+    <message>
+        <source>Regular</source>
+        <translation>Κανονικά</translation>
+    </message>
+</context>
 </TS>
