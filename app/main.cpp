@@ -38,7 +38,8 @@ int main(int argc, char** argv) {
     // --help and --version answer without a display.
     const app::ProgramArguments early = app::ParseProgramArguments(ArgumentList(argc, argv));
     if (early.help) {
-        std::cout << app::ProgramHelpText(common::ProgramFolder::locate({}, dataDir).dir().string());
+        std::cout << app::ProgramHelpText(
+            ui_common::PathText(common::ProgramFolder::locate({}, dataDir).dir()).toStdString());
         return 0;
     }
     if (early.version) {
@@ -105,7 +106,7 @@ int main(int argc, char** argv) {
     window->show();
     splash.reset();
     // A project named on the command line (a double-click in the file manager).
-    if (arguments.projectFile) window->openProjectFile(ui_common::PathText(*arguments.projectFile));
+    if (arguments.projectFile) window->openProjectFile(QString::fromStdString(*arguments.projectFile));
     const int result = application.exec();
     window.reset();  // saves the project and the settings while the help system still stands
     return result;

@@ -1,10 +1,11 @@
 #include "app/parameter_editing.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+
+#include "ui_common/qt_text.h"
 
 namespace app {
 
@@ -72,7 +73,7 @@ bool ParameterEditing::confirmReset(QWidget* parent) {
 
 void ParameterEditing::storeGrids(const std::vector<GridTexts>& grids) {
     // A failed save says so; the table keeps the edited values for this run.
-    if (m_editor.Store(grids)) m_save(std::filesystem::path(QFile::encodeName(m_paramFileName).toStdString()));
+    if (m_editor.Store(grids)) m_save(ui_common::FilePath(m_paramFileName));
 }
 
 }  // namespace app

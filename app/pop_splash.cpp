@@ -6,6 +6,7 @@
 #include <QScreen>
 
 #include "common/version.h"
+#include "report/qt/qt_text_measure.h"
 
 namespace app {
 
@@ -50,13 +51,13 @@ QPixmap TPopSplash::picture() {
     }
 
     p.setPen(Qt::white);
-    QFont title(QStringLiteral("Liberation Sans"), 40, QFont::Bold);
+    QFont title(report::MetricFamily(report::MetricFont::Sans), 40, QFont::Bold);
     p.setFont(title);
     p.drawText(QRect(0, 40, 753, 70), Qt::AlignCenter, QStringLiteral("KORVANE N7705"));
-    QFont subtitle(QStringLiteral("Liberation Sans"), 16, QFont::Bold);
+    QFont subtitle(report::MetricFamily(report::MetricFont::Sans), 16, QFont::Bold);
     p.setFont(subtitle);
     p.drawText(QRect(0, 110, 753, 36), Qt::AlignCenter, QStringLiteral("ΑΜΟΙΒΕΣ ΜΕΛΕΤΩΝ ΚΤΙΡΙΑΚΩΝ ΕΡΓΩΝ"));
-    QFont small(QStringLiteral("Liberation Sans"), 11);
+    QFont small(report::MetricFamily(report::MetricFont::Sans), 11);
     p.setFont(small);
     p.drawText(QRect(0, 146, 753, 24), Qt::AlignCenter, QStringLiteral("ΦΕΚ 2519/Β/20-7-2017"));
     p.drawText(QRect(0, 170, 753, 24), Qt::AlignCenter,

@@ -1,6 +1,5 @@
 #include "app/tkvr_prj_data.h"
 
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -108,7 +107,7 @@ std::array<std::string, 9> TkvrPrjData::GetTexts() const {
 }
 
 std::string TkvrPrjData::settingsFile() const {
-    return QFile::encodeName(m_settingsFile).toStdString();
+    return m_settingsFile.toStdString();
 }
 
 void TkvrPrjData::FromFileBtnClick() {

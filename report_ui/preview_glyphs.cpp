@@ -5,6 +5,7 @@
 #include <QPixmap>
 #include <QPolygonF>
 
+#include "report/qt/qt_text_measure.h"
 #include "report_ui/report_glyphs.h"
 
 namespace report_ui {
@@ -61,7 +62,7 @@ QIcon Magnifier(const QString& label) {
         p.setBrush(QColor(230, 240, 255));
         p.drawEllipse(QPointF(10, 10), 7, 7);
         p.drawLine(QPointF(15, 15), QPointF(21, 21));
-        QFont font(QStringLiteral("Liberation Sans"));
+        QFont font(report::MetricFamily(report::MetricFont::Sans));
         font.setPixelSize(label.size() > 1 ? 7 : 9);
         font.setBold(true);
         p.setFont(font);
@@ -74,7 +75,7 @@ QIcon Badge(const QString& label, const QColor& colour) {
         p.setPen(Qt::NoPen);
         p.setBrush(colour);
         p.drawRect(QRectF(2, 12, 20, 9));
-        QFont font(QStringLiteral("Liberation Sans"));
+        QFont font(report::MetricFamily(report::MetricFont::Sans));
         font.setPixelSize(8);
         font.setBold(true);
         p.setFont(font);
@@ -111,7 +112,7 @@ QIcon PreviewIcon(PreviewGlyph glyph) {
             return Magnifier(QStringLiteral("1:1"));
         case PreviewGlyph::GotoPage:
             return Sheet([](QPainter& p) {
-                QFont font(QStringLiteral("Liberation Sans"));
+                QFont font(report::MetricFamily(report::MetricFont::Sans));
                 font.setPixelSize(11);
                 font.setBold(true);
                 p.setFont(font);

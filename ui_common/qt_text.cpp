@@ -1,7 +1,6 @@
 #include "ui_common/qt_text.h"
 
 #include <QByteArray>
-#include <QFile>
 
 #include "common/cp1253.h"
 
@@ -15,12 +14,16 @@ std::string ToCp(const QString& text) {
     return common::Utf8ToCp1253(text.toStdString());
 }
 
+// Through UTF-8 on every system: a path's narrow string is in the ANSI code page on
+// Windows, which has no room for every name.
 QString PathText(const std::filesystem::path& path) {
-    return QFile::decodeName(QByteArray::fromStdString(path.string()));
+    const std::u8string name = path.u8string();
+    return QString::fromUtf8(reinterpret_cast<const char*>(name.data()), static_cast<qsizetype>(name.size()));
 }
 
 std::filesystem::path FilePath(const QString& text) {
-    return std::filesystem::path(QFile::encodeName(text).toStdString());
+    const QByteArray name = text.toUtf8();
+    return std::filesystem::path(std::u8string(name.begin(), name.end()));
 }
 
 QString WithoutAltMark(const QString& caption) {

@@ -30,7 +30,7 @@ void DrawProgramImage(QPainter& painter, const QRectF& target) {
     const double radius = target.width() * 0.15;
     painter.drawRoundedRect(target, radius, radius);
     QPainterPath letter;
-    QFont font(QStringLiteral("Liberation Sans"));
+    QFont font(MetricFamily(MetricFont::Sans));
     font.setBold(true);
     font.setPixelSize(100);
     letter.addText(0, 0, font, QStringLiteral("K"));
@@ -62,7 +62,7 @@ QPainterPath CubeRootPath() {
     QPainterPath path = stroker.createStroke(radical);
 
     QPainterPath three;
-    QFont font(QStringLiteral("Liberation Serif"));
+    QFont font(MetricFamily(MetricFont::Serif));
     font.setPixelSize(100);
     three.addText(0, 0, font, QStringLiteral("3"));
     const QRectF box = three.boundingRect();

@@ -3,6 +3,7 @@
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QSet>
+#include <utility>
 
 #include "common/cp1253.h"
 #include "report/printed_text.h"
@@ -34,14 +35,31 @@ int ByteReading(const LabelFont& font) {
 
 }  // namespace
 
+QString MetricFamily(MetricFont font) {
+    // The original where the system has it (Windows), else Liberation with the same
+    // metrics, which fontconfig also gives for the original's name.
+    static const std::array<QString, 3> chosen = [] {
+        const std::array<std::pair<QString, QString>, 3> pairs{{
+            {QStringLiteral("Courier New"), QStringLiteral("Liberation Mono")},
+            {QStringLiteral("Arial"), QStringLiteral("Liberation Sans")},
+            {QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif")},
+        }};
+        std::array<QString, 3> families;
+        for (std::size_t i = 0; i < pairs.size(); ++i)
+            families[i] = SystemHasFamily(pairs[i].first) ? pairs[i].first : pairs[i].second;
+        return families;
+    }();
+    return chosen[static_cast<std::size_t>(font)];
+}
+
 QString PrintFamily(const std::string& settingsName, bool fixedPitch) {
     const QString name = Lower(settingsName);
-    if (name == u"courier new" || name == u"courier") return QStringLiteral("Liberation Mono");
-    if (name == u"arial" || name == u"helvetica" || name == u"ms sans serif") return QStringLiteral("Liberation Sans");
-    if (name == u"times new roman" || name == u"times" || name == u"symbol") return QStringLiteral("Liberation Serif");
+    if (name == u"courier new" || name == u"courier") return MetricFamily(MetricFont::Mono);
+    if (name == u"arial" || name == u"helvetica" || name == u"ms sans serif") return MetricFamily(MetricFont::Sans);
+    if (name == u"times new roman" || name == u"times" || name == u"symbol") return MetricFamily(MetricFont::Serif);
     if (!name.isEmpty() && SystemHasFamily(name))
         return QString::fromStdString(common::Cp1253ToUtf8(settingsName)).trimmed();
-    return fixedPitch ? QStringLiteral("Liberation Mono") : QStringLiteral("Liberation Sans");
+    return MetricFamily(fixedPitch ? MetricFont::Mono : MetricFont::Sans);
 }
 
 QFont PrintFont(const LabelFont& font) {

@@ -14,10 +14,18 @@
 
 namespace report {
 
-// The family that draws a font of the settings: the Liberation fonts stand in for
-// Courier New, Arial and Times New Roman, and draw the Symbol font's characters
-// (which the labels' text turns into Unicode). A family the system does not have
-// becomes Liberation Mono or Liberation Sans by its pitch.
+// The three families the report's layout is measured with.
+enum class MetricFont { Mono, Sans, Serif };
+
+// Courier New, Arial or Times New Roman where the system has them (Windows), else
+// the Liberation font of the same metrics (Liberation Mono, Sans, Serif): the pages
+// come out the same either way.
+QString MetricFamily(MetricFont font);
+
+// The family that draws a font of the settings: Courier New, Arial and Times New
+// Roman, and the Symbol font's characters (which the labels' text turns into
+// Unicode), by MetricFamily. A family the system does not have becomes the
+// monospaced or the sans-serif one by its pitch.
 QString PrintFamily(const std::string& settingsName, bool fixedPitch);
 
 // The font a label draws with, at its point size.

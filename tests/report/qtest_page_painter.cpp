@@ -66,24 +66,33 @@ class PagePainterTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void settingsFontsBecomeLiberationFonts_data() {
+    // The settings' fonts print in the original where the system has it (Windows),
+    // else in the Liberation font of the same metrics.
+    void settingsFontsBecomeMetricFonts_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("fixedPitch");
-        QTest::addColumn<QString>("family");
-        QTest::newRow("Courier New") << QStringLiteral("Courier New") << false << QStringLiteral("Liberation Mono");
-        QTest::newRow("letter case") << QStringLiteral("courier new") << false << QStringLiteral("Liberation Mono");
-        QTest::newRow("Arial") << QStringLiteral("Arial") << false << QStringLiteral("Liberation Sans");
-        QTest::newRow("Times") << QStringLiteral("Times New Roman") << false << QStringLiteral("Liberation Serif");
-        QTest::newRow("Symbol") << QStringLiteral("Symbol") << false << QStringLiteral("Liberation Serif");
-        QTest::newRow("unknown, fixed") << QStringLiteral("Κανένα Τέτοιο") << true << QStringLiteral("Liberation Mono");
-        QTest::newRow("unknown") << QStringLiteral("No Such Font") << false << QStringLiteral("Liberation Sans");
-        QTest::newRow("empty") << QString() << false << QStringLiteral("Liberation Sans");
+        QTest::addColumn<QString>("original");
+        QTest::addColumn<QString>("liberation");
+        const QString courier = QStringLiteral("Courier New"), mono = QStringLiteral("Liberation Mono");
+        const QString arial = QStringLiteral("Arial"), sans = QStringLiteral("Liberation Sans");
+        const QString times = QStringLiteral("Times New Roman"), serif = QStringLiteral("Liberation Serif");
+        QTest::newRow("Courier New") << QStringLiteral("Courier New") << false << courier << mono;
+        QTest::newRow("letter case") << QStringLiteral("courier new") << false << courier << mono;
+        QTest::newRow("Arial") << QStringLiteral("Arial") << false << arial << sans;
+        QTest::newRow("Times") << QStringLiteral("Times New Roman") << false << times << serif;
+        QTest::newRow("Symbol") << QStringLiteral("Symbol") << false << times << serif;
+        QTest::newRow("unknown, fixed") << QStringLiteral("Κανένα Τέτοιο") << true << courier << mono;
+        QTest::newRow("unknown") << QStringLiteral("No Such Font") << false << arial << sans;
+        QTest::newRow("empty") << QString() << false << arial << sans;
     }
-    void settingsFontsBecomeLiberationFonts() {
+    void settingsFontsBecomeMetricFonts() {
         QFETCH(QString, name);
         QFETCH(bool, fixedPitch);
-        QFETCH(QString, family);
-        QCOMPARE(PrintFamily(common::Utf8ToCp1253(name.toStdString()), fixedPitch), family);
+        QFETCH(QString, original);
+        QFETCH(QString, liberation);
+        const bool systemHasOriginal = QFontDatabase::families().contains(original, Qt::CaseInsensitive);
+        QCOMPARE(PrintFamily(common::Utf8ToCp1253(name.toStdString()), fixedPitch),
+                 systemHasOriginal ? original : liberation);
     }
 
     // Courier New's stand-in has the same metrics: 0.6 em a character, 1.133 em a line.
