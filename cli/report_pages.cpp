@@ -17,6 +17,7 @@
 #include "fees/project.h"
 #include "report/fee_report_output.h"
 #include "report/page_forms.h"
+#include "report/print_utilities.h"
 #include "report/program_computation_unit.h"
 #include "report/report.h"
 

@@ -9,6 +9,7 @@
 #include <QLocale>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QSysInfo>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -99,8 +100,10 @@ private:
     }
 
     static void CheckGreek(const QString& where, const QStringList& texts) {
+        // The operating system's own name is quoted as the system gives it.
+        const QString system = QSysInfo::prettyProductName();
         for (const QString& text : texts) {
-            const QStringList english = EnglishWords(text);
+            const QStringList english = EnglishWords(QString(text).remove(system));
             QVERIFY2(english.isEmpty(), qPrintable(where + QStringLiteral(": «") + text + QStringLiteral("» has ") +
                                                    english.join(QLatin1Char(' '))));
         }

@@ -546,7 +546,8 @@ void ReportWindowTest::scratchFileThatCannotBeWritten() {
     QCOMPARE(m_services.messages[0].kind, common::MessageKind::Error);
     QVERIFY(m_services.messages[0].text.startsWith(QStringLiteral("Λάθος, δεν μπορεί να γράψει αρχείο: ")));
     QVERIFY(m_services.messages[0].text.contains(QStringLiteral("scratch.rtf")));
-    QVERIFY(m_services.messages[0].text.contains(QString::fromLocal8Bit(std::strerror(ENOTDIR))));
+    // The reason, as the file layer words it: the folder it would go into is not there.
+    QVERIFY(m_services.messages[0].text.contains(QStringLiteral("ο φάκελός του δεν υπάρχει")));
 }
 
 void ReportWindowTest::scratchFileWithoutAnApplication() {
