@@ -12,9 +12,9 @@
 
 #include "common/files.h"
 #include "fees/project.h"
-#include "report/page_frame.h"
 #include "report/export_file_name.h"
 #include "report/output_formats.h"
+#include "report/page_frame.h"
 #include "report/print_utilities.h"
 #include "report/program_computation_unit.h"
 #include "report/qt/rich_text_view.h"
