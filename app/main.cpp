@@ -12,6 +12,7 @@
 #include "app/program_arguments.h"
 #include "app/tkorvane_oik.h"
 #include "app/window_services.h"
+#include "common/platform.h"
 #include "common/program_folder.h"
 #include "common/version.h"
 #include "report_ui/compute_command.h"
@@ -29,9 +30,32 @@ std::vector<std::string> ArgumentList(int argc, char** argv) {
     return std::vector<std::string>(argv + 1, argv + argc);
 }
 
+// The command line as UTF-8 in argv's form, for Qt and for the program's own options:
+// on Windows taken from the wide command line, so that a Greek path with spaces that
+// a double-click passes arrives whole whatever the system's code page.
+class Utf8CommandLine {
+public:
+    Utf8CommandLine(int argc, char** argv) : m_texts(common::platform::CommandLineArguments(argc, argv)) {
+        m_texts.insert(m_texts.begin(), argc > 0 ? argv[0] : "korvane");
+        for (std::string& text : m_texts) m_pointers.push_back(text.data());
+        m_pointers.push_back(nullptr);
+        m_count = static_cast<int>(m_texts.size());
+    }
+    int& argc() { return m_count; }
+    char** argv() { return m_pointers.data(); }
+
+private:
+    std::vector<std::string> m_texts;
+    std::vector<char*> m_pointers;
+    int m_count = 0;
+};
+
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int systemArgc, char** systemArgv) {
+    Utf8CommandLine commandLine(systemArgc, systemArgv);  // lives as long as the application
+    int& argc = commandLine.argc();
+    char** argv = commandLine.argv();
     bool missingDataDir = false;
     const auto dataDir = common::TakeDataDirArgument(argc, argv, &missingDataDir);
 
