@@ -7,6 +7,7 @@
 #include "common/json.h"
 #include "common/message_sink.h"
 #include "fees/project.h"
+#include "report/fee_workbook.h"
 #include "tests/cli/cli_runner.h"
 #include "tests/temp_folder.h"
 
@@ -372,6 +373,7 @@ TEST_F(ReportCommand, HostileArgumentsExitTwo) {
 
 // The spreadsheet goes to a file only, as a zip archive (.xlsx).
 TEST_F(ReportCommand, SpreadsheetOfTheFees) {
+    if (!report::WorkbookWriterAvailable()) GTEST_SKIP() << "this build writes no .xlsx file";
     const std::string file = HouseFile("house.OIKKvrData");
     const std::string xlsx = (folder / "fees.xlsx").string();
     const Result r = Run({"report", file, "--format", "xlsx", "-o", xlsx});
