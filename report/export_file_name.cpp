@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "common/report_format.h"
+#include "common/utf8_path.h"
 #include "report/output_formats.h"
 
 namespace report {
@@ -36,14 +37,20 @@ std::filesystem::path TemporaryExportName(const std::filesystem::path& folder, c
 
 std::filesystem::path ProposedExportName(const std::filesystem::path& projectFile,
                                          const std::filesystem::path& fallback, const OutputFormat& format) {
-    if (projectFile.has_stem() && projectFile.has_parent_path())
-        return projectFile.parent_path() / (projectFile.stem().string() + std::string(format.suffix));
-    return fallback / ("Τεύχος" + std::string(format.suffix));
+    // Joined as paths, never through the narrow text of a path (the system's code page on Windows).
+    if (projectFile.has_stem() && projectFile.has_parent_path()) {
+        std::filesystem::path name = projectFile.stem();
+        name += std::string(format.suffix);
+        return projectFile.parent_path() / name;
+    }
+    return fallback / common::PathFromUtf8("Τεύχος" + std::string(format.suffix));
 }
 
 std::filesystem::path WithSuffix(const std::filesystem::path& name, const OutputFormat& format) {
     if (name.has_extension()) return name;
-    return name.string() + std::string(format.suffix);
+    std::filesystem::path withSuffix = name;
+    withSuffix += std::string(format.suffix);
+    return withSuffix;
 }
 
 }  // namespace report

@@ -32,6 +32,10 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
 fi
 wineserver -p
 trap 'wineserver -k >/dev/null 2>&1 || true' EXIT
+# Wine's own services (started by the first program of a server) outlive it and keep
+# the output it was given: started here, they hold /dev/null, not a test's pipe,
+# which ctest would otherwise wait on until the test's time runs out.
+wineboot >/dev/null 2>&1 </dev/null || true
 
 # Every test program under Wine, and the golden outputs written by the Windows tool
 # (cli_golden_outputs runs it through the emulator).

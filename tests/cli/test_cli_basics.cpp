@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
+#include <system_error>
 
 #include "cli/cli.h"
 #include "common/version.h"
@@ -38,11 +40,11 @@ TEST(CliBasics, DataDirThatIsNoFolderIsRefused) {
     const TempFolder temp;
     const std::string file = (temp / "korvane.INI").string();
     TempFolder::Write(file, "x");
-    const std::vector<std::vector<std::string>> cases = {{"--data-dir", file},
-                                                         {"--data-dir=" + file},
-                                                         {"--data-dir", "/dev/null"},
-                                                         {"--data-dir="},
-                                                         {"--data-dir", file, "--help"}};
+    std::vector<std::vector<std::string>> cases = {
+        {"--data-dir", file}, {"--data-dir=" + file}, {"--data-dir="}, {"--data-dir", file, "--help"}};
+    // A device, where the system has one under that name.
+    std::error_code ec;
+    if (std::filesystem::exists("/dev/null", ec)) cases.push_back({"--data-dir", "/dev/null"});
     for (std::vector<std::string> args : cases) {
         if (args.back() != "--help") args.insert(args.end(), {"dump", (temp / "x.OIKKvrData").string()});
         const Result bad = RunCli(args);

@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "common/utf8_path.h"
 #include "report/export_file_name.h"
 #include "report/output_formats.h"
 
@@ -36,12 +37,16 @@ TEST(ExportFileName, NamedByFormatAndNeverATakenName) {
 TEST(ExportFileName, ProposedBesideTheProjectUnderItsName) {
     const OutputFormat& pdf = OutputFormatOf(OutputFormatId::Pdf);
     const OutputFormat& xlsx = OutputFormatOf(OutputFormatId::Xlsx);
-    EXPECT_EQ(ProposedExportName("/home/m/MELETES/Σπίτι.OIKKvrData", "/program", pdf), "/home/m/MELETES/Σπίτι.pdf");
-    EXPECT_EQ(ProposedExportName("/home/m/MELETES/Σπίτι.OIKKvrData", "/program", xlsx), "/home/m/MELETES/Σπίτι.xlsx");
+    // Greek names held as UTF-8, as the program holds them on every system.
+    const auto path = [](const char* utf8) { return common::PathFromUtf8(utf8); };
+    EXPECT_EQ(ProposedExportName(path("/home/m/MELETES/Σπίτι.OIKKvrData"), path("/program"), pdf),
+              path("/home/m/MELETES/Σπίτι.pdf"));
+    EXPECT_EQ(ProposedExportName(path("/home/m/MELETES/Σπίτι.OIKKvrData"), path("/program"), xlsx),
+              path("/home/m/MELETES/Σπίτι.xlsx"));
     // A project never saved has no name: the program's folder and a plain name.
-    EXPECT_EQ(ProposedExportName("", "/program", pdf), "/program/Τεύχος.pdf");
+    EXPECT_EQ(ProposedExportName(path(""), path("/program"), pdf), path("/program/Τεύχος.pdf"));
 
     // The user's own suffix stays; without one, the format's is added.
-    EXPECT_EQ(WithSuffix("/a/τεύχος", pdf), "/a/τεύχος.pdf");
-    EXPECT_EQ(WithSuffix("/a/τεύχος.PDF", pdf), "/a/τεύχος.PDF");
+    EXPECT_EQ(WithSuffix(path("/a/τεύχος"), pdf), path("/a/τεύχος.pdf"));
+    EXPECT_EQ(WithSuffix(path("/a/τεύχος.PDF"), pdf), path("/a/τεύχος.PDF"));
 }
