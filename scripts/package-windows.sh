@@ -11,19 +11,11 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 
-as_root() { if [ "$(id -u)" = 0 ]; then "$@"; else sudo "$@"; fi; }
-need=()
-for p in cmake ninja-build g++-mingw-w64-x86-64-posix qt6-base-dev-tools wine64 nsis zip; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'ok installed' || need+=("$p")
-done
-if [ ${#need[@]} -gt 0 ]; then
-  as_root apt-get install -y --no-install-recommends "${need[@]}"
-fi
+source scripts/windows/common.sh
+install_missing cmake ninja-build g++-mingw-w64-x86-64-posix qt6-base-dev-tools wine64 nsis zip
 
-version=$(dpkg-query -W -f='${Version}' qt6-base-dev-tools)
-upstream=${version%%+*}
-upstream=${upstream%%-*}
-qt=${KORVANE_QT_PREFIX:-${XDG_CACHE_HOME:-$HOME/.cache}/korvane/qt6-$upstream-mingw64}
+upstream=$(qt_upstream_version)
+qt=${KORVANE_QT_PREFIX:-$korvane_cache/qt6-$upstream-mingw64}
 bash scripts/windows/build-qt.sh "$qt"
 
 build=build-windows

@@ -15,24 +15,16 @@
 # About 1 200 build steps; see the README for how long that takes.
 set -euo pipefail
 
-cache=${XDG_CACHE_HOME:-$HOME/.cache}/korvane
+source "$(dirname "$0")/common.sh"
+cache=$korvane_cache
 work=${KORVANE_QT_WORK:-$cache/qt-build}
 jobs=${KORVANE_QT_JOBS:-$(nproc)}
 
-as_root() { if [ "$(id -u)" = 0 ]; then "$@"; else sudo "$@"; fi; }
-
-need=()
-for p in dpkg-dev cmake ninja-build perl g++-mingw-w64-x86-64-posix qt6-base-dev qt6-base-dev-tools; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'ok installed' || need+=("$p")
-done
-if [ ${#need[@]} -gt 0 ]; then
-  as_root apt-get install -y --no-install-recommends "${need[@]}"
-fi
+install_missing dpkg-dev cmake ninja-build perl g++-mingw-w64-x86-64-posix qt6-base-dev qt6-base-dev-tools
 
 # The host tools (moc, rcc, uic, ...) are the installed Qt's: the source must be the same version.
-version=$(dpkg-query -W -f='${Version}' qt6-base-dev-tools)
-upstream=${version%%+*}
-upstream=${upstream%%-*}
+version=$(qt_host_version)
+upstream=$(qt_upstream_version)
 prefix=${1:-$cache/qt6-$upstream-mingw64}
 stamp=$prefix/.korvane-qt-build
 options=(
