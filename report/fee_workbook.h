@@ -40,10 +40,10 @@ long long ReportCents(double amount);
 // The sheets of the composed project.
 std::vector<Sheet> FeeSheets(const fees::TkvrPROJECT& project);
 
-// The .xlsx file of the sheets (columns as wide as their texts); false with a
-// Greek reason (UTF-8).
 // Whether this build can write the .xlsx file (it needs libxlsxwriter).
 bool WorkbookWriterAvailable();
+// The .xlsx file of the sheets (columns as wide as their texts); false with a
+// Greek reason (UTF-8).
 bool WriteWorkbook(const std::vector<Sheet>& sheets, std::string& bytes, std::string& error);
 
 // FeeSheets written as a workbook.

@@ -8,6 +8,7 @@
 
 #include "common/files.h"
 #include "common/report_format.h"
+#include "common/utf8_path.h"
 #include "report/fee_workbook.h"
 
 // The sheets written as an .xlsx file with libxlsxwriter.
@@ -48,8 +49,9 @@ bool WorkbookWriterAvailable() {
 
 bool WriteWorkbook(const std::vector<Sheet>& sheets, std::string& bytes, std::string& error) {
     const std::filesystem::path file = TemporaryWorkbookName();
-    const std::string fileName = file.string();
-    std::string folder = file.parent_path().string();
+    // libxlsxwriter takes UTF-8 names (on Windows too: it opens them through the wide functions).
+    const std::string fileName = common::PathToUtf8(file);
+    std::string folder = common::PathToUtf8(file.parent_path());
     lxw_workbook_options options{};
     options.tmpdir = folder.data();
     lxw_workbook* workbook = workbook_new_opt(fileName.c_str(), &options);

@@ -5,7 +5,7 @@
 #   korvane-<version>-setup.exe     the installer (NSIS): per user, Start menu, file type
 #   korvane-<version>-windows.zip   the same files as a portable copy, with an empty
 #                                   korvane.INI beside the executable
-# Usage: scripts/package-windows.sh [OUTDIR]   OUTDIR defaults to build-windows/dist.
+# Usage: scripts/package-windows.sh [OUTDIR]   OUTDIR defaults to build-windows-desktop/dist.
 #   KORVANE_QT_PREFIX  the Qt for Windows (default: build-qt.sh's default folder)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -18,7 +18,12 @@ upstream=$(qt_upstream_version)
 qt=${KORVANE_QT_PREFIX:-$korvane_cache/qt6-$upstream-mingw64}
 bash scripts/windows/build-qt.sh "$qt"
 
-build=build-windows
+# Its own build tree: build-windows is the core's, which scripts/test.sh checks.
+build=build-windows-desktop
+mkdir -p "$build"
+# The spreadsheet writer, built from Debian's source (Debian has none for MinGW).
+xlsxwriter=$root/$build/xlsxwriter
+bash scripts/windows/build-xlsxwriter.sh "$xlsxwriter"
 out=${1:-$build/dist}
 mkdir -p "$out"
 out=$(cd "$out" && pwd)
@@ -51,7 +56,7 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
   -DQT_CHAINLOAD_TOOLCHAIN_FILE="$root/cmake/MinGW-w64-x86_64.cmake" \
   -DCMAKE_EXE_LINKER_FLAGS="-Wl,--nxcompat,--dynamicbase" \
-  -DKORVANE_TESTS=OFF -DKORVANE_BENCH=OFF "${launcher[@]}" >/dev/null
+  -DKORVANE_XLSXWRITER_PREFIX="$xlsxwriter" -DKORVANE_TESTS=OFF -DKORVANE_BENCH=OFF "${launcher[@]}" >/dev/null
 cmake --build "$build" -j "$(nproc)" --target korvane korvane-report korvane_packaging
 
 program_version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
@@ -102,6 +107,10 @@ crlf /usr/share/common-licenses/LGPL-3 >"$stage/licenses/LGPL-3.txt"
 crlf /usr/share/doc/libqt6core6/copyright >"$stage/licenses/qt6-base.copyright.txt"
 crlf /usr/share/doc/gcc-mingw-w64-base/copyright >"$stage/licenses/gcc-mingw-w64.copyright.txt"
 crlf /usr/share/doc/mingw-w64-x86-64-dev/copyright >"$stage/licenses/mingw-w64.copyright.txt"
+crlf "$xlsxwriter/License.txt" >"$stage/licenses/libxlsxwriter.License.txt"
+crlf /usr/share/doc/libxlsxwriter-dev/copyright >"$stage/licenses/libxlsxwriter.copyright.txt"
+crlf /usr/share/doc/libz-mingw-w64-dev/copyright >"$stage/licenses/zlib.copyright.txt"
+xlsxwriter_version=$(cut -d' ' -f2 "$xlsxwriter/.korvane-xlsxwriter-build")
 qt_build=$(cat "$qt/.korvane-qt-build")
 qt_dlls=$(cd "$stage" && ls Qt6*.dll | paste -sd ' ')
 {
@@ -134,6 +143,16 @@ LICENSE.txt. Beside it come:
    Runtime Library Exception, licenses\\gcc-mingw-w64.copyright.txt; and
    libwinpthread-1.dll of MinGW-w64, licenses\\mingw-w64.copyright.txt. Their
    source: Debian's source packages gcc-mingw-w64 and mingw-w64.
+
+3. Linked into the executables: libxlsxwriter, which writes the spreadsheet of
+   the fees (a FreeBSD licence; it contains minizip, tmpfileplus under the
+   Mozilla Public License 2.0, md5 and code of FreeBSD, each with its licence in
+   licenses\libxlsxwriter.License.txt and licenses\libxlsxwriter.copyright.txt),
+   and zlib (the zlib licence, licenses\zlib.copyright.txt). Their source:
+   Debian's source packages libxlsxwriter, version ${xlsxwriter_version}, built by
+   scripts/windows/build-xlsxwriter.sh of korvane's source with one change, so
+   that with MinGW-w64 it opens its files through the wide Windows functions as
+   it does with Microsoft's compiler; and zlib, as Debian's libz-mingw-w64-dev.
 
 The GNU Lesser General Public License, version 3
 ------------------------------------------------

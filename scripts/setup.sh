@@ -10,7 +10,7 @@ packages=(
   fonts-liberation fonts-dejavu-core
   poppler-utils xvfb xauth
   desktop-file-utils appstream shared-mime-info
-  g++-mingw-w64-x86-64-posix wine wine64
+  g++-mingw-w64-x86-64-posix libz-mingw-w64-dev dpkg-dev wine wine64
 )
 
 missing=()

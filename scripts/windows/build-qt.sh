@@ -10,8 +10,7 @@
 #   KORVANE_QT_JOBS  parallel build jobs (default: the number of cores)
 #
 # The source comes from the deb-src entries of the Debian suites this machine
-# already uses, through a private sources list, lists folder and cache: the
-# machine's own apt configuration and state are left as they are.
+# already uses (common.sh, debian_source): the machine's apt state is left as it is.
 # About 1 200 build steps; see the README for how long that takes.
 set -euo pipefail
 
@@ -61,58 +60,8 @@ fi
 mkdir -p "$work"
 work=$(cd "$work" && pwd)
 
-# deb-src for the machine's own suites of its Debian release, read from its
-# one-line (.list) and deb822 (.sources) entries.
-codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
-apt_dir=$work/apt
-mkdir -p "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial" "$apt_dir/parts"
-{
-  for f in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do if [ -f "$f" ]; then cat "$f"; fi; done |
-    awk -v c="$codename" '$1 == "deb" {
-      i = 2; opts = ""
-      if ($2 ~ /^\[/) { while ($i !~ /\]$/) { opts = opts " " $i; i++ } opts = opts " " $i; i++ }
-      if ($(i + 1) ~ "^" c) { $1 = "deb-src" opts; for (j = 2; j < i; j++) $j = ""; print }
-    }'
-  for f in /etc/apt/sources.list.d/*.sources; do
-    [ -f "$f" ] || continue
-    awk -v c="$codename" '
-      function flush() {
-        if (types ~ /(^| )deb( |$)/ && enabled != "no")
-          for (u in uris) for (s in suites) if (suites[s] ~ "^" c)
-            print "deb-src" (key ? " [signed-by=" key "]" : "") " " uris[u] " " suites[s] " " comps
-        types = ""; comps = ""; key = ""; enabled = ""; delete uris; delete suites
-      }
-      /^[ \t]*#/ { next }
-      /^[ \t]*$/ { flush(); next }
-      { field = tolower($1); sub(/:$/, "", field); $1 = "" ; sub(/^ +/, "") }
-      field == "types" { types = $0 }
-      field == "uris" { n = split($0, a, " "); for (k = 1; k <= n; k++) uris[k] = a[k] }
-      field == "suites" { n = split($0, a, " "); for (k = 1; k <= n; k++) suites[k] = a[k] }
-      field == "components" { comps = $0 }
-      field == "signed-by" { key = $0 }
-      field == "enabled" { enabled = tolower($0) }
-      END { flush() }' "$f"
-  done
-} | sed 's/  */ /g' | sort -u >"$apt_dir/sources.list"
-if ! [ -s "$apt_dir/sources.list" ]; then
-  echo "No Debian $codename suite found in the machine's apt sources." >&2
-  exit 1
-fi
-apt_private=(
-  -o "Dir::Etc::sourcelist=$apt_dir/sources.list"
-  -o "Dir::Etc::sourceparts=$apt_dir/parts"
-  -o "Dir::State::Lists=$apt_dir/lists"
-  -o "Dir::Cache=$apt_dir/cache"
-)
-
-# dpkg-source unpacks into qt6-base-<version without the Debian revision>.
-src=$work/qt6-base-${version%-*}
-if ! [ -f "$src/.korvane-source-complete" ]; then
-  rm -rf "$src" "$work"/qt6-base_*
-  apt-get "${apt_private[@]}" update
-  (cd "$work" && apt-get "${apt_private[@]}" source "qt6-base=$version")
-  touch "$src/.korvane-source-complete"
-fi
+debian_source qt6-base "$version" "$work"
+src=$debian_source_dir
 
 build=$work/build-mingw64
 toolchain=$work/mingw64-posix.cmake

@@ -9,6 +9,7 @@ install_missing() {
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'ok installed' || need+=("$p")
   done
   if [ ${#need[@]} -gt 0 ]; then
+    as_root apt-get update
     as_root apt-get install -y --no-install-recommends "${need[@]}"
   fi
 }
@@ -25,3 +26,66 @@ qt_upstream_version() {
 }
 
 korvane_cache=${XDG_CACHE_HOME:-$HOME/.cache}/korvane
+
+# debian_source PACKAGE VERSION WORK: fetches Debian's source package PACKAGE of
+# VERSION and unpacks it under WORK (once; an interrupted fetch starts again), and
+# sets debian_source_dir to its folder. The deb-src entries are those of the
+# machine's own suites of its Debian release, read from its one-line (.list) and
+# deb822 (.sources) entries into a private sources list, lists folder and cache:
+# the machine's apt configuration and state are left as they are.
+debian_source() {
+  local package=$1 version=$2 work=$3
+  local codename apt_dir src f version_dir
+  local apt_private
+  codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
+  apt_dir=$work/apt
+  mkdir -p "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial" "$apt_dir/parts"
+  {
+    for f in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do if [ -f "$f" ]; then cat "$f"; fi; done |
+      awk -v c="$codename" '$1 == "deb" {
+        i = 2; opts = ""
+        if ($2 ~ /^\[/) { while ($i !~ /\]$/) { opts = opts " " $i; i++ } opts = opts " " $i; i++ }
+        if ($(i + 1) ~ "^" c) { $1 = "deb-src" opts; for (j = 2; j < i; j++) $j = ""; print }
+      }'
+    for f in /etc/apt/sources.list.d/*.sources; do
+      [ -f "$f" ] || continue
+      awk -v c="$codename" '
+        function flush() {
+          if (types ~ /(^| )deb( |$)/ && enabled != "no")
+            for (u in uris) for (s in suites) if (suites[s] ~ "^" c)
+              print "deb-src" (key ? " [signed-by=" key "]" : "") " " uris[u] " " suites[s] " " comps
+          types = ""; comps = ""; key = ""; enabled = ""; delete uris; delete suites
+        }
+        /^[ \t]*#/ { next }
+        /^[ \t]*$/ { flush(); next }
+        { field = tolower($1); sub(/:$/, "", field); $1 = "" ; sub(/^ +/, "") }
+        field == "types" { types = $0 }
+        field == "uris" { n = split($0, a, " "); for (k = 1; k <= n; k++) uris[k] = a[k] }
+        field == "suites" { n = split($0, a, " "); for (k = 1; k <= n; k++) suites[k] = a[k] }
+        field == "components" { comps = $0 }
+        field == "signed-by" { key = $0 }
+        field == "enabled" { enabled = tolower($0) }
+        END { flush() }' "$f"
+    done
+  } | sed 's/  */ /g' | sort -u >"$apt_dir/sources.list"
+  if ! [ -s "$apt_dir/sources.list" ]; then
+    echo "No Debian $codename suite found in the machine's apt sources." >&2
+    return 1
+  fi
+  apt_private=(
+    -o "Dir::Etc::sourcelist=$apt_dir/sources.list"
+    -o "Dir::Etc::sourceparts=$apt_dir/parts"
+    -o "Dir::State::Lists=$apt_dir/lists"
+    -o "Dir::Cache=$apt_dir/cache"
+  )
+  # dpkg-source unpacks into PACKAGE-<version without the Debian revision or epoch>.
+  version_dir=${version#*:}
+  src=$work/$package-${version_dir%-*}
+  if ! [ -f "$src/.korvane-source-complete" ]; then
+    rm -rf "$src" "$work/${package}_"*
+    apt-get "${apt_private[@]}" update
+    (cd "$work" && apt-get "${apt_private[@]}" source "$package=$version")
+    touch "$src/.korvane-source-complete"
+  fi
+  debian_source_dir=$src
+}

@@ -7,7 +7,9 @@
 #   bash scripts/windows/test-core.sh [BUILD_DIR]      (default build-windows)
 #
 # Needs the packages that scripts/setup.sh installs (g++-mingw-w64-x86-64-posix,
-# wine64, googletest). No display: the core and the tool open no window.
+# libz-mingw-w64-dev, wine64, googletest); the spreadsheet writer is built for
+# Windows from Debian's source the first time (build-xlsxwriter.sh, ~20 s). No
+# display: the core and the tool open no window.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 build=${1:-build-windows}
@@ -17,8 +19,10 @@ launcher=()
 if command -v ccache >/dev/null 2>&1; then
   launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 fi
+xlsxwriter=$(mkdir -p "$build" && cd "$build" && pwd)/xlsxwriter
+bash scripts/windows/build-xlsxwriter.sh "$xlsxwriter"
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKORVANE_CORE_ONLY=ON \
-  -DCMAKE_TOOLCHAIN_FILE=cmake/MinGW-w64-x86_64.cmake "${launcher[@]}"
+  -DCMAKE_TOOLCHAIN_FILE=cmake/MinGW-w64-x86_64.cmake -DKORVANE_XLSXWRITER_PREFIX="$xlsxwriter" "${launcher[@]}"
 cmake --build "$build" -j "$jobs"
 
 # A Wine prefix of this build tree, made once; no Mono or Gecko asked for, no

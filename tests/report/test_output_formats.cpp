@@ -51,7 +51,9 @@ TEST(OutputFormats, EveryRowIsWhole) {
             EXPECT_TRUE(format.needsPages);
             EXPECT_TRUE(format.pageChoice.has_value());
         }
-        if (format.places & kOfferedInReportWindow) EXPECT_FALSE(format.needsPages);
+        if (format.places & kOfferedInReportWindow) {
+            EXPECT_FALSE(format.needsPages);
+        }
         EXPECT_EQ(format.rtfLayout, format.pageChoice == PageChoiceKind::Word);
     }
     EXPECT_EQ(FindOutputFormat("postscript"), nullptr);
