@@ -7,56 +7,17 @@
 #                                   korvane.INI beside the executable
 # Usage: scripts/package-windows.sh [OUTDIR]   OUTDIR defaults to build-windows-desktop/dist.
 #   KORVANE_QT_PREFIX  the Qt for Windows (default: build-qt.sh's default folder)
+# The build itself is scripts/windows/desktop.sh's, shared with the tests under Wine.
 set -euo pipefail
+out=
+if [ $# -gt 0 ]; then out=$(realpath -m "$1"); fi
 cd "$(dirname "$0")/.."
-root=$PWD
 
-source scripts/windows/common.sh
-install_missing cmake ninja-build g++-mingw-w64-x86-64-posix qt6-base-dev-tools wine64 nsis zip
-
-upstream=$(qt_upstream_version)
-qt=${KORVANE_QT_PREFIX:-$korvane_cache/qt6-$upstream-mingw64}
-bash scripts/windows/build-qt.sh "$qt"
-
-# Its own build tree: build-windows is the core's, which scripts/test.sh checks.
-build=build-windows-desktop
-mkdir -p "$build"
-# The spreadsheet writer, built from Debian's source (Debian has none for MinGW).
-xlsxwriter=$root/$build/xlsxwriter
-bash scripts/windows/build-xlsxwriter.sh "$xlsxwriter"
-out=${1:-$build/dist}
+source scripts/windows/desktop.sh
+out=${out:-$root/$build/dist}
 mkdir -p "$out"
-out=$(cd "$out" && pwd)
 
-# The compiler's runtime libraries, which Qt's libraries need beside them.
-runtime_dirs=(
-  "$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)")"
-  "$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libwinpthread-1.dll)")"
-)
-
-# Wine runs the tool at build time (the worked example is made by it): a prefix of
-# this build's own, and the libraries found where they are.
-export WINEPREFIX=$root/$build/wine
-export WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree,mshtml="
-winpath=()
-for d in "$qt/bin" "${runtime_dirs[@]}"; do winpath+=("Z:${d//\//\\}"); done
-WINEPATH=$(IFS=';' && echo "${winpath[*]}")
-export WINEPATH
-
-launcher=()
-if command -v ccache >/dev/null; then
-  launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-fi
-# Qt's toolchain file puts its folder in the search root and loads MinGW's. The
-# executables share the compiler's runtime libraries with Qt's instead of linking
-# copies of their own (one C++ runtime in the process): the linker flags replace
-# the toolchain's -static.
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
-  -DQT_CHAINLOAD_TOOLCHAIN_FILE="$root/cmake/MinGW-w64-x86_64.cmake" \
-  -DCMAKE_EXE_LINKER_FLAGS="-Wl,--nxcompat,--dynamicbase" \
-  -DKORVANE_XLSXWRITER_PREFIX="$xlsxwriter" -DKORVANE_TESTS=OFF -DKORVANE_BENCH=OFF "${launcher[@]}" >/dev/null
+configure_desktop OFF
 cmake --build "$build" -j "$(nproc)" --target korvane korvane-report korvane_packaging
 
 program_version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")

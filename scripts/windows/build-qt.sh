@@ -42,8 +42,6 @@ options=(
   -DFEATURE_opengl_dynamic=ON
   # Tablet input needs wintab.h, which Debian's source leaves out.
   -DFEATURE_tabletevent=OFF
-  # korvane uses the Windows platform plugin, not its Direct2D variant (some 70 steps).
-  -DFEATURE_direct2d=OFF
   -DFEATURE_system_zlib=OFF
   -DFEATURE_system_png=OFF
   -DFEATURE_system_jpeg=OFF
@@ -82,9 +80,11 @@ if command -v ccache >/dev/null; then
   launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 fi
 # A build folder left by an interrupted run resumes where it stopped; it is
-# configured again only when the options changed.
+# configured again, from no cache (an option left out must not linger), only when
+# the options changed.
 configured=$build/.korvane-configured
 if ! [ -f "$build/build.ninja" ] || [ "$(cat "$configured" 2>/dev/null)" != "$wanted $prefix" ]; then
+  rm -f "$build/CMakeCache.txt"
   cmake -S "$src" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
     -DCMAKE_INSTALL_PREFIX="$prefix" "${launcher[@]}" "${options[@]}"
   echo "$wanted $prefix" >"$configured"
