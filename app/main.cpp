@@ -59,8 +59,9 @@ int main(int systemArgc, char** systemArgv) {
     bool missingDataDir = false;
     const auto dataDir = common::TakeDataDirArgument(argc, argv, &missingDataDir);
 
-    // --help and --version answer without a display.
+    // --help and --version answer without a display, in the console that started the program.
     const app::ProgramArguments early = app::ParseProgramArguments(ArgumentList(argc, argv));
+    if (early.help || early.version) common::platform::UseStartingConsole();
     if (early.help) {
         std::cout << app::ProgramHelpText(
             ui_common::PathText(common::ProgramFolder::locate({}, dataDir).dir()).toStdString());
@@ -94,6 +95,7 @@ int main(int systemArgc, char** systemArgv) {
     }
     if (dataDir) {
         if (const std::string problem = common::DataDirProblem(*dataDir); !problem.empty()) {
+            common::platform::UseStartingConsole();
             std::cerr << "korvane: " << problem << "\n";
             QMessageBox::critical(nullptr, QString(), QString::fromStdString(problem));
             return 2;
@@ -102,6 +104,7 @@ int main(int systemArgc, char** systemArgv) {
     // What is left once Qt took its own options.
     const app::ProgramArguments arguments = app::ParseProgramArguments(ArgumentList(argc, argv));
     if (!arguments.error.empty()) {
+        common::platform::UseStartingConsole();
         std::cerr << "korvane: " << arguments.error << "\nΧρήση: korvane [--data-dir ΦΑΚΕΛΟΣ] [ΕΡΓΟ.OIKKvrData]\n";
         return 2;
     }

@@ -33,6 +33,11 @@ std::vector<std::string> CommandLineArguments(int argc, char** argv);
 // Standard output and error take bytes as they are (no line ends added) and a
 // console shows them as UTF-8.
 void PrepareStandardStreams();
+// For a window program's few words on the command line (--help, --version, a wrong
+// option): on Windows, where a window program starts with no standard output,
+// they go to the console of the program that started it, if any, unless they are
+// redirected already. Then as PrepareStandardStreams.
+void UseStartingConsole();
 
 // Reads a decimal number as the C locale writes it ("-12.5e3", the whole text),
 // rounded to the nearest long double; false when it is none or out of range.

@@ -102,6 +102,18 @@ void PrepareStandardStreams() {
     ::SetConsoleOutputCP(CP_UTF8);
 }
 
+void UseStartingConsole() {
+    const HANDLE output = ::GetStdHandle(STD_OUTPUT_HANDLE);
+    const bool redirected =
+        output != nullptr && output != INVALID_HANDLE_VALUE && ::GetFileType(output) != FILE_TYPE_UNKNOWN;
+    if (!redirected && ::AttachConsole(ATTACH_PARENT_PROCESS)) {
+        FILE* reopened = nullptr;
+        ::freopen_s(&reopened, "CONOUT$", "w", stdout);
+        ::freopen_s(&reopened, "CONOUT$", "w", stderr);
+    }
+    PrepareStandardStreams();
+}
+
 bool ReadLongDouble(std::string_view text, long double& value) {
     // MinGW's strtold rounds correctly (its from_chars does not for long double); the
     // program never sets a locale of its own on Windows, so the point is '.'.
