@@ -186,8 +186,12 @@ ReadFailure ReadFileWithin(const std::filesystem::path& path, std::uintmax_t max
 
 namespace files_detail {
 
-bool SaveOver(const std::filesystem::path& target, const std::string& bytes, WriteFailure& failure,
+bool SaveOver(const std::filesystem::path& given, const std::string& bytes, WriteFailure& failure,
               std::string& systemText) {
+    // Windows reads "/" as "\", but Wine's ReplaceFileW fails on a relative name
+    // written with "/" ("Directory name invalid"): the system's own separator throughout.
+    std::filesystem::path target = given;
+    target.make_preferred();
     if (IsDeviceName(target)) {
         failure = WriteFailure::NotRegularFile;
         return false;

@@ -38,6 +38,10 @@ void PrepareStandardStreams();
 // they go to the console of the program that started it, if any, unless they are
 // redirected already. Then as PrepareStandardStreams.
 void UseStartingConsole();
+// Whether a program that draws (the tool's pages and PDF) may find no display to
+// draw with, and must then draw offscreen: on Linux (a server, a terminal over ssh);
+// never on Windows, whose window system, with the system's own fonts, is always there.
+bool DisplayMayBeMissing();
 
 // Reads a decimal number as the C locale writes it ("-12.5e3", the whole text),
 // rounded to the nearest long double; false when it is none or out of range.

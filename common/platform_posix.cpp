@@ -45,6 +45,10 @@ void PrepareStandardStreams() {}
 
 void UseStartingConsole() {}
 
+bool DisplayMayBeMissing() {
+    return true;
+}
+
 bool ReadLongDouble(std::string_view text, long double& value) {
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     return ec == std::errc() && end == text.data() + text.size();

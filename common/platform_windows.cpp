@@ -114,6 +114,10 @@ void UseStartingConsole() {
     PrepareStandardStreams();
 }
 
+bool DisplayMayBeMissing() {
+    return false;
+}
+
 bool ReadLongDouble(std::string_view text, long double& value) {
     // MinGW's strtold rounds correctly (its from_chars does not for long double); the
     // program never sets a locale of its own on Windows, so the point is '.'.

@@ -89,7 +89,7 @@ LICENSE.txt. Beside it come:
    libraries with your own build of Qt ${upstream}.
 
    Where its source comes from: Debian's source package qt6-base, version
-   ${version} (on Debian 12: apt-get source qt6-base=${version}; the archive
+   ${qt_version} (on Debian 12: apt-get source qt6-base=${qt_version}; the archive
    https://deb.debian.org/debian/pool/main/q/qt6-base/ and, for every version
    ever published, https://snapshot.debian.org/package/qt6-base/). It is built
    with Debian's patches and nothing else changed, by scripts/windows/build-qt.sh

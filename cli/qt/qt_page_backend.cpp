@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <cstdio>
 
+#include "common/platform.h"
 #include "report/qt/page_image.h"
 #include "report/qt/pdf_writer.h"
 #include "report/qt/qt_printer_output.h"
@@ -23,7 +24,10 @@ void QuietMessages(QtMsgType type, const QMessageLogContext&, const QString& mes
 void EnsureGuiApplication() {
     if (QCoreApplication::instance()) return;
     qInstallMessageHandler(QuietMessages);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Offscreen where a display may be missing; on Windows the system's own platform,
+    // whose fonts are the system's (Qt's offscreen platform there knows none).
+    if (common::platform::DisplayMayBeMissing() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     static int argc = 1;
     static char name[] = "korvane-report";
     static char* argv[] = {name, nullptr};

@@ -7,6 +7,7 @@ root=$PWD
 source scripts/windows/common.sh
 install_missing cmake ninja-build g++-mingw-w64-x86-64-posix qt6-base-dev-tools wine64 nsis zip googletest
 
+qt_version=$(qt_host_version)
 upstream=$(qt_upstream_version)
 qt=${KORVANE_QT_PREFIX:-$korvane_cache/qt6-$upstream-mingw64}
 bash scripts/windows/build-qt.sh "$qt"

@@ -58,6 +58,22 @@ TEST(WindowsFiles, ReplacesAnExistingFileAndLeavesOnlyTheTarget) {
     EXPECT_EQ(Names(folder.path()), std::vector<std::string>{"a.bin"});
 }
 
+// A name as a user or a script may write it, with "/" and relative to the current
+// folder, replaces the file as any other.
+TEST(WindowsFiles, ReplacesThroughANameWrittenWithSlashes) {
+    TempFolder folder;
+    fs::create_directory(folder / "sub");
+    const fs::path before = fs::current_path();
+    fs::current_path(folder.path());
+    const bool first = WriteFileAtomically(fs::path(L"sub/a.bin"), "first");
+    const bool second = WriteFileAtomically(fs::path(L"sub/a.bin"), "second");
+    fs::current_path(before);
+    EXPECT_TRUE(first);
+    EXPECT_TRUE(second);
+    EXPECT_EQ(TempFolder::Read(folder / "sub" / "a.bin"), "second");
+    EXPECT_EQ(Names(folder / "sub"), std::vector<std::string>{"a.bin"});
+}
+
 // Paths are UTF-8 inside and UTF-16 at the system: Greek names survive whatever
 // the ANSI code page.
 TEST(WindowsFiles, GreekNamesInFolderAndFile) {
