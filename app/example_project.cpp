@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "common/utf8_path.h"
 #include "fees/tables.h"
 
 namespace app {
@@ -13,7 +14,7 @@ constexpr int kMaxCopies = 999;
 std::filesystem::path CopyName(const std::filesystem::path& folder, int n) {
     std::string name = "Παράδειγμα";
     if (n > 1) name += " " + std::to_string(n);
-    return folder / (name + ".OIKKvrData");
+    return folder / common::PathFromUtf8(name + ".OIKKvrData");
 }
 
 }  // namespace

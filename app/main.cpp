@@ -72,6 +72,9 @@ int main(int systemArgc, char** systemArgv) {
         return 0;
     }
 
+    const std::string platform = common::platform::PreferredQtPlatform(false);
+    if (!platform.empty() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", platform.c_str());
     QApplication application(argc, argv);
     // The file, print and message dialogs of Qt in Greek, like the rest of the program.
     ui_common::InstallQtGreek(application);

@@ -38,10 +38,13 @@ void PrepareStandardStreams();
 // they go to the console of the program that started it, if any, unless they are
 // redirected already. Then as PrepareStandardStreams.
 void UseStartingConsole();
-// Whether a program that draws (the tool's pages and PDF) may find no display to
-// draw with, and must then draw offscreen: on Linux (a server, a terminal over ssh);
-// never on Windows, whose window system, with the system's own fonts, is always there.
-bool DisplayMayBeMissing();
+// The Qt platform (QT_QPA_PLATFORM) a program asks for when the user named none;
+// empty for Qt's own choice. On Linux a program that only draws (the tool's pages
+// and PDF) draws offscreen, since a display may be missing (a server, ssh). On
+// Windows the window system is always there, and text goes through DirectWrite,
+// which draws every font the system has (the printer still gets the fonts as GDI
+// fonts); Qt's offscreen platform there would know no system font.
+std::string PreferredQtPlatform(bool drawsOnly);
 
 // Reads a decimal number as the C locale writes it ("-12.5e3", the whole text),
 // rounded to the nearest long double; false when it is none or out of range.

@@ -45,8 +45,8 @@ void PrepareStandardStreams() {}
 
 void UseStartingConsole() {}
 
-bool DisplayMayBeMissing() {
-    return true;
+std::string PreferredQtPlatform(bool drawsOnly) {
+    return drawsOnly ? "offscreen" : "";
 }
 
 bool ReadLongDouble(std::string_view text, long double& value) {

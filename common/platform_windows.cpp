@@ -114,8 +114,8 @@ void UseStartingConsole() {
     PrepareStandardStreams();
 }
 
-bool DisplayMayBeMissing() {
-    return false;
+std::string PreferredQtPlatform(bool) {
+    return "windows:fontengine=directwrite";
 }
 
 bool ReadLongDouble(std::string_view text, long double& value) {

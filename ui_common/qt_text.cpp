@@ -1,6 +1,7 @@
 #include "ui_common/qt_text.h"
 
 #include <QByteArray>
+#include <QDir>
 
 #include "common/cp1253.h"
 
@@ -15,10 +16,12 @@ std::string ToCp(const QString& text) {
 }
 
 // Through UTF-8 on every system: a path's narrow string is in the ANSI code page on
-// Windows, which has no room for every name.
+// Windows, which has no room for every name. In Qt's form, "/" between the parts,
+// as the folders that come from Qt are: one path, one separator.
 QString PathText(const std::filesystem::path& path) {
     const std::u8string name = path.u8string();
-    return QString::fromUtf8(reinterpret_cast<const char*>(name.data()), static_cast<qsizetype>(name.size()));
+    return QDir::fromNativeSeparators(
+        QString::fromUtf8(reinterpret_cast<const char*>(name.data()), static_cast<qsizetype>(name.size())));
 }
 
 std::filesystem::path FilePath(const QString& text) {

@@ -24,10 +24,9 @@ void QuietMessages(QtMsgType type, const QMessageLogContext&, const QString& mes
 void EnsureGuiApplication() {
     if (QCoreApplication::instance()) return;
     qInstallMessageHandler(QuietMessages);
-    // Offscreen where a display may be missing; on Windows the system's own platform,
-    // whose fonts are the system's (Qt's offscreen platform there knows none).
-    if (common::platform::DisplayMayBeMissing() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const std::string platform = common::platform::PreferredQtPlatform(true);
+    if (!platform.empty() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", platform.c_str());
     static int argc = 1;
     static char name[] = "korvane-report";
     static char* argv[] = {name, nullptr};

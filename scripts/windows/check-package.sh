@@ -21,7 +21,7 @@ linux_tool=$(realpath "$2")
 root=$(cd "$(dirname "$0")/../.." && pwd)
 work=$(mktemp -d)
 keep_prefix=${WINEPREFIX:-}
-trap '[ -n "$keep_prefix" ] || rm -rf "$work"' EXIT
+trap 'wineserver -k >/dev/null 2>&1; [ -n "$keep_prefix" ] || rm -rf "$work"' EXIT
 export WINEPREFIX=${WINEPREFIX:-$work/wine}
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="

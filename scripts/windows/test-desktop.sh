@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The whole of korvane and its tests built for Windows against the Qt that
 # build-qt.sh makes (the build tree of package-windows.sh, with the tests), and the
-# tests run under Wine: the core's, the Qt tests on the offscreen platform, and the
-# golden outputs of the Windows tool. Not part of CI: Qt for Windows takes too long
+# tests run under Wine: the core's, the Qt tests, and the golden outputs of the
+# Windows tool. Not part of CI: Qt for Windows takes too long
 # to build there.
 #
 # Usage: bash scripts/windows/test-desktop.sh [CTEST_ARGS...]   e.g. -R qtest_preview
@@ -22,8 +22,10 @@ trap 'wineserver -k >/dev/null 2>&1 || true' EXIT
 # Started here with no test's output to hold (see test-core.sh).
 wineboot >/dev/null 2>&1 </dev/null || true
 
-# Qt finds its offscreen platform among its own plugins. program_folder_shared runs
+# Wine hands a program no variable named QT_*, so the tests cannot be sent to Qt's
+# offscreen platform (which on Windows would know no system font either): they run
+# on the Windows platform, drawn on a virtual display. program_folder_shared runs
 # the executables as Linux programs from a shell script: it has no Windows form.
-export QT_PLUGIN_PATH="Z:${qt//\//\\}\\plugins"
-ctest --test-dir "$build" --output-on-failure -j "$(nproc)" --timeout 900 -E '^program_folder_shared$' "$@"
+xvfb-run -a -s "-screen 0 1600x1200x24" \
+  ctest --test-dir "$build" --output-on-failure -j "$(nproc)" --timeout 300 -E '^program_folder_shared$' "$@"
 echo "korvane για Windows πέρασε τους ελέγχους του κάτω από το Wine."

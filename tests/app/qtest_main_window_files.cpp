@@ -427,7 +427,10 @@ private slots:
     void tooLargeOrNoFileIsRefusedWithItsReason_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("device") << QStringLiteral("/dev/zero") << QStringLiteral("δεν είναι κανονικό αρχείο");
+        // The endless device of each system.
+        const QString device =
+            QFileInfo::exists(QStringLiteral("/dev/zero")) ? QStringLiteral("/dev/zero") : QStringLiteral("NUL");
+        QTest::newRow("device") << device << QStringLiteral("δεν είναι κανονικό αρχείο");
         QTest::newRow("64 MB and one byte")
             << QStringLiteral("huge.OIKKvrData") << QStringLiteral("είναι μεγαλύτερο από 64 MB");
     }
@@ -435,7 +438,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, reason);
         WindowFixture f;
-        if (!name.startsWith(QLatin1Char('/'))) {
+        if (name.endsWith(QLatin1String(".OIKKvrData"))) {
             name = f.meletes(name);
             QFile file(name);
             QVERIFY(file.open(QIODevice::WriteOnly));
