@@ -22,10 +22,14 @@ trap 'wineserver -k >/dev/null 2>&1 || true' EXIT
 # Started here with no test's output to hold (see test-core.sh).
 wineboot >/dev/null 2>&1 </dev/null || true
 
-# Wine hands a program no variable named QT_*, so the tests cannot be sent to Qt's
-# offscreen platform (which on Windows would know no system font either): they run
-# on the Windows platform, drawn on a virtual display. program_folder_shared runs
-# the executables as Linux programs from a shell script: it has no Windows form.
+# Wine hands a program no variable named QT_* from Linux, so the tests cannot be sent
+# to Qt's offscreen platform (which on Windows would know no system font either):
+# they run on the Windows platform as the program does, with DirectWrite (set in the
+# prefix's own environment), drawn on a virtual display, one at a time, since
+# windows of tests running together would take each other's focus.
+# program_folder_shared runs the executables as Linux programs from a shell script:
+# it has no Windows form.
+wine reg add 'HKCU\Environment' /v QT_QPA_PLATFORM /t REG_SZ /d 'windows:fontengine=directwrite' /f >/dev/null 2>&1
 xvfb-run -a -s "-screen 0 1600x1200x24" \
-  ctest --test-dir "$build" --output-on-failure -j "$(nproc)" --timeout 300 -E '^program_folder_shared$' "$@"
+  ctest --test-dir "$build" --output-on-failure -j 1 --timeout 300 -E '^program_folder_shared$' "$@"
 echo "korvane για Windows πέρασε τους ελέγχους του κάτω από το Wine."

@@ -35,14 +35,16 @@
 #include "tests/report_ui/preview_fixture.h"
 #include "ui_common/help_system.h"
 #include "ui_common/help_window.h"
+#include "ui_common/qt_text.h"
 
 using namespace report_ui;
 using preview_test::ScriptedPreviewServices;
 
 namespace {
 
+// Through UTF-8: a path's narrow text is in the ANSI code page on Windows.
 std::filesystem::path PathOf(const QString& name) {
-    return std::filesystem::path(name.toStdString());
+    return ui_common::FilePath(name);
 }
 
 int Sections(const std::filesystem::path& rtf) {
