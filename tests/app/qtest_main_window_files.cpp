@@ -427,10 +427,10 @@ private slots:
     void tooLargeOrNoFileIsRefusedWithItsReason_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("reason");
-        // The endless device of each system.
-        const QString device =
-            QFileInfo::exists(QStringLiteral("/dev/zero")) ? QStringLiteral("/dev/zero") : QStringLiteral("NUL");
-        QTest::newRow("device") << device << QStringLiteral("δεν είναι κανονικό αρχείο");
+        // An endless device, where the system has one by that name (Windows' device
+        // names are refused by the file layer's own tests).
+        if (QFileInfo::exists(QStringLiteral("/dev/zero")))
+            QTest::newRow("device") << QStringLiteral("/dev/zero") << QStringLiteral("δεν είναι κανονικό αρχείο");
         QTest::newRow("64 MB and one byte")
             << QStringLiteral("huge.OIKKvrData") << QStringLiteral("είναι μεγαλύτερο από 64 MB");
     }
