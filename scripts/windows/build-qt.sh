@@ -14,7 +14,8 @@
 # About 1 200 build steps; see the README for how long that takes.
 set -euo pipefail
 
-source "$(dirname "$0")/common.sh"
+root=$(cd "$(dirname "$0")/../.." && pwd)
+source "$root/scripts/windows/common.sh"
 cache=$korvane_cache
 work=${KORVANE_QT_WORK:-$cache/qt-build}
 jobs=${KORVANE_QT_JOBS:-$(nproc)}
@@ -62,23 +63,9 @@ debian_source qt6-base "$version" "$work"
 src=$debian_source_dir
 
 build=$work/build-mingw64
-toolchain=$work/mingw64-posix.cmake
-cat >"$toolchain" <<'EOF'
-set(CMAKE_SYSTEM_NAME Windows)
-set(CMAKE_SYSTEM_PROCESSOR x86_64)
-set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
-set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-posix)
-set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
-set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32)
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
-EOF
-launcher=()
-if command -v ccache >/dev/null; then
-  launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-fi
+# The compilers and the target's root of korvane's own cross builds (without their
+# static runtime and Wine: Qt's libraries share the compiler's runtime DLLs).
+toolchain=$root/cmake/MinGW-w64-x86_64-compilers.cmake
 # A build folder left by an interrupted run resumes where it stopped; it is
 # configured again, from no cache (an option left out must not linger), only when
 # the options changed.
@@ -86,7 +73,7 @@ configured=$build/.korvane-configured
 if ! [ -f "$build/build.ninja" ] || [ "$(cat "$configured" 2>/dev/null)" != "$wanted $prefix" ]; then
   rm -f "$build/CMakeCache.txt"
   cmake -S "$src" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-    -DCMAKE_INSTALL_PREFIX="$prefix" "${launcher[@]}" "${options[@]}"
+    -DCMAKE_INSTALL_PREFIX="$prefix" "${ccache_launcher[@]}" "${options[@]}"
   echo "$wanted $prefix" >"$configured"
 fi
 cmake --build "$build" --parallel "$jobs"

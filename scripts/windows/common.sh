@@ -27,6 +27,12 @@ qt_upstream_version() {
 
 korvane_cache=${XDG_CACHE_HOME:-$HOME/.cache}/korvane
 
+# ccache in front of the compilers, where it is installed.
+ccache_launcher=()
+if command -v ccache >/dev/null 2>&1; then
+  ccache_launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+fi
+
 # debian_source PACKAGE VERSION WORK: fetches Debian's source package PACKAGE of
 # VERSION and unpacks it under WORK (once; an interrupted fetch starts again), and
 # sets debian_source_dir to its folder. The deb-src entries are those of the
@@ -88,4 +94,23 @@ debian_source() {
     touch "$src/.korvane-source-complete"
   fi
   debian_source_dir=$src
+}
+
+# start_wine_for_tests: the Wine server of WINEPREFIX up for a run of tests, the
+# prefix made the first time (WINEDEBUG and WINEDLLOVERRIDES set by the caller). The
+# server stays up while the tests run (each program then starts in a fraction of a
+# second) and is stopped when the script ends; a server left by an earlier run is
+# stopped first, so that Wine's desktop process starts with this run's display.
+start_wine_for_tests() {
+  wineserver -k >/dev/null 2>&1 || true
+  if [ ! -f "$WINEPREFIX/system.reg" ]; then
+    wineboot -i >/dev/null 2>&1 || true
+    wineserver -w
+  fi
+  wineserver -p
+  trap 'wineserver -k >/dev/null 2>&1 || true' EXIT
+  # Wine's own services (started by the first program of a server) outlive it and
+  # keep the output it was given: started here, they hold /dev/null, not a test's
+  # pipe, which ctest would otherwise wait on until the test's time runs out.
+  wineboot >/dev/null 2>&1 </dev/null || true
 }

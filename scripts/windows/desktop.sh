@@ -41,13 +41,9 @@ export WINEPATH
 # copies of their own (one C++ runtime in the process): the linker flags replace
 # the toolchain's -static.
 configure_desktop() {
-  local launcher=()
-  if command -v ccache >/dev/null; then
-    launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-  fi
   cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
     -DQT_CHAINLOAD_TOOLCHAIN_FILE="$root/cmake/MinGW-w64-x86_64.cmake" \
     -DCMAKE_EXE_LINKER_FLAGS="-Wl,--nxcompat,--dynamicbase" \
-    -DKORVANE_XLSXWRITER_PREFIX="$xlsxwriter" -DKORVANE_TESTS="$1" -DKORVANE_BENCH=OFF "${launcher[@]}" >/dev/null
+    -DKORVANE_XLSXWRITER_PREFIX="$xlsxwriter" -DKORVANE_TESTS="$1" -DKORVANE_BENCH=OFF "${ccache_launcher[@]}" >/dev/null
 }

@@ -12,34 +12,21 @@
 # display: the core and the tool open no window.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
+source scripts/windows/common.sh
 build=${1:-build-windows}
 jobs=$(nproc)
 
-launcher=()
-if command -v ccache >/dev/null 2>&1; then
-  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
-fi
 xlsxwriter=$(mkdir -p "$build" && cd "$build" && pwd)/xlsxwriter
 bash scripts/windows/build-xlsxwriter.sh "$xlsxwriter"
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKORVANE_CORE_ONLY=ON \
-  -DCMAKE_TOOLCHAIN_FILE=cmake/MinGW-w64-x86_64.cmake -DKORVANE_XLSXWRITER_PREFIX="$xlsxwriter" "${launcher[@]}"
+  -DCMAKE_TOOLCHAIN_FILE=cmake/MinGW-w64-x86_64.cmake -DKORVANE_XLSXWRITER_PREFIX="$xlsxwriter" "${ccache_launcher[@]}"
 cmake --build "$build" -j "$jobs"
 
-# A Wine prefix of this build tree, made once; no Mono or Gecko asked for, no
-# messages of Wine's own. The server stays up while the tests run (each program
-# then starts in a fraction of a second) and is stopped at the end.
+# A Wine prefix of this build tree; no Mono or Gecko asked for, no messages of
+# Wine's own.
 WINEPREFIX="$(cd "$build" && pwd)/wine-prefix"
 export WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-if [ ! -f "$WINEPREFIX/system.reg" ]; then
-  wineboot -i >/dev/null 2>&1 || true
-  wineserver -w
-fi
-wineserver -p
-trap 'wineserver -k >/dev/null 2>&1 || true' EXIT
-# Wine's own services (started by the first program of a server) outlive it and keep
-# the output it was given: started here, they hold /dev/null, not a test's pipe,
-# which ctest would otherwise wait on until the test's time runs out.
-wineboot >/dev/null 2>&1 </dev/null || true
+start_wine_for_tests
 
 # Every test program under Wine, and the golden outputs written by the Windows tool
 # (cli_golden_outputs runs it through the emulator).

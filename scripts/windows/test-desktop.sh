@@ -19,15 +19,7 @@ source scripts/windows/desktop.sh
 configure_desktop ON
 cmake --build "$build" -j "$(nproc)"
 
-wineserver -k >/dev/null 2>&1 || true
-if [ ! -f "$WINEPREFIX/system.reg" ]; then
-  wineboot -i >/dev/null 2>&1 || true
-  wineserver -w
-fi
-wineserver -p
-trap 'wineserver -k >/dev/null 2>&1 || true' EXIT
-# Started here with no test's output to hold (see test-core.sh).
-wineboot >/dev/null 2>&1 </dev/null || true
+start_wine_for_tests
 
 # Wine hands a program no variable named QT_* from Linux, so the tests cannot be sent
 # to Qt's offscreen platform (which on Windows would know no system font either):

@@ -5,9 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "common/message_sink.h"
-#include "fees/project0.h"
 #include "tests/cli/cli_runner.h"
+#include "tests/cli/house_project.h"
 #include "tests/temp_folder.h"
 
 struct OutputOption : testing::Test {
@@ -16,15 +15,7 @@ struct OutputOption : testing::Test {
     std::string project;
 
     void SetUp() override {
-        fees::TkvrPROJECT0 p(tables);
-        p.Clear();
-        const int b = p.AddBuilding();
-        p.BuildingCount = 1;
-        p.SetUse(b, 0, true, "100");
-        p.SetStudy(b, 0, true, 0);
-        p.ResetCategories(b);
-        common::SilentSink sink;
-        ASSERT_TRUE(p.SaveToFile(folder / "house.OIKKvrData", sink));
+        ASSERT_TRUE(clitest::SaveHouse(tables, folder / "house.OIKKvrData"));
         project = (folder / "house.OIKKvrData").string();
     }
     clitest::Result Run(std::vector<std::string> args) { return clitest::RunCli(std::move(args), folder.path()); }

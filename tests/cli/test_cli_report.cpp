@@ -9,6 +9,7 @@
 #include "fees/project.h"
 #include "report/fee_workbook.h"
 #include "tests/cli/cli_runner.h"
+#include "tests/cli/house_project.h"
 #include "tests/temp_folder.h"
 
 using common::Cp;
@@ -36,16 +37,7 @@ struct ReportCommand : testing::Test {
     // as the editor would; `edit` may change the project before it is saved.
     template <typename Edit>
     std::string HouseFile(const std::string& name, Edit edit) {
-        fees::TkvrPROJECT0 project(tables);
-        project.Clear();
-        const int b = project.AddBuilding();
-        project.BuildingCount = 1;
-        project.SetUse(b, 0, true, "100");
-        project.SetStudy(b, 0, true, 0);
-        project.ResetCategories(b);
-        edit(project);
-        common::SilentSink sink;
-        EXPECT_TRUE(project.SaveToFile(folder / name, sink));
+        EXPECT_TRUE(clitest::SaveHouse(tables, folder / name, edit));
         return (folder / name).string();
     }
     std::string HouseFile(const std::string& name) {

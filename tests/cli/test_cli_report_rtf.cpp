@@ -4,9 +4,9 @@
 
 #include "cli/cli.h"
 #include "common/cp1253.h"
-#include "common/message_sink.h"
 #include "fees/project.h"
 #include "tests/cli/cli_runner.h"
+#include "tests/cli/house_project.h"
 #include "tests/report/writer_rtf_runs.h"
 #include "tests/temp_folder.h"
 
@@ -27,16 +27,9 @@ struct ReportRtf : testing::Test {
 
     // One house of 100 m² with its architectural study, as the editor saves it.
     std::string HouseFile() {
-        fees::TkvrPROJECT0 project(tables);
-        project.Clear();
-        const int b = project.AddBuilding();
-        project.BuildingCount = 1;
-        project.SetUse(b, 0, true, "100");
-        project.SetStudy(b, 0, true, 0);
-        project.ResetCategories(b);
-        project.NameTexts[0].set(Cp("Κατοικία Παπαδόπουλου"));
-        common::SilentSink sink;
-        EXPECT_TRUE(project.SaveToFile(folder / "house.OIKKvrData", sink));
+        EXPECT_TRUE(clitest::SaveHouse(tables, folder / "house.OIKKvrData", [](fees::TkvrPROJECT0& project) {
+            project.NameTexts[0].set(Cp("Κατοικία Παπαδόπουλου"));
+        }));
         return (folder / "house.OIKKvrData").string();
     }
 };
