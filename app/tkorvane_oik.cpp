@@ -15,10 +15,14 @@
 #include "app/number_fields.h"
 #include "common/cp1253.h"
 #include "common/message_sink.h"
+#include "common/report_format.h"
 #include "ui_common/qt_text.h"
 
 namespace app {
 namespace {
+
+// The first three name texts name the project; the other six the office and its address.
+constexpr std::size_t kProjectNameLines = 3;
 
 using ui_common::FilePath;
 using ui_common::FromCp;
@@ -81,6 +85,35 @@ bool TkorvaneOIK::offerToSave() {
     return false;
 }
 
+bool TkorvaneOIK::fieldsReadyToSave() {
+    const QString question = QStringLiteral("\n\nΤο πεδίο δεν έχει τιμή που να μπορεί να αποθηκευτεί.");
+    const QString back = QStringLiteral("Επιστροφή για διόρθωση");
+    if (!checkTkField()) {
+        const QString text = CheckTk(m_EdTk->text()).problem + question +
+                             QStringLiteral(" Αποθηκεύεται ο τκ=%1 που είχε το έργο.")
+                                 .arg(QString::fromStdString(common::FormatFixed(m_Project->Tk, 3)));
+        if (!m_services.askTwoWays(this, text, QStringLiteral("Αποθήκευση με τον προηγούμενο τκ"), back)) {
+            m_EdTk->setFocus();
+            return false;
+        }
+    }
+    for (const AreaProblem& p : m_editor->areaProblems()) {
+        QLineEdit* field = findChild<QLineEdit*>(QString::asprintf("edx%d_%d_%d", p.page, p.use, 1));
+        const QString typed = field ? field->text().trimmed() : QString();
+        if (typed.isEmpty()) continue;
+        const QString text =
+            QStringLiteral("%1, χρήση %2: %3").arg(BuildingPage::captionOf(p.page), p.useName, p.problem) + question;
+        if (!m_services.askTwoWays(this, text, QStringLiteral("Αποθήκευση με κενό πεδίο"), back)) {
+            m_KtirioTab->setCurrentIndex(p.page);
+            if (field) field->setFocus();
+            return false;
+        }
+        if (field) field->clear();
+        m_editor->setAreaText(p.page, p.use, QString());
+    }
+    return true;
+}
+
 bool TkorvaneOIK::numberFieldsUsable() {
     QStringList problems;
     QWidget* first = nullptr;
@@ -108,6 +141,7 @@ bool TkorvaneOIK::numberFieldsUsable() {
 
 bool TkorvaneOIK::leaveProject() {
     if (m_DataFileName.isEmpty()) return offerToSave();
+    if (!fieldsReadyToSave()) return false;
     SaveProject();
     return true;
 }
@@ -183,6 +217,7 @@ void TkorvaneOIK::OpenProject() {
 }
 
 bool TkorvaneOIK::SaveProject() {
+    if (!m_DataFileName.isEmpty() && !fieldsReadyToSave()) return false;
     WindowToProject();
     if (m_DataFileName.isEmpty()) return false;
     const bool saved = m_Project->SaveToFile(FilePath(m_DataFileName), m_sink);
@@ -244,6 +279,10 @@ void TkorvaneOIK::closeEvent(QCloseEvent* event) {
         return;
     }
     if (!m_finished && !m_DataFileName.isEmpty()) {
+        if (!fieldsReadyToSave()) {
+            event->ignore();
+            return;
+        }
         if (!SaveProject() && !m_services.askYesNo(this, QStringLiteral("Το έργο δεν αποθηκεύτηκε στο αρχείο του.\n"
                                                                         "Να κλείσει το πρόγραμμα χωρίς αποθήκευση;"))) {
             event->ignore();

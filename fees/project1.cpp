@@ -9,6 +9,7 @@
 #include "common/numeric_text.h"
 #include "common/report_format.h"
 #include "fees/fee_steps.h"
+#include "fees/input_rules.h"
 
 namespace fees {
 namespace {
@@ -64,8 +65,8 @@ int TkvrPROJECT1::computedBuildingCount() const {
 }
 
 bool TkvrPROJECT1::checkComputable(common::MessageSink& sink) const {
-    if (!(Tk > 0) || !std::isfinite(Tk)) {
-        sink.error("Ο συντελεστής τκ πρέπει να είναι θετικός αριθμός (τκ=" + common::FormatFixed(Tk, 3) + ").");
+    if (const std::string problem = TkProblem(Tk); !problem.empty()) {
+        sink.error("Ο συντελεστής τκ=" + common::FormatFixed(Tk, 3) + " δεν γίνεται δεκτός: " + problem + ".");
         return false;
     }
     for (int b = 0; b < computedBuildingCount(); ++b) {
@@ -78,6 +79,20 @@ bool TkvrPROJECT1::checkComputable(common::MessageSink& sink) const {
         if (building.StageIndex >= kStageCount) {
             sink.error(where + "άγνωστο στάδιο μελέτης (" + std::to_string(building.StageIndex) + ").");
             return false;
+        }
+        for (int u = 0; u < kUseCount; ++u) {
+            const UseEntry& use = building.Uses[u];
+            if (!use.Selected) continue;
+            const std::string name = where + common::Cp1253ToUtf8(use.Use.Name.text()) + ", ";
+            if (const std::string problem = AreaProblem(use.Area); !problem.empty()) {
+                const std::string shown = std::isfinite(use.Area) ? " " + common::FormatFixed(use.Area, 3) : "";
+                sink.error(name + "εμβαδόν" + shown + ": " + problem + ".");
+                return false;
+            }
+            if (const std::string problem = UseValuesProblem(use.Use); !problem.empty()) {
+                sink.error(name + problem + ".");
+                return false;
+            }
         }
         for (int s = 0; s < kStudyCount; ++s) {
             const StudyEntry& study = building.Studies[s];
