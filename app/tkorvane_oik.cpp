@@ -176,6 +176,10 @@ void TkorvaneOIK::ProjectToWindow() {
 void TkorvaneOIK::NewProject() {
     m_EdProject->clear();
     m_Project->Clear();
+    // The project's own name lines start empty; the office and address lines
+    // belong to the office and carry over.
+    for (std::size_t i = 0; i < kProjectNameLines; ++i) m_Project->NameTexts[i].set("");
+    m_Project->Title = m_Project->NameTexts[0];
     for (int p = 0; p < m_editor->pageCount(); ++p) {
         m_editor->clearUseRows(p);
         m_editor->clearStudyRows(p);
