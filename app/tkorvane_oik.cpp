@@ -86,12 +86,12 @@ bool TkorvaneOIK::offerToSave() {
 }
 
 bool TkorvaneOIK::fieldsReadyToSave() {
-    const QString question = QStringLiteral("\n\nΤο πεδίο δεν έχει τιμή που να μπορεί να αποθηκευτεί.");
     const QString back = QStringLiteral("Επιστροφή για διόρθωση");
     if (!checkTkField()) {
-        const QString text = CheckTk(m_EdTk->text()).problem + question +
-                             QStringLiteral(" Αποθηκεύεται ο τκ=%1 που είχε το έργο.")
-                                 .arg(QString::fromStdString(common::FormatFixed(m_Project->Tk, 3)));
+        const QString previous = QString::fromStdString(common::FormatFixed(m_Project->Tk, 3));
+        const QString ask =
+            QStringLiteral("Να επιστρέψετε για να το διορθώσετε ή να αποθηκευτεί το έργο με τον τκ=%1;");
+        const QString text = CheckTk(m_EdTk->text()).problem + QStringLiteral("\n\n") + ask.arg(previous);
         if (!m_services.askTwoWays(this, text, QStringLiteral("Αποθήκευση με τον προηγούμενο τκ"), back)) {
             m_EdTk->setFocus();
             return false;
@@ -102,7 +102,8 @@ bool TkorvaneOIK::fieldsReadyToSave() {
         const QString typed = field ? field->text().trimmed() : QString();
         if (typed.isEmpty()) continue;
         const QString text =
-            QStringLiteral("%1, χρήση %2: %3").arg(BuildingPage::captionOf(p.page), p.useName, p.problem) + question;
+            QStringLiteral("%1, χρήση %2: %3").arg(BuildingPage::captionOf(p.page), p.useName, p.problem) +
+            QStringLiteral("\n\nΝα επιστρέψετε για να το διορθώσετε ή να αποθηκευτεί το έργο με το πεδίο κενό;");
         if (!m_services.askTwoWays(this, text, QStringLiteral("Αποθήκευση με κενό πεδίο"), back)) {
             m_KtirioTab->setCurrentIndex(p.page);
             if (field) field->setFocus();
