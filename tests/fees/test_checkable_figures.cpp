@@ -323,6 +323,26 @@ TEST_F(CheckableFigures, FiguresACheckerComputedByHand) {
     }
 }
 
+// Regression: ΣΗΜ 12.75 % was printed "ΣΗΜ=0.128", and 5 733.00 × 0.128 = 733.82 is
+// not the 730.96 printed beside it. A ΣΗΜ of whole hundredths keeps its three decimals.
+TEST_F(CheckableFigures, AShareIsPrintedWithEveryDecimalItHas) {
+    for (const auto& [shm, line] : std::vector<std::pair<float, std::string>>{
+             {12.75f,
+              "*ΤΑο=9.7500€, ΣΒν=1.00, ΣΗΜ=0.1275, E= 588.000m², E·(ΤΑο)·ΣΒν=  5 733.00€, E·(ΤΑο)·ΣΒν·ΣΗΜ=    730.96€"},
+             {6.0f,
+              "*ΤΑο=9.7500€, ΣΒν=1.00, ΣΗΜ=0.060, E= 588.000m², E·(ΤΑο)·ΣΒν=  5 733.00€, E·(ΤΑο)·ΣΒν·ΣΗΜ=    "
+              "343.98€"}}) {
+        SCOPED_TRACE(line);
+        project.Clear();
+        const int b = AddBuilding({{kHouse, "588"}}, {kHeating});
+        Building(b).Uses[kHouse].Use.SHM[fees::StudyCatalogue()[kHeating].InstallationIndex - 1] = shm;
+        const std::vector<std::string> lines = Compose();
+        EXPECT_TRUE(Contains(lines, line));
+        ReportChecker checker;
+        checker.check(lines);
+    }
+}
+
 TEST_F(CheckableFigures, APreliminaryStudyWhoseLinesAddUpToItsTotal) {
     const int b = AddBuilding({{kHouse, "100"}}, {kArchitectural, kStructural, kHeating});
     Building(b).StageIndex = 1;  // Προμελέτη, 0.35
