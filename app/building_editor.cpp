@@ -5,8 +5,8 @@
 
 #include "app/number_fields.h"
 #include "common/cp1253.h"
-#include "common/numeric_text.h"
-#include "common/report_format.h"
+#include "common/typed_number.h"
+#include "fees/input_rules.h"
 #include "ui_common/qt_text.h"
 
 namespace app {
@@ -225,7 +225,9 @@ UseRow BuildingEditor::makeUseRow(int building, int use) const {
     float area = 0;
     std::string name;
     m_project.GetUse(building, use, area, name);
-    return UseRow{use, FromCp(name), QString::fromStdString(common::Format(" %.3f", {area}))};
+    const fees::BuildingRecord* record = m_project.buildingRecord(building);
+    const bool noFee = record && record->Uses[use].Use.SBn == 0;
+    return UseRow{use, FromCp(name), QString::fromStdString(common::ShownTypedValue(area)), noFee};
 }
 
 StudyRow BuildingEditor::makeStudyRow(int building, int study) const {
@@ -290,7 +292,7 @@ void BuildingEditor::storeAllStudyCategories(int building) {
 }
 
 void BuildingEditor::windowToProject(const QString& tkText, const QString& title, int euroIndex) {
-    m_project.Tk = static_cast<float>(common::ParseDecimal(ToCp(tkText), m_project.Tk));
+    fees::TakeTypedTk(tkText.toStdString(), m_project.Tk);
     m_project.Title.set(ToCp(title));
     m_project.EuroIndex = euroIndex;
     for (int b = 0; b < m_project.BuildingCount && b < pageCount(); ++b) {

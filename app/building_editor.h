@@ -15,7 +15,8 @@ namespace app {
 struct UseRow {
     int use = 0;
     QString name;
-    QString areaText;  // as shown or typed; " %.3f" of the stored area when built
+    QString areaText;    // as shown or typed; common::ShownTypedValue of the stored area when built
+    bool noFee = false;  // the regulation gives no fee by the formula for this use (ΣΒν 0)
 };
 
 struct StudyRow {
@@ -112,8 +113,8 @@ public:
     void storeStudyCategory(int building, int study);
     void storeAllStudyCategories(int building);
 
-    // The window's state into the project: τκ from its text (comma or point; the
-    // previous τκ when the text is no number), the title, the currency, and every
+    // The window's state into the project: τκ from its text (the previous τκ when
+    // the field holds no τκ), the title, the currency, and every
     // shown building's options, areas and categories.
     void windowToProject(const QString& tkText, const QString& title, int euroIndex);
     // A loaded project into the pages (τκ and the number of buildings are the

@@ -295,12 +295,19 @@ void BuildingPage::setUseRows(const std::vector<UseRow>& rows) {
         v.name->setObjectName(Name("lbx%d_%d_%d", p, u, 1));
         v.name->setWordWrap(true);
         v.name->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        if (row.noFee) {
+            // Its studies come out 0.00 for it: said where the use is chosen.
+            const QString noFee = QStringLiteral("ο Κανονισμός δεν δίνει αμοιβή με τον τύπο για αυτή τη χρήση");
+            v.name->setToolTip(noFee);
+            v.name->setAccessibleDescription(noFee);
+        }
 
         v.area = new QLineEdit(row.areaText, m_useContent);
         v.area->setObjectName(Name("edx%d_%d_%d", p, u, 1));
         v.area->setToolTip(kAreaHint);
         v.area->setAccessibleName(QStringLiteral("Εμβαδόν ") + row.name);
         ShowNumberCheck(*v.area, CheckArea(row.areaText), kAreaHint);
+        KeepFocusWhileAmbiguous(*v.area, CheckArea);
 
         v.equals = new QLabel(QStringLiteral("E="), m_useContent);
         v.equals->setObjectName(Name("lbx%d_%d_%d", p, u, 2));

@@ -2,64 +2,70 @@
 
 #include <QLineEdit>
 #include <QPalette>
-#include <QRegularExpression>
-#include <cmath>
-#include <limits>
+#include <QTimer>
+#include <string>
 
-#include "common/numeric_text.h"
-#include "common/report_format.h"
-#include "ui_common/qt_text.h"
+#include "common/typed_number.h"
+#include "fees/input_rules.h"
 
 namespace app {
 namespace {
 
-// Bounds above this are no number a user types; the message leaves them out.
-constexpr double kMaxShownBound = 1e12;
-
-// Digits with at most one decimal separator, nothing else (blanks removed first).
-bool IsPlainNumber(const QString& text) {
-    static const QRegularExpression plain(QStringLiteral("^-?(\\d+([.,]\\d*)?|[.,]\\d+)$"));
-    return plain.match(text).hasMatch();
+// The decimal reading as a Greek reader writes it ("1,2").
+QString GreekDecimal(long double value) {
+    QString text = QString::fromStdString(common::ShownTypedValue(static_cast<float>(value)));
+    return text.replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
-QString Shown(double value) {
-    return QString::fromStdString(common::Format("%.3f", {value})).trimmed();
+QString Plain(long double value) {
+    return QString::fromStdString(common::ShownTypedValue(static_cast<float>(value))).remove(QLatin1Char(' '));
 }
 
-// What the forgiving parser makes of the text, for the message.
-QString ReadAs(const QString& text) {
-    const long double none = std::numeric_limits<long double>::quiet_NaN();
-    const long double value = common::ParseDecimal(ui_common::ToCp(text), none);
-    if (std::isnan(value)) return QStringLiteral("μένει η προηγούμενη τιμή");
-    return QStringLiteral("διαβάζεται %1").arg(Shown(static_cast<double>(value)));
-}
-
-NumberCheck Check(const QString& what, const QString& text, double low, bool lowAllowed, double high) {
-    QString compact = text;
-    compact.remove(QLatin1Char(' '));
+NumberCheck Check(const QString& what, const QString& text, common::PlausibleRange readings,
+                  std::string (*problem)(long double)) {
+    const common::TypedNumber read = common::ReadTypedNumber(text.toStdString(), readings);
     const QString quoted = QStringLiteral("%1 «%2»: ").arg(what, text.trimmed());
-    if (compact.isEmpty()) return {false, quoted + QStringLiteral("κενό, ") + ReadAs(text)};
-    if (!IsPlainNumber(compact)) return {false, quoted + QStringLiteral("δεν είναι αριθμός, ") + ReadAs(text)};
-    const double value = compact.replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
-    if (value < low || (value == low && !lowAllowed))
-        return {false, quoted + (lowAllowed ? QStringLiteral("αρνητικός αριθμός")
-                                            : QStringLiteral("πρέπει να είναι πάνω από 0"))};
-    if (!(value <= high)) {
-        QString tooLarge = QStringLiteral("πολύ μεγάλος αριθμός");
-        if (high < kMaxShownBound) tooLarge += QStringLiteral(" (το πολύ %1)").arg(Shown(high));
-        return {false, quoted + tooLarge};
+    const QString noValue = QStringLiteral(" Το πεδίο μένει χωρίς τιμή ώσπου να διορθωθεί.");
+    switch (read.kind) {
+        case common::TypedNumber::Kind::Empty:
+            return {false, what + QStringLiteral(": κενό πεδίο.") + noValue};
+        case common::TypedNumber::Kind::NotNumber:
+            return {false, quoted + QStringLiteral("δεν είναι αριθμός (μόνο ψηφία, υποδιαστολή «,» ή «.»).") + noValue};
+        case common::TypedNumber::Kind::Ambiguous:
+            return {false,
+                    quoted +
+                        QStringLiteral("%1 ή %2; Γράψτε %3 ή %2.")
+                            .arg(QString::fromStdString(common::ShownTypedValue(static_cast<float>(read.thousands))),
+                                 GreekDecimal(read.value), Plain(read.thousands)) +
+                        noValue,
+                    true};
+        case common::TypedNumber::Kind::Number:
+            break;
     }
+    const std::string wrong = problem(read.value);
+    if (!wrong.empty()) return {false, quoted + QString::fromStdString(wrong) + QLatin1Char('.') + noValue};
     return {};
 }
 
 }  // namespace
 
 NumberCheck CheckArea(const QString& text) {
-    return Check(QStringLiteral("Εμβαδόν"), text, 0, true, kMaxArea);
+    return Check(QStringLiteral("Εμβαδόν"), text, fees::kAreaReadings, fees::AreaProblem);
 }
 
 NumberCheck CheckTk(const QString& text) {
-    return Check(QStringLiteral("τκ"), text, 0, false, std::numeric_limits<float>::max());
+    return Check(QStringLiteral("τκ"), text, fees::kTkReadings, fees::TkProblem);
+}
+
+void KeepFocusWhileAmbiguous(QLineEdit& field, NumberCheck (*check)(const QString&)) {
+    QObject::connect(&field, &QLineEdit::editingFinished, &field, [&field, check] {
+        if (!check(field.text()).ambiguous) return;
+        // After the focus change that ended the editing has run its course.
+        QTimer::singleShot(0, &field, [&field] {
+            field.setFocus(Qt::OtherFocusReason);
+            field.selectAll();
+        });
+    });
 }
 
 void ShowNumberCheck(QLineEdit& field, const NumberCheck& check, const QString& baseHint) {

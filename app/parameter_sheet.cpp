@@ -6,17 +6,13 @@
 #include "common/cp1253.h"
 #include "common/numeric_text.h"
 #include "common/report_format.h"
+#include "common/typed_number.h"
+#include "fees/input_rules.h"
 
 namespace app {
 namespace {
 
 using common::Cp;
-
-bool IsNumberText(std::string_view text) {
-    const std::string s = common::WithoutAll(text, " ");
-    long double ignored = 0;
-    return common::TextToDecimal(s, '.', ignored) || common::TextToDecimal(s, ',', ignored);
-}
 
 // The value as read: the grid's decimals, more when they would hide what was typed.
 std::string ReadValueText(float value, int decimals) {
@@ -44,14 +40,16 @@ GridTexts EmptyGrid(int rows, int columns) {
 
 CellReading ReadParameterCell(std::string_view text, float current) {
     CellReading reading;
-    reading.isNumber = IsNumberText(text);
-    long double parsed = common::ParseDecimal(text, current);
+    const common::TypedNumber read = common::ReadTypedNumber(common::Cp1253ToUtf8(text), fees::kParameterReadings);
+    reading.isNumber = read.isNumber();
+    long double parsed = read.value;
     // What a parameter file may hold: a value outside it is kept out of the table.
     if (reading.isNumber && !fees::IsParameterValue(static_cast<double>(parsed))) {
         reading.inBounds = false;
         reading.isNumber = false;
     }
-    // Letters, an empty cell or "12a" are no value to guess at: the table keeps its own.
+    // Letters, an empty cell or "12a" are no value to guess at: the table keeps its
+    // own. No coefficient is a thousand: "1.200" is 1.2 (fees::kParameterReadings).
     if (!reading.isNumber) parsed = current;
     reading.value = static_cast<float>(parsed);
     reading.changed = std::fabs(parsed - static_cast<long double>(current)) > kChangeThreshold;

@@ -29,8 +29,8 @@ struct CellReading {
     bool inBounds = true;  // the number is one a parameter file may hold (fees::IsParameterValue)
 };
 
-// The cell text read as a number (comma or point, blanks aside) and held as a
-// 32-bit float. A text that is no number (letters, an empty cell, "-", "12a") keeps
+// The cell text read as every typed number is (common::ReadTypedNumber) and held
+// as a 32-bit float. A text that is no number (letters, an empty cell, "-", "12a") keeps
 // the current value, and so does a number a parameter file may not hold (negative,
 // or above fees::kLargestParameterValue): it would make fees that are no fees.
 CellReading ReadParameterCell(std::string_view text, float current);

@@ -33,6 +33,7 @@
 #include "app/version_text.h"
 #include "common/cp1253.h"
 #include "common/report_format.h"
+#include "fees/input_rules.h"
 #include "report/print_utilities.h"
 #include "report/report.h"
 #include "ui_common/dialog_shared.h"
@@ -284,6 +285,7 @@ void Tkorvane0000::FormCreate() {
 
     m_TkCombo->clear();
     for (const fees::TkEntry& entry : fees::TkTable()) m_TkCombo->addItem(FromCp(entry.Label.text()));
+    m_TkCombo->addItem(QStringLiteral("άλλη τιμή"));
     m_TkCombo->setCurrentIndex(fees::kLatestTkEntry);
     m_EdTk->setText(TkText("%.3f", fees::TkTable()[fees::kLatestTkEntry].Value));
     connect(m_TkCombo, &QComboBox::activated, this, &Tkorvane0000::TkComboChange);
@@ -403,7 +405,10 @@ void Tkorvane0000::setKeys() {
     help->setContext(Qt::WindowShortcut);
     connect(help, &QShortcut::activated, this, [this] { HelpUseMenuClick(); });
 
-    connect(m_EdTk, &QLineEdit::textChanged, this, [this] { checkTkField(); });
+    connect(m_EdTk, &QLineEdit::textChanged, this, [this] {
+        checkTkField();
+        showTkYear();
+    });
 }
 
 bool Tkorvane0000::checkTkField() {
@@ -460,17 +465,36 @@ void Tkorvane0000::ShowTk(float x) {
     const auto& table = fees::TkTable();
     for (int i = 0; i < fees::kTkCount; ++i) {
         if (std::fabs(static_cast<double>(table[i].Value) - static_cast<double>(x)) < 0.005) {
-            m_TkCombo->setCurrentIndex(i);
             m_EdTk->setText(TkText("%6.3f", table[i].Value));
+            showTkYear();
             return;
         }
     }
     m_EdTk->setText(TkText("%6.3f", x));
+    showTkYear();
 }
 
 void Tkorvane0000::TkComboChange(int index) {
-    if (index < 0 || index >= fees::kTkCount) return;
+    // "άλλη τιμή" leaves the field's own value.
+    if (index < 0 || index >= fees::kTkCount) {
+        showTkYear();
+        return;
+    }
     m_EdTk->setText(TkText("%6.3f", fees::TkTable()[index].Value));
+}
+
+void Tkorvane0000::showTkYear() {
+    float tk = 0;
+    int entry = fees::kTkCount;
+    if (fees::TakeTypedTk(m_EdTk->text().toStdString(), tk)) {
+        for (int i = 0; i < fees::kTkCount; ++i) {
+            if (fees::TkTable()[i].Value == tk) {
+                entry = i;
+                break;
+            }
+        }
+    }
+    m_TkCombo->setCurrentIndex(entry);
 }
 
 void Tkorvane0000::MoveControlBy(QWidget* control, int dx, int dy) {
@@ -498,7 +522,6 @@ void Tkorvane0000::FileOpenMenuClick(bool create) {
     if (create) {
         request.mode = FileDialogRequest::Mode::Create;
         request.title = PlainCaption(m_NewMenu);
-        m_TkCombo->setCurrentIndex(fees::kLatestTkEntry);
     } else {
         request.mode = FileDialogRequest::Mode::Open;
         request.title = PlainCaption(m_OpenMenu);
@@ -514,6 +537,8 @@ void Tkorvane0000::FileOpenMenuClick(bool create) {
         m_DataFileName = *chosen;
         if (create) {
             m_NewProjectName = QFileInfo(FileNameNoExt(*chosen)).fileName().left(120);
+            // A new project starts from the latest τκ.
+            ShowTk(fees::TkTable()[fees::kLatestTkEntry].Value);
             NewProject();
         }
         OpenProject();

@@ -128,10 +128,12 @@ protected:
     void SaveRecentFiles();
     void PushRecentFile();
     void showRecentFiles();
-    // Selects the first τκ entry within 0.005 of x and shows its value; without one,
-    // the selection stays and x is shown.
+    // Shows the value of the first τκ entry within 0.005 of x; without one, x.
     void ShowTk(float x);
     void TkComboChange(int index);
+    // The list shows the year whose τκ equals the field's, otherwise "άλλη τιμή"
+    // (its last entry): the field's value is the one computed with.
+    void showTkYear();
     void MoveControlBy(QWidget* control, int dx, int dy);
 
     void resizeEvent(QResizeEvent* event) override;

@@ -15,10 +15,14 @@
 #include "app/number_fields.h"
 #include "common/cp1253.h"
 #include "common/message_sink.h"
+#include "common/report_format.h"
 #include "ui_common/qt_text.h"
 
 namespace app {
 namespace {
+
+// The first three name texts name the project; the other six the office and its address.
+constexpr std::size_t kProjectNameLines = 3;
 
 using ui_common::FilePath;
 using ui_common::FromCp;
@@ -81,6 +85,36 @@ bool TkorvaneOIK::offerToSave() {
     return false;
 }
 
+bool TkorvaneOIK::fieldsReadyToSave() {
+    const QString back = QStringLiteral("Επιστροφή για διόρθωση");
+    if (!checkTkField()) {
+        const QString previous = QString::fromStdString(common::FormatFixed(m_Project->Tk, 3));
+        const QString ask =
+            QStringLiteral("Να επιστρέψετε για να το διορθώσετε ή να αποθηκευτεί το έργο με τον τκ=%1;");
+        const QString text = CheckTk(m_EdTk->text()).problem + QStringLiteral("\n\n") + ask.arg(previous);
+        if (!m_services.askTwoWays(this, text, QStringLiteral("Αποθήκευση με τον προηγούμενο τκ"), back)) {
+            m_EdTk->setFocus();
+            return false;
+        }
+    }
+    for (const AreaProblem& p : m_editor->areaProblems()) {
+        QLineEdit* field = findChild<QLineEdit*>(QString::asprintf("edx%d_%d_%d", p.page, p.use, 1));
+        const QString typed = field ? field->text().trimmed() : QString();
+        if (typed.isEmpty()) continue;
+        const QString text =
+            QStringLiteral("%1, χρήση %2: %3").arg(BuildingPage::captionOf(p.page), p.useName, p.problem) +
+            QStringLiteral("\n\nΝα επιστρέψετε για να το διορθώσετε ή να αποθηκευτεί το έργο με το πεδίο κενό;");
+        if (!m_services.askTwoWays(this, text, QStringLiteral("Αποθήκευση με κενό πεδίο"), back)) {
+            m_KtirioTab->setCurrentIndex(p.page);
+            if (field) field->setFocus();
+            return false;
+        }
+        if (field) field->clear();
+        m_editor->setAreaText(p.page, p.use, QString());
+    }
+    return true;
+}
+
 bool TkorvaneOIK::numberFieldsUsable() {
     QStringList problems;
     QWidget* first = nullptr;
@@ -108,6 +142,7 @@ bool TkorvaneOIK::numberFieldsUsable() {
 
 bool TkorvaneOIK::leaveProject() {
     if (m_DataFileName.isEmpty()) return offerToSave();
+    if (!fieldsReadyToSave()) return false;
     SaveProject();
     return true;
 }
@@ -142,6 +177,10 @@ void TkorvaneOIK::ProjectToWindow() {
 void TkorvaneOIK::NewProject() {
     m_EdProject->clear();
     m_Project->Clear();
+    // The project's own name lines start empty; the office and address lines
+    // belong to the office and carry over.
+    for (std::size_t i = 0; i < kProjectNameLines; ++i) m_Project->NameTexts[i].set("");
+    m_Project->Title = m_Project->NameTexts[0];
     for (int p = 0; p < m_editor->pageCount(); ++p) {
         m_editor->clearUseRows(p);
         m_editor->clearStudyRows(p);
@@ -183,6 +222,7 @@ void TkorvaneOIK::OpenProject() {
 }
 
 bool TkorvaneOIK::SaveProject() {
+    if (!m_DataFileName.isEmpty() && !fieldsReadyToSave()) return false;
     WindowToProject();
     if (m_DataFileName.isEmpty()) return false;
     const bool saved = m_Project->SaveToFile(FilePath(m_DataFileName), m_sink);
@@ -244,6 +284,10 @@ void TkorvaneOIK::closeEvent(QCloseEvent* event) {
         return;
     }
     if (!m_finished && !m_DataFileName.isEmpty()) {
+        if (!fieldsReadyToSave()) {
+            event->ignore();
+            return;
+        }
         if (!SaveProject() && !m_services.askYesNo(this, QStringLiteral("Το έργο δεν αποθηκεύτηκε στο αρχείο του.\n"
                                                                         "Να κλείσει το πρόγραμμα χωρίς αποθήκευση;"))) {
             event->ignore();

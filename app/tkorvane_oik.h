@@ -56,6 +56,11 @@ private:
     // For a project without a file that holds something: Ναι saves it under a name
     // the user chooses, Όχι lets it go; false for Άκυρο (or a save that did not happen).
     bool offerToSave();
+    // Before a save: for each number field whose typed text is no value it takes,
+    // names the building, the use and the field and asks whether to go back to it
+    // (false, the field in focus) or to save it empty (the area field is cleared;
+    // τκ keeps the value it had). An empty area field is saved empty unasked.
+    bool fieldsReadyToSave();
     // Before Compute: false, with a message and the first wrong field in focus, while
     // a number field holds no usable number.
     bool numberFieldsUsable();

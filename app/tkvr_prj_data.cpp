@@ -98,6 +98,8 @@ void TkvrPrjData::SetCaptions() {
 
 void TkvrPrjData::SetTexts(const std::array<std::string, 9>& texts) {
     for (int i = 0; i < 9; ++i) m_edits[i]->setText(FromCp(texts[i]));
+    // As the texts read back from the edits (a text too long for them is cut).
+    m_givenOffice = officeTexts();
 }
 
 std::array<std::string, 9> TkvrPrjData::GetTexts() const {
@@ -126,7 +128,15 @@ void TkvrPrjData::ToFileBtnClick() {
 }
 
 void TkvrPrjData::DestroyHook() {
-    StoreFirstOfficeTexts(m_ini, settingsFile(), officeTexts());
+    // The defaults are the office's own: only lines the user typed here, never an
+    // opened project's (or another office's) lines shown unchanged.
+    OfficeTexts typed = officeTexts();
+    bool anyTyped = false;
+    for (std::size_t i = 0; i < typed.size(); ++i) {
+        if (typed[i] == m_givenOffice[i]) typed[i].clear();
+        anyTyped = anyTyped || !typed[i].empty();
+    }
+    if (anyTyped) StoreFirstOfficeTexts(m_ini, settingsFile(), typed);
     ui_common::TFormCloseHelp::DestroyHook();
 }
 

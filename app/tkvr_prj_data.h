@@ -58,6 +58,9 @@ private:
     std::array<QLabel*, 3> m_labels{};
     QPushButton* m_fromFileBtn = nullptr;
     QPushButton* m_toFileBtn = nullptr;
+    // The office and address lines the dialog was opened with (an opened
+    // project's): never the user's defaults unless typed anew.
+    std::array<std::string, 6> m_givenOffice{};
 };
 
 }  // namespace app

@@ -73,6 +73,16 @@ Answer QtWindowServices::askYesNoCancel(QWidget* parent, const QString& text) {
     }
 }
 
+bool QtWindowServices::askTwoWays(QWidget* parent, const QString& text, const QString& first, const QString& second) {
+    QMessageBox box(QMessageBox::Question, QString(), text, QMessageBox::NoButton, parent);
+    QPushButton* firstButton = box.addButton(first, QMessageBox::AcceptRole);
+    QPushButton* secondButton = box.addButton(second, QMessageBox::RejectRole);
+    box.setDefaultButton(secondButton);
+    box.setEscapeButton(secondButton);
+    box.exec();
+    return box.clickedButton() == firstButton;
+}
+
 void QtWindowServices::message(QWidget* parent, common::MessageKind kind, const QString& text) {
     switch (kind) {
         case common::MessageKind::Error:

@@ -48,6 +48,13 @@ public:
     virtual Answer askYesNoCancel(QWidget* parent, const QString& text) {
         return askYesNo(parent, text) ? Answer::Yes : Answer::No;
     }
+    // A question of two ways on, the buttons named for them (Esc takes the second);
+    // true for the first. Services without named buttons ask it as Yes or No.
+    virtual bool askTwoWays(QWidget* parent, const QString& text, const QString& first, const QString& second) {
+        (void)first;
+        (void)second;
+        return askYesNo(parent, text);
+    }
     virtual void about(QWidget* parent, const QString& title, const QString& text) = 0;
     // Opens a web address or a file with the desktop's default handler; false when
     // the desktop has none.
@@ -65,6 +72,7 @@ public:
     std::optional<QString> chooseFile(QWidget* parent, const FileDialogRequest& request) override;
     bool askYesNo(QWidget* parent, const QString& text) override;
     Answer askYesNoCancel(QWidget* parent, const QString& text) override;
+    bool askTwoWays(QWidget* parent, const QString& text, const QString& first, const QString& second) override;
     void message(QWidget* parent, common::MessageKind kind, const QString& text) override;
     void about(QWidget* parent, const QString& title, const QString& text) override;
     bool openUrl(const QUrl& url) override;

@@ -132,6 +132,8 @@ int RunReport(CommandContext& context) {
     const report::OutputResult result = report::WriteOutput(*args.format, input);
     if (!result.ok()) return PrintError(context, result.error);
     const std::string& output = result.bytes;
+    // A fee of 0.00 is printed as it comes out, and explained beside the report.
+    for (const std::string& note : project.ZeroFeeNotes()) PrintErrorLine(context.err, note);
 
     if (toStandardOutput) {
         context.out << output;

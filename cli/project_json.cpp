@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/cp1253.h"
+#include "fees/input_rules.h"
 #include "fees/project0.h"
 
 namespace cli {
@@ -17,7 +18,6 @@ using common::JsonValue;
 
 constexpr int kMaxBuildings = 10;
 constexpr int kNameCount = 9;
-constexpr double kMaxArea = 1e9;  // m²; anything above is a typing error
 
 // A float as the shortest decimal that reads back to it ("100.1", not 100.09999847...).
 JsonValue FloatJson(float value) {
@@ -27,13 +27,6 @@ JsonValue FloatJson(float value) {
     double widened = 0;
     std::from_chars(buf, end, widened);
     return JsonValue(widened);
-}
-
-// The area as a plain decimal text, the way it would be typed in the editor.
-std::string AreaText(double area) {
-    char buf[64];
-    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, area, std::chars_format::fixed);
-    return ec == std::errc() ? std::string(buf, end) : std::string("0");
 }
 
 struct UsePlan {
@@ -185,7 +178,7 @@ private:
                 if (!member(u, "use", at, use) || !integer(*use, at + ".use", 0, fees::kUseCount - 1, p.use))
                     return false;
                 if (!member(u, "area", at, area) || !number(*area, at + ".area", p.area)) return false;
-                if (p.area < 0 || p.area > kMaxArea)
+                if (!fees::AreaProblem(p.area).empty())
                     return fail("το " + at + ".area είναι εκτός ορίων (0..1000000000)");
                 if (seenUse[p.use]) return fail("η χρήση " + std::to_string(p.use) + " δίνεται δύο φορές στο " + where);
                 seenUse[p.use] = true;
@@ -309,7 +302,7 @@ bool ProjectFromJson(const JsonValue& json, fees::TkvrPROJECT0& project, std::st
     for (int b = 0; b < static_cast<int>(plan.buildings.size()); ++b) {
         const BuildingPlan& p = plan.buildings[b];
         project.SetBuildingOptions(b, p.options);
-        for (const UsePlan& u : p.uses) project.SetUse(b, u.use, true, AreaText(u.area));
+        for (const UsePlan& u : p.uses) project.SetUseArea(b, u.use, static_cast<float>(u.area));
         for (const StudyPlan& s : p.studies) project.SetStudy(b, s.study, true, 0);
         project.ResetCategories(b);
         for (const StudyPlan& s : p.studies)

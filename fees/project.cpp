@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/cp1253.h"
+#include "common/exact_decimal.h"
 #include "common/markup_literal.h"
 #include "common/message_sink.h"
 #include "common/report_format.h"
@@ -12,9 +13,27 @@ namespace {
 
 using common::Cp;
 using common::Format;
+using common::RoundCents;
 
 // The article text of a study heading: "Άρθ.ΟΙΚ." and the study's article.
 constexpr std::size_t kArticleTextLength = 13;
+
+// A cp1253 name as UTF-8 without the blanks that pad it.
+std::string Trimmed(const std::string& name) {
+    const std::size_t first = name.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    return common::Cp1253ToUtf8(name.substr(first, name.find_last_not_of(' ') - first + 1));
+}
+
+// Whether the regulation's coefficients give the study a fee for the use: a weight
+// ΣΒν and the study's own share of the use (ΣΑ, Σστ, ΣΗΜ) above 0.
+bool GivesFee(const UseRecord& use, int study) {
+    if (use.SBn == 0) return false;
+    if (study == kArchitecturalStudy) return use.SA != 0;
+    if (study == kStructuralStudy) return use.Sst != 0;
+    const int installation = StudyCatalogue()[study].InstallationIndex;
+    return installation == 0 || use.shm(installation) != 0;
+}
 
 }  // namespace
 
@@ -95,6 +114,47 @@ bool TkvrPROJECT::ComposeReport(common::MessageSink& sink) {
         return false;
     }
     return true;
+}
+
+std::vector<std::string> TkvrPROJECT::ZeroFeeNotes() const {
+    std::vector<std::string> notes;
+    for (int b = 0; b < computedBuildingCount(); ++b) {
+        const BuildingRecord& building = *Buildings[b];
+        bool chosen = false;
+        for (const StudyEntry& study : building.Studies) chosen = chosen || study.Selected;
+        if (!chosen)
+            notes.push_back("Κτίριο " + std::to_string(b + 1) +
+                            ": αμοιβή 0.00 €, δεν έχει επιλεγεί καμία μελέτη (κουμπί «ΜΕΛΕΤΕΣ»).");
+        for (int s = 0; s < kStudyCount; ++s) {
+            const StudyEntry& study = building.Studies[s];
+            if (!study.Selected || RoundCents(study.Fee) != 0) continue;
+            std::string noFeeUses;
+            bool takesPart = false;
+            bool feeUse = false;
+            for (int u = 0; u < kUseCount; ++u) {
+                if (!UseHasStudy(b, u, s)) continue;
+                takesPart = true;
+                if (GivesFee(building.Uses[u].Use, s)) {
+                    feeUse = true;
+                    continue;
+                }
+                noFeeUses += (noFeeUses.empty() ? "" : ", ") + Trimmed(building.Uses[u].Use.Name.text());
+            }
+            std::string why;
+            if (s == kEnergyStudy) {
+                why = "οι μελέτες από τις οποίες υπολογίζεται έχουν αμοιβή 0";
+            } else if (!takesPart) {
+                why = "καμία χρήση του κτιρίου δεν συμμετέχει σε αυτή τη μελέτη";
+            } else if (!feeUse) {
+                why = "ο Κανονισμός δεν δίνει αμοιβή με τον τύπο για τις χρήσεις της (" + noFeeUses + ")";
+            } else {
+                why = "τα εμβαδά των χρήσεών της είναι 0";
+            }
+            notes.push_back("Κτίριο " + std::to_string(b + 1) + ", " + Trimmed(StudyCatalogue()[s].Name.text()) +
+                            ": αμοιβή 0.00 €, " + why + ".");
+        }
+    }
+    return notes;
 }
 
 bool TkvrPROJECT::amountsAreFinite(int b) const {

@@ -2,6 +2,7 @@
 // The fee project as the program holds it: the composition of the fee report, an
 // ordered list of marked-up report lines left in ReportLines.
 #include <string>
+#include <vector>
 
 #include "fees/project1.h"
 
@@ -23,6 +24,11 @@ public:
     // The sections and totals of one building; prefix is its number text ("2." in a
     // project of several buildings, empty otherwise).
     void ComposeBuilding(int b, const std::string& prefix, bool complex);
+    // After ComposeReport: a line (Greek, UTF-8) for each chosen study whose fee came
+    // out 0.00, naming its building and why (no use takes part in it, only uses the
+    // regulation gives no fee for, or areas of 0), and for each building without a
+    // chosen study, so that no such fee goes unexplained.
+    std::vector<std::string> ZeroFeeNotes() const;
 
 private:
     // Whether every amount the report shows for the building is a finite number.

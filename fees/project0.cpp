@@ -4,9 +4,11 @@
 #include <system_error>
 
 #include "common/byte_io.h"
+#include "common/cp1253.h"
 #include "common/files.h"
 #include "common/message_sink.h"
 #include "common/numeric_text.h"
+#include "fees/input_rules.h"
 
 namespace fees {
 namespace {
@@ -119,7 +121,25 @@ void TkvrPROJECT0::SetUse(int building, int use, bool selected, std::string_view
     if (!b || !ValidUse(use)) return;
     UseEntry& e = b->Uses[use];
     e.Selected = selected;
-    e.Area = selected ? static_cast<float>(common::ParseDecimal(areaText, e.Area)) : 0.0f;
+    if (!selected) {
+        e.Area = 0;
+        return;
+    }
+    // A text that is no area the field takes leaves the area as it was: the editor
+    // shows it as wrong, and neither a fee nor a saved file takes a guess at it.
+    const std::string typed = common::Cp1253ToUtf8(areaText);
+    if (typed.find_first_not_of(' ') == std::string::npos) {
+        e.Area = 0;
+    } else {
+        TakeTypedArea(typed, e.Area);
+    }
+}
+
+void TkvrPROJECT0::SetUseArea(int building, int use, float area) {
+    BuildingRecord* b = buildingRecord(building);
+    if (!b || !ValidUse(use)) return;
+    b->Uses[use].Selected = true;
+    b->Uses[use].Area = area;
 }
 
 void TkvrPROJECT0::SetStudy(int building, int study, bool selected, int category) {

@@ -81,9 +81,12 @@ public:
     void FillUseList(std::vector<CheckListItem>& list, int building) const;
     // Whether the building has the use, its area and name (cp1253); false and nothing when the indices are invalid.
     bool GetUse(int building, int use, float& area, std::string& name) const;
-    // Selects or clears a use; a selected use takes its area from the text (the
-    // previous area when the text is no number), a cleared one gets area 0.
+    // Selects or clears a use; a selected use takes its area from the text as the
+    // editor's area field reads it (0 when blank, the previous area when the text
+    // is no area: letters, ambiguous, negative), a cleared one gets area 0.
     void SetUse(int building, int use, bool selected, std::string_view areaText);
+    // Selects the use with an area given as a number (the tool's JSON).
+    void SetUseArea(int building, int use, float area);
 
     // Selects or clears a study. A category above 0 is stored as it is; category 0
     // restores the study's starting category and makes the study cover every use

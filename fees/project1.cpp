@@ -9,6 +9,7 @@
 #include "common/numeric_text.h"
 #include "common/report_format.h"
 #include "fees/fee_steps.h"
+#include "fees/input_rules.h"
 
 namespace fees {
 namespace {
@@ -49,6 +50,16 @@ const SpecialStudy* FindSpecialStudy(int s) {
 
 }  // namespace
 
+std::string Coefficient(long double value, int width, int decimals) {
+    int shown = decimals;
+    // A product is checked from its printed factors: a factor keeps every decimal it
+    // has (up to six), never rounded to fewer than the line's own.
+    const long double tolerance = std::fabs(value) * 1e-15L;
+    while (shown < 6 && std::isfinite(value) && std::fabs(common::RoundAsShown(value, shown) - value) > tolerance)
+        ++shown;
+    return Format("%" + std::to_string(width) + "." + std::to_string(shown) + "f", {value});
+}
+
 std::string OverBlanks(std::string_view text, int width) {
     std::string out(static_cast<std::size_t>(width), ' ');
     common::OverwriteText(text, out, 1);
@@ -64,8 +75,8 @@ int TkvrPROJECT1::computedBuildingCount() const {
 }
 
 bool TkvrPROJECT1::checkComputable(common::MessageSink& sink) const {
-    if (!(Tk > 0) || !std::isfinite(Tk)) {
-        sink.error("Ο συντελεστής τκ πρέπει να είναι θετικός αριθμός (τκ=" + common::FormatFixed(Tk, 3) + ").");
+    if (const std::string problem = TkProblem(Tk); !problem.empty()) {
+        sink.error("Ο συντελεστής τκ=" + common::FormatFixed(Tk, 3) + " δεν γίνεται δεκτός: " + problem + ".");
         return false;
     }
     for (int b = 0; b < computedBuildingCount(); ++b) {
@@ -78,6 +89,20 @@ bool TkvrPROJECT1::checkComputable(common::MessageSink& sink) const {
         if (building.StageIndex >= kStageCount) {
             sink.error(where + "άγνωστο στάδιο μελέτης (" + std::to_string(building.StageIndex) + ").");
             return false;
+        }
+        for (int u = 0; u < kUseCount; ++u) {
+            const UseEntry& use = building.Uses[u];
+            if (!use.Selected) continue;
+            const std::string name = where + common::Cp1253ToUtf8(use.Use.Name.text()) + ", ";
+            if (const std::string problem = AreaProblem(use.Area); !problem.empty()) {
+                const std::string shown = std::isfinite(use.Area) ? " " + common::FormatFixed(use.Area, 3) : "";
+                sink.error(name + "εμβαδόν" + shown + ": " + problem + ".");
+                return false;
+            }
+            if (const std::string problem = UseValuesProblem(use.Use); !problem.empty()) {
+                sink.error(name + problem + ".");
+                return false;
+            }
         }
         for (int s = 0; s < kStudyCount; ++s) {
             const StudyEntry& study = building.Studies[s];
@@ -116,9 +141,10 @@ long double TkvrPROJECT1::FeeFormula(long double a, long double k, float mu, flo
     const long double kap = ShortestDecimal(kappa);
     const FeeFormulaSteps steps = EvaluateFeeFormula(a, k, m, kap, tau);
     if (!steps.computed) return 0;
-    static const std::string format =
-        Cp("XΑμοιβή={%5.2f+%5.2f/@[%8.2fx100/(%5.1fx%5.3f)]^0.33}x%5.2fx%10.2fx%5.3f=%10.2n #");
-    addLine(Format(WithCurrency(format), {kap, m, k, 178.3L, tau, 1.06L, a, tau, steps.fee}));
+    static const std::string format = Cp("XΑμοιβή={%s+%s/@[%8.2fx100/(%5.1fx%s)]^0.33}x%5.2fx%10.2fx%s=%10.2n #");
+    const std::string tauText = Coefficient(tau, 5, 3);
+    addLine(Format(WithCurrency(format),
+                   {Coefficient(kap, 5, 2), Coefficient(m, 5, 2), k, 178.3L, tauText, 1.06L, a, tauText, steps.fee}));
     return steps.fee;
 }
 
@@ -132,10 +158,11 @@ void TkvrPROJECT1::AddUseTerm(const UseEntry& use, long double tao, long double 
     static const std::string useLine = Cp("_Χρήση: %s");
     static const std::string secondLine = Cp("_ %s");
     static const std::string termLine =
-        Cp("*ΤΑο=%6.4f#, ΣΒν=%4.2f, Σ%s=%5.3f, E=%8.3fm², E·(ΤΑο)·ΣΒν=%10.2n#, E·(ΤΑο)·ΣΒν·Σ%s=%10.2n#");
+        Cp("*ΤΑο=%s#, ΣΒν=%s, Σ%s=%s, E=%sm², E·(ΤΑο)·ΣΒν=%10.2n#, E·(ΤΑο)·ΣΒν·Σ%s=%10.2n#");
     addLine(Format(useLine, {use.Use.LongName1.text()}));
     if (!use.Use.LongName2.empty()) addLine(Format(secondLine, {use.Use.LongName2.text()}));
-    addLine(Format(WithCurrency(termLine), {tao, sbn, suffix, share, e, ku, suffix, au}));
+    addLine(Format(WithCurrency(termLine), {Coefficient(tao, 6, 4), Coefficient(sbn, 4, 2), suffix,
+                                            Coefficient(share, 5, 3), Coefficient(e, 8, 3), ku, suffix, au}));
 
     m_sums.e += e;
     // Sums of cents stay exact cents.
@@ -166,18 +193,18 @@ void TkvrPROJECT1::AddUseSummary(std::string_view suffix) {
 }
 
 void TkvrPROJECT1::AddMaxSBnLines(float sbnMax) {
-    static const std::string maxLine = Cp("*Η αμοιβή υπολογίζεται με ΣΒν=%.2f το μέγιστο των χρήσεων");
+    static const std::string maxLine = Cp("*Η αμοιβή υπολογίζεται με ΣΒν=%s το μέγιστο των χρήσεων");
     addLine(SeveralUsesLine());
-    addLine(Format(maxLine, {ShortestDecimal(sbnMax)}));
+    addLine(Format(maxLine, {Coefficient(ShortestDecimal(sbnMax), 0, 2)}));
     addLine(" ");
 }
 
 void TkvrPROJECT1::AddCategoryLine(int b, int s) {
     const StudyEntry& study = Buildings[b]->Studies[s];
     static const std::string line =
-        Cp("*Κατηγορία μελέτης %s,  συντελεστές κ=%5.2f, μ=%5.2f, συντελεστής του Αρθρ.ΓΕΝ.3 τκ=%5.3f");
-    addLine(Format(
-        line, {CategoryNames()[study.Category].text(), ShortestDecimal(study.Kappa), ShortestDecimal(study.Mu), tk()}));
+        Cp("*Κατηγορία μελέτης %s,  συντελεστές κ=%s, μ=%s, συντελεστής του Αρθρ.ΓΕΝ.3 τκ=%s");
+    addLine(Format(line, {CategoryNames()[study.Category].text(), Coefficient(ShortestDecimal(study.Kappa), 5, 2),
+                          Coefficient(ShortestDecimal(study.Mu), 5, 2), Coefficient(tk(), 5, 3)}));
 }
 
 TkvrPROJECT1::UseScan TkvrPROJECT1::scanUses(int b, int s) const {
@@ -311,11 +338,11 @@ void TkvrPROJECT1::ComputeSpecial(int b, int s) {
     study.Mu = row->mu;
 
     static const std::string header =
-        Cp("*Σύμφωνα με %s η αμοιβή υπολογίζεται με %sΤΑο=%.2fx%.2f=%.4f# και κ=%5.2f, μ=%5.2f");
+        Cp("*Σύμφωνα με %s η αμοιβή υπολογίζεται με %sΤΑο=%.2fx%s=%s# και κ=%5.2f, μ=%5.2f");
     const long double firstTao = ShortestDecimal(building.Uses[0].Use.TAo);
-    addLine(Format(WithCurrency(header),
-                   {ArticleOik() + StudyCatalogue()[s].Article.text(), row->percentText, row->p, firstTao,
-                    row->p * firstTao, ShortestDecimal(study.Kappa), ShortestDecimal(study.Mu)}));
+    addLine(Format(WithCurrency(header), {ArticleOik() + StudyCatalogue()[s].Article.text(), row->percentText, row->p,
+                                          Coefficient(firstTao, 0, 2), Coefficient(row->p * firstTao, 0, 4),
+                                          ShortestDecimal(study.Kappa), ShortestDecimal(study.Mu)}));
     addLine(" ");
 
     for (int u = 0; u < kUseCount; ++u) {

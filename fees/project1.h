@@ -34,6 +34,10 @@ std::string OverBlanks(std::string_view text, int width);
 // cents it stands for: the double nearest to 511.88 is a hair below it, and a
 // product or sum of it must not inherit that hair.
 long double StoredAmount(double amount);
+// A coefficient of a printed product as printed: "%width.decimalsf", with more
+// decimals (up to six) when the value has them, so that the product can be
+// checked from it ("ΣΗΜ=0.1275", not "0.128").
+std::string Coefficient(long double value, int width, int decimals);
 
 class TkvrPROJECT1 : public TkvrPROJECT0 {
 public:

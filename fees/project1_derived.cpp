@@ -108,10 +108,10 @@ void TkvrPROJECT1::ComputeSafetyPlan(int b) {
     building.SafetyPlanFee = static_cast<double>(steps.fee);
 
     static const std::string formula = Cp("Xβ=%5.2f+%5.2f/@[%10.2f/%5.0f]^0.33=%.2f%s");
-    static const std::string feeLine = Cp("*Αμοιβή A=ΣAi·β·τκ = %.2fx(%.2f/100)x%.3f=%10.2n#");
+    static const std::string feeLine = Cp("*Αμοιβή A=ΣAi·β·τκ = %.2fx(%.2f/100)x%s=%10.2n#");
     static const std::string name = OverBlanks(Cp("Αμοιβή σύνταξης μελέτης ΣΑΥ-ΦΑΥ"), 40);
     addLine(Format(formula, {0.4L, 8.0L, total, 175.0L, steps.beta, "%"}));
-    addLine(Format(WithCurrency(feeLine), {total, steps.beta, tk(), steps.fee}));
+    addLine(Format(WithCurrency(feeLine), {total, steps.beta, Coefficient(tk(), 0, 3), steps.fee}));
     addLine(" ");
     addLine(Format(WithCurrency("+%s %40s   %10.2n #"), {"", name, steps.fee}));
 }

@@ -72,13 +72,13 @@ void MoveAside(const std::filesystem::path& path) {
     std::filesystem::rename(path, bad, ec);
 }
 
-// "τιμή εκτός ορίων 0..10000: ΣΒν = -1 (χρήση 3)".
-std::string OutOfBoundsText(const std::string& name, float value, const std::string& where) {
+// "τιμή εκτός ορίων 0..10000: ΣΒν = -1".
+std::string OutOfBoundsText(const std::string& name, float value) {
     char number[32];
     std::snprintf(number, sizeof number, "%g", static_cast<double>(value));
     char bounds[32];
     std::snprintf(bounds, sizeof bounds, "0..%g", kLargestParameterValue);
-    return std::string("τιμή εκτός ορίων ") + bounds + ": " + name + " = " + number + " (" + where + ")";
+    return std::string("τιμή εκτός ορίων ") + bounds + ": " + name + " = " + number;
 }
 
 // Reads a parameter file. Missing file: false and no change, silently. Any
@@ -359,6 +359,14 @@ bool IsParameterValue(double value) {
     return value >= 0 && value <= kLargestParameterValue;
 }
 
+std::string UseValuesProblem(const UseRecord& r) {
+    std::vector<std::pair<std::string, float>> values = {{"ΤΑο", r.TAo}, {"ΣΒν", r.SBn}, {"ΣΑ", r.SA}, {"Σστ", r.Sst}};
+    for (int k = 1; k <= kInstallationCount; ++k) values.emplace_back("ΣΗΜ " + std::to_string(k), r.shm(k));
+    for (const auto& [name, value] : values)
+        if (!IsParameterValue(value)) return OutOfBoundsText(name, value);
+    return {};
+}
+
 bool RegulationTables::readUseFileBytes(std::string_view bytes, std::string* problem) {
     if (bytes.size() < kUseFileSize) return false;
     common::ByteReader in(bytes);
@@ -367,15 +375,10 @@ bool RegulationTables::readUseFileBytes(std::string_view bytes, std::string* pro
     for (UseRecord& r : read) r.read(in);
     if (in.failed()) return false;
     for (int u = 0; u < kUseCount; ++u) {
-        const UseRecord& r = read[u];
-        std::vector<std::pair<std::string, float>> values = {
-            {"ΤΑο", r.TAo}, {"ΣΒν", r.SBn}, {"ΣΑ", r.SA}, {"Σστ", r.Sst}};
-        for (int k = 1; k <= kInstallationCount; ++k) values.emplace_back("ΣΗΜ " + std::to_string(k), r.shm(k));
-        for (const auto& [name, value] : values) {
-            if (IsParameterValue(value)) continue;
-            if (problem) *problem = OutOfBoundsText(name, value, "χρήση " + std::to_string(u + 1));
-            return false;
-        }
+        const std::string wrong = UseValuesProblem(read[u]);
+        if (wrong.empty()) continue;
+        if (problem) *problem = wrong + " (χρήση " + std::to_string(u + 1) + ")";
+        return false;
     }
     m_useTable = read;
     return true;
@@ -394,7 +397,7 @@ bool RegulationTables::readKmFileBytes(std::string_view bytes, std::string* prob
     for (int i = 0; i < kKmPairCount; ++i) {
         for (const auto& [name, value] : {std::pair{"κ", read[i].Kappa}, std::pair{"μ", read[i].Mu}}) {
             if (IsParameterValue(value)) continue;
-            if (problem) *problem = OutOfBoundsText(name, value, "ζεύγος " + std::to_string(i + 1));
+            if (problem) *problem = OutOfBoundsText(name, value) + " (ζεύγος " + std::to_string(i + 1) + ")";
             return false;
         }
     }

@@ -199,6 +199,9 @@ private:
 // fees that are no fees.
 inline constexpr double kLargestParameterValue = 10000;
 bool IsParameterValue(double value);
+// The first value of the use row a parameter file may not hold ("τιμή εκτός ορίων
+// 0..10000: ΣΒν = -1"); empty when it may hold them all.
+std::string UseValuesProblem(const UseRecord& r);
 
 // A parameter file is a few kilobytes: a larger file is no parameter file and is not read.
 inline constexpr std::uintmax_t kMaxParameterFileBytes = 1024u * 1024u;

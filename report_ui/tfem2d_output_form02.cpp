@@ -136,6 +136,12 @@ bool TFem2DOutputForm02::fill(const ui_common::ReportRequest& request) {
         services().message(this, common::MessageKind::Error, kTooBigText);
         return false;
     }
+    // The compute command explains every fee of 0.00 before the report shows it.
+    if (request.mode == 0) {
+        QStringList notes;
+        for (const std::string& note : request.project->ZeroFeeNotes()) notes << QString::fromStdString(note);
+        if (!notes.isEmpty()) services().message(this, common::MessageKind::Information, notes.join(QLatin1Char('\n')));
+    }
     m_ReportLines = &request.project->ReportLines;
     m_project = request.project;
     m_HeaderTitle = makeHeaderTitle(request.projectTitle);

@@ -127,8 +127,8 @@ private slots:
         QVERIFY(first && second);
         QVERIFY(first->y() < second->y());
         QCOMPARE(first->text(), QStringLiteral("ΚΤΙΡΙΑ ΚΑΤΟΙΚΙΩΝ (ΜΕΣΗΣ ΚΑΤΗΓΟΡΙΑΣ)"));
-        QCOMPARE(f.find<QLineEdit>("edx0_0_1")->text(), QStringLiteral(" 0.000"));
-        QCOMPARE(f.find<QLineEdit>("edx0_16_1")->text(), QStringLiteral(" 0.000"));
+        QCOMPARE(f.find<QLineEdit>("edx0_0_1")->text(), QStringLiteral("0"));
+        QCOMPARE(f.find<QLineEdit>("edx0_16_1")->text(), QStringLiteral("0"));
         QCOMPARE(f.find<QLabel>("lbx0_0_2")->text(), QStringLiteral("E="));
         QCOMPARE(f.find<QLabel>("lbx0_0_3")->text(), QStringLiteral("m²"));
         // The architectural study takes the higher category of the two uses (3 and 4),
@@ -136,6 +136,17 @@ private slots:
         QCOMPARE(f.find<QSpinBox>("cmelKat_0_0_1")->value(), 4);
         QCOMPARE(f.find<QSpinBox>("cmelKat_0_13_1")->value(), 4);
         QCOMPARE(f.window->project().GetCategory(0, 0), 4);
+    }
+
+    // A use the regulation prices with no weight (ΣΒν 0, a church) gives its studies
+    // 0.00 €: its row says so.
+    void aUseWithoutAFeeIsMarked() {
+        WindowFixture f;
+        f.chooseUses(0, {0, 28});
+        const QString noFee = QStringLiteral("ο Κανονισμός δεν δίνει αμοιβή με τον τύπο για αυτή τη χρήση");
+        QCOMPARE(f.find<QLabel>("lbx0_28_1")->toolTip(), noFee);
+        QCOMPARE(f.find<QLabel>("lbx0_28_1")->accessibleDescription(), noFee);
+        QVERIFY(f.find<QLabel>("lbx0_0_1")->toolTip().isEmpty());
     }
 
     // Regression: opening the uses panel again used to put the stored area back over
@@ -151,7 +162,7 @@ private slots:
         // Another use chosen: the rows are built again, the typed area with them.
         f.chooseUses(0, {3});
         QCOMPARE(f.find<QLineEdit>("edx0_0_1")->text(), QStringLiteral("120,5"));
-        QCOMPARE(f.find<QLineEdit>("edx0_3_1")->text(), QStringLiteral(" 0.000"));
+        QCOMPARE(f.find<QLineEdit>("edx0_3_1")->text(), QStringLiteral("0"));
         float area = 0;
         std::string name;
         QVERIFY(f.window->project().GetUse(0, 0, area, name));

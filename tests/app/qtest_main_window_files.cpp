@@ -90,16 +90,47 @@ private slots:
             QVERIFY2(!f.action(name)->isVisible(), name);
     }
 
-    void cancelledCreateSelectsLatestTkOnly() {
+    void cancelledCreateChangesNoTk() {
         WindowFixture f;
         f.find<QComboBox>("TkCombo")->setCurrentIndex(3);
         f.typeInto(QStringLiteral("EdTk"), QStringLiteral("1.300"));
         f.services.files.push_back(QString());
         f.trigger("NewMenu");
-        QCOMPARE(f.find<QComboBox>("TkCombo")->currentText(), QStringLiteral("2025 τκ=1.435"));
+        QCOMPARE(f.find<QComboBox>("TkCombo")->currentText(), QStringLiteral("άλλη τιμή"));
         QCOMPARE(f.find<QLineEdit>("EdTk")->text(), QStringLiteral("1.300"));
         QVERIFY(f.window->DataFileName().isEmpty());
         QCOMPARE(f.window->windowTitle(), kMainTitle);
+    }
+
+    // Regression: after the example was opened, Δημιουργία gave the new project the
+    // example's second project line, and the names dialog shown on the example made
+    // its office the user's own defaults.
+    void aNewProjectStartsWithItsOwnLinesEmpty() {
+        WindowFixture f;
+        const QString example = f.meletes(QStringLiteral("example.OIKKvrData"));
+        {
+            fees::RegulationTables tables;
+            fees::TkvrPROJECT0 project(tables);
+            project.Clear();
+            project.AddBuilding();
+            project.BuildingCount = 1;
+            for (std::size_t i = 0; i < project.NameTexts.size(); ++i)
+                project.NameTexts[i].set(common::Utf8ToCp1253("γραμμή " + std::to_string(i + 1)));
+            common::SilentSink sink;
+            QVERIFY(project.SaveToFile(example.toStdString(), sink));
+        }
+        f.openFile(example);
+        f.trigger("ProjeckDataMenu");  // shown and closed as it is
+        QCOMPARE(Ini(f, "ENGDATA", "11"), QStringLiteral("?"));
+        QCOMPARE(Ini(f, "ENGDATA", "21"), QStringLiteral("?"));
+
+        f.create(f.meletes(QStringLiteral("new.OIKKvrData")));
+        const auto& names = f.window->project().NameTexts;
+        QCOMPARE(test::Utf8(names[0].text()), QStringLiteral("new"));
+        QCOMPARE(test::Utf8(names[1].text()), QString());
+        QCOMPARE(test::Utf8(names[2].text()), QString());
+        for (std::size_t i = 3; i < names.size(); ++i)
+            QCOMPARE(test::Utf8(names[i].text()), QStringLiteral("γραμμή %1").arg(i + 1));
     }
 
     void createWritesTheFileAndNamesTheCaption() {

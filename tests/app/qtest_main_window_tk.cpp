@@ -38,15 +38,16 @@ private slots:
         QTest::addColumn<float>("stored");
         QTest::addColumn<QString>("selected");
         QTest::addColumn<QString>("shown");
-        // The list starts on "2010 τκ=1.159" so that an unmatched value shows it kept.
-        QTest::newRow("no entry near 1.3") << 1.3f << QStringLiteral("2010 τκ=1.159") << QStringLiteral(" 1.300");
+        // The list starts on "2010 τκ=1.159": a value of no entry shows "άλλη τιμή", never a year.
+        QTest::newRow("no entry near 1.3") << 1.3f << QStringLiteral("άλλη τιμή") << QStringLiteral(" 1.300");
+        QTest::newRow("1.420") << 1.42f << QStringLiteral("άλλη τιμή") << QStringLiteral(" 1.420");
         QTest::newRow("2016 opens as 2015") << 1.203f << QStringLiteral("2015 τκ=1.205") << QStringLiteral(" 1.205");
         QTest::newRow("2019 opens as 2011") << 1.218f << QStringLiteral("2011 τκ=1.219") << QStringLiteral(" 1.219");
         QTest::newRow("2021 opens as 2016") << 1.199f << QStringLiteral("2016 τκ=1.203") << QStringLiteral(" 1.203");
         QTest::newRow("2022 opens as 2013") << 1.260f << QStringLiteral("2013 τκ=1.259") << QStringLiteral(" 1.259");
         QTest::newRow("2025") << 1.435f << QStringLiteral("2025 τκ=1.435") << QStringLiteral(" 1.435");
         QTest::newRow("2005") << 1.0f << QStringLiteral("2005 τκ=1.000") << QStringLiteral(" 1.000");
-        QTest::newRow("zero") << 0.0f << QStringLiteral("2010 τκ=1.159") << QStringLiteral(" 0.000");
+        QTest::newRow("zero") << 0.0f << QStringLiteral("άλλη τιμή") << QStringLiteral(" 0.000");
     }
     void storedTkSelectsTheFirstEntryWithinFiveThousandths() {
         QFETCH(float, stored);
@@ -97,10 +98,39 @@ private slots:
         QTest::newRow("comma") << QStringLiteral("1,25") << 1.25f;
         QTest::newRow("point") << QStringLiteral("1.25") << 1.25f;
         QTest::newRow("leading blank") << QStringLiteral(" 1.300") << 1.3f;
-        QTest::newRow("empty") << QString() << 0.0f;
-        QTest::newRow("no digits") << QStringLiteral("abc") << 0.0f;
+        QTest::newRow("1,420") << QStringLiteral("1,420") << 1.42f;  // τκ 1 420 is none
+        // A field that holds no τκ leaves the project's.
+        QTest::newRow("empty") << QString() << 1.435f;
+        QTest::newRow("no digits") << QStringLiteral("abc") << 1.435f;
+        QTest::newRow("digits and letters") << QStringLiteral("1,2x") << 1.435f;
         QTest::newRow("lone minus keeps the previous value") << QStringLiteral("-") << 1.435f;
     }
+    // Regression: reopening a project of τκ 1.420 showed the field 1.420 beside the
+    // list's "2025 τκ=1.435", and so did a typed value.
+    void theListShowsTheYearOfTheFieldsValue() {
+        WindowFixture f;
+        auto* combo = f.find<QComboBox>("TkCombo");
+        QCOMPARE(combo->currentText(), QStringLiteral("2025 τκ=1.435"));
+        f.typeInto(QStringLiteral("EdTk"), QStringLiteral("1.42"));
+        QCOMPARE(combo->currentText(), QStringLiteral("άλλη τιμή"));
+        f.typeInto(QStringLiteral("EdTk"), QStringLiteral("1,219"));
+        QCOMPARE(combo->currentText(), QStringLiteral("2011 τκ=1.219"));
+        f.typeInto(QStringLiteral("EdTk"), QStringLiteral("abc"));
+        QCOMPARE(combo->currentText(), QStringLiteral("άλλη τιμή"));
+        // Choosing "άλλη τιμή" keeps the field's value.
+        f.typeInto(QStringLiteral("EdTk"), QStringLiteral("1.42"));
+        combo->setCurrentIndex(fees::kTkCount);
+        emit combo->activated(fees::kTkCount);
+        QCOMPARE(f.find<QLineEdit>("EdTk")->text(), QStringLiteral("1.42"));
+
+        // Δημιουργία starts the new project from the latest τκ, shown in both.
+        f.openFile(WriteProjectWithTk(f, 1.42f));
+        QCOMPARE(combo->currentText(), QStringLiteral("άλλη τιμή"));
+        f.create(f.meletes(QStringLiteral("new.OIKKvrData")));
+        QCOMPARE(f.find<QLineEdit>("EdTk")->text(), QStringLiteral(" 1.435"));
+        QCOMPARE(combo->currentText(), QStringLiteral("2025 τκ=1.435"));
+    }
+
     void typedTkReachesTheProject() {
         QFETCH(QString, typed);
         QFETCH(float, tk);

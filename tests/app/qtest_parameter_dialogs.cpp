@@ -135,9 +135,19 @@ void ParameterDialogsTest::readingACell_data() {
         << QStringLiteral("12a") << 1.4f << 1.4f << false << false
         << QStringLiteral("«ΚΤΙΡΙΑ ΓΡΑΦΕΙΩΝ» ΣΒν: «12a» δεν είναι αριθμός, μένει 1.40");
     // What a parameter file may not hold stays out of the table as well.
-    QTest::newRow("too large for the table")
+    // Read as every typed number: Greek separators, no exponent.
+    QTest::newRow("an exponent is no number")
         << QStringLiteral("1e40") << 1.4f << 1.4f << false << false
-        << QStringLiteral("«ΚΤΙΡΙΑ ΓΡΑΦΕΙΩΝ» ΣΒν: «1e40» εκτός ορίων 0..10000, μένει 1.40");
+        << QStringLiteral("«ΚΤΙΡΙΑ ΓΡΑΦΕΙΩΝ» ΣΒν: «1e40» δεν είναι αριθμός, μένει 1.40");
+    QTest::newRow("1.200 is no thousand coefficients")
+        << QStringLiteral("1.200") << 1.4f << 1.2f << true << true
+        << QStringLiteral("«ΚΤΙΡΙΑ ΓΡΑΦΕΙΩΝ» ΣΒν: ήταν 1.40, διαβάζεται 1.20");
+    QTest::newRow("1.200,50") << QStringLiteral("1.200,50") << 1.4f << 1200.5f << true << true
+                              << QStringLiteral("«ΚΤΙΡΙΑ ΓΡΑΦΕΙΩΝ» ΣΒν: ήταν 1.40, διαβάζεται 1200.50");
+    QTest::newRow("1 200") << QStringLiteral("1 200") << 1.4f << 1200.0f << true << true
+                           << QStringLiteral("«ΚΤΙΡΙΑ ΓΡΑΦΕΙΩΝ» ΣΒν: ήταν 1.40, διαβάζεται 1200.00");
+    QTest::newRow("12,75") << QStringLiteral("12,75") << 1.4f << 12.75f << true << true
+                           << QStringLiteral("«ΚΤΙΡΙΑ ΓΡΑΦΕΙΩΝ» ΣΒν: ήταν 1.40, διαβάζεται 12.75");
     QTest::newRow("negative") << QStringLiteral("-2") << 1.4f << 1.4f << false << false
                               << QStringLiteral("«ΚΤΙΡΙΑ ΓΡΑΦΕΙΩΝ» ΣΒν: «-2» εκτός ορίων 0..10000, μένει 1.40");
     QTest::newRow("above the largest") << QStringLiteral("10000.5") << 1.4f << 1.4f << false << false

@@ -100,7 +100,7 @@ private slots:
         f.openFile(file);
         QCOMPARE(f.find<QLineEdit>("EdProject")->text(), QStringLiteral("ΣΧΟΛΕΙΟ"));
         QCOMPARE(f.find<QLineEdit>("EdTk")->text(), QStringLiteral(" 1.399"));
-        QCOMPARE(f.find<QLineEdit>("edx0_0_1")->text(), QStringLiteral(" 150.250"));
+        QCOMPARE(f.find<QLineEdit>("edx0_0_1")->text(), QStringLiteral("150.25"));
         QCOMPARE(f.find<QSpinBox>("cmelKat_0_0_1")->value(), 5);
         QCOMPARE(f.find<QComboBox>("cmelstadia_0")->currentIndex(), 2);
         f.trigger("SaveMenu");

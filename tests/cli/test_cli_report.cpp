@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <regex>
 #include <sstream>
 
 #include "cli/cli.h"
@@ -374,4 +377,86 @@ TEST_F(ReportCommand, SpreadsheetOfTheFees) {
     const std::string bytes = TempFolder::Read(xlsx);
     ASSERT_GT(bytes.size(), 4u);
     EXPECT_EQ(bytes.substr(0, 4), std::string("PK\x03\x04", 4));
+}
+
+TEST_F(ReportCommand, ValuesNoUserCouldEnterAreRefusedAndNothingIsWritten) {
+    using Edit = void (*)(fees::TkvrPROJECT0&);
+    const struct {
+        const char* name;
+        Edit edit;
+        const char* said;  // part of the one-line message after "Κτίριο 1: <use>, "
+    } cases[] = {
+        {"negative area", [](fees::TkvrPROJECT0& p) { p.SetUseArea(0, 0, -180.0f); },
+         "εμβαδόν -180.000: αρνητικό εμβαδόν."},
+        {"area no number", [](fees::TkvrPROJECT0& p) { p.SetUseArea(0, 0, std::nanf("")); }, ": δεν είναι αριθμός."},
+        {"huge area", [](fees::TkvrPROJECT0& p) { p.SetUseArea(0, 0, 2e9f); }, ": πάνω από 1 000 000 000 m²."},
+        {"coefficient no number", [](fees::TkvrPROJECT0& p) { p.Buildings[0]->Uses[0].Use.SBn = std::nanf(""); },
+         "τιμή εκτός ορίων 0..10000: ΣΒν = nan."},
+        {"τκ 0", [](fees::TkvrPROJECT0& p) { p.Tk = 0; }, "τκ=0.000 δεν γίνεται δεκτός"},
+        {"τκ negative", [](fees::TkvrPROJECT0& p) { p.Tk = -1.435f; }, "τκ=-1.435 δεν γίνεται δεκτός"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string file = HouseFile("wrong.OIKKvrData", c.edit);
+        const std::filesystem::path out = folder / "out.txt";
+        std::filesystem::remove(out);
+        const Result r = Run({"report", file, "-o", out.string()});
+        EXPECT_EQ(r.code, 1);
+        EXPECT_TRUE(r.out.empty());
+        EXPECT_FALSE(std::filesystem::exists(out));
+        EXPECT_NE(r.err.find(c.said), std::string::npos) << r.err;
+        if (std::string(c.name).find("τκ") == std::string::npos) {
+            EXPECT_NE(r.err.find("Κτίριο 1: "), std::string::npos) << r.err;
+        }
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    }
+}
+
+TEST_F(ReportCommand, AFeeOfZeroIsExplainedOnStandardError) {
+    const std::string file = HouseFile("no-use.OIKKvrData", [](fees::TkvrPROJECT0& p) { p.SetUse(0, 0, false, ""); });
+    const Result r = Run({"report", file, "--format", "text"});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.out.find("Συνολική αμοιβή μελέτης"), std::string::npos);
+    EXPECT_EQ(r.err,
+              "korvane-report: Κτίριο 1, ΑΡΧΙΤΕΚΤΟΝΙΚΗ ΜΕΛΕΤΗ: αμοιβή 0.00 €, καμία χρήση του κτιρίου δεν συμμετέχει "
+              "σε αυτή τη μελέτη.\n");
+    // A report whose every fee has a reason of its own says nothing.
+    const Result house = Run({"report", HouseFile("house.OIKKvrData"), "--format", "text"});
+    EXPECT_EQ(house.code, 0);
+    EXPECT_EQ(house.err, "");
+}
+
+// Regression: the help put K = ΣE·ΤΑο·ΣΒν in the cube root of every study while the
+// structural and installation studies take A there. The help's worked figures are
+// those of the worked example's report (building 1, and the same building with the
+// passive fire study and the tender documents).
+TEST_F(ReportCommand, TheHelpsWorkedFiguresAreTheExamplesReport) {
+    const std::filesystem::path source = std::filesystem::path(KORVANE_TEST_DATA).parent_path().parent_path();
+    const std::string example = (folder / "example.OIKKvrData").string();
+    ASSERT_EQ(Run({"new", "--from", (source / "examples" / "paradeigma.json").string(), "-o", example}).code, 0);
+    const std::string variant = (folder / "variant.OIKKvrData").string();
+    {
+        fees::TkvrPROJECT0 project(tables);
+        std::string message;
+        ASSERT_TRUE(project.readFromFile(example, message)) << message;
+        project.SetStudy(0, 2, true, 0);  // passive fire, covering every use
+        project.Buildings[0]->TenderDocs = true;
+        common::SilentSink sink;
+        ASSERT_TRUE(project.SaveToFile(variant, sink));
+    }
+    const std::string reports =
+        Run({"report", example, "--format", "text"}).out + Run({"report", variant, "--format", "text"}).out;
+    int figures = 0;
+    for (const char* page : {"P130.html", "P135.html"}) {
+        const std::string help = TempFolder::Read(source / "ui_common" / "help" / "KELTA717" / page);
+        static const std::regex amount("(\\d{1,3}(?: \\d{3})*\\.\\d{2}) €");
+        for (auto it = std::sregex_iterator(help.begin(), help.end(), amount); it != std::sregex_iterator(); ++it) {
+            const std::string figure = (*it)[1];
+            SCOPED_TRACE(figure);
+            ++figures;
+            EXPECT_TRUE(reports.find(figure + " €") != std::string::npos ||
+                        reports.find(figure + "€") != std::string::npos);
+        }
+    }
+    EXPECT_GE(figures, 8);
 }

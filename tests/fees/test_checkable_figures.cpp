@@ -323,6 +323,26 @@ TEST_F(CheckableFigures, FiguresACheckerComputedByHand) {
     }
 }
 
+// Regression: ΣΗΜ 12.75 % was printed "ΣΗΜ=0.128", and 5 733.00 × 0.128 = 733.82 is
+// not the 730.96 printed beside it. A ΣΗΜ of whole hundredths keeps its three decimals.
+TEST_F(CheckableFigures, AShareIsPrintedWithEveryDecimalItHas) {
+    for (const auto& [shm, line] : std::vector<std::pair<float, std::string>>{
+             {12.75f,
+              "*ΤΑο=9.7500€, ΣΒν=1.00, ΣΗΜ=0.1275, E= 588.000m², E·(ΤΑο)·ΣΒν=  5 733.00€, E·(ΤΑο)·ΣΒν·ΣΗΜ=    730.96€"},
+             {6.0f,
+              "*ΤΑο=9.7500€, ΣΒν=1.00, ΣΗΜ=0.060, E= 588.000m², E·(ΤΑο)·ΣΒν=  5 733.00€, E·(ΤΑο)·ΣΒν·ΣΗΜ=    "
+              "343.98€"}}) {
+        SCOPED_TRACE(line);
+        project.Clear();
+        const int b = AddBuilding({{kHouse, "588"}}, {kHeating});
+        Building(b).Uses[kHouse].Use.SHM[fees::StudyCatalogue()[kHeating].InstallationIndex - 1] = shm;
+        const std::vector<std::string> lines = Compose();
+        EXPECT_TRUE(Contains(lines, line));
+        ReportChecker checker;
+        checker.check(lines);
+    }
+}
+
 TEST_F(CheckableFigures, APreliminaryStudyWhoseLinesAddUpToItsTotal) {
     const int b = AddBuilding({{kHouse, "100"}}, {kArchitectural, kStructural, kHeating});
     Building(b).StageIndex = 1;  // Προμελέτη, 0.35
@@ -342,43 +362,84 @@ TEST_F(CheckableFigures, APreliminaryStudyWhoseLinesAddUpToItsTotal) {
     EXPECT_GT(checker.checks, 10);
 }
 
-// Random buildings of every kind, stage and option, with areas as typed: every
-// printed figure follows from the figures printed beside it.
-TEST_F(CheckableFigures, EveryPrintedFigureOfRandomBuildingsFollowsFromThePrintedOnes) {
-    std::mt19937 random(20170720);
+// Random buildings of every kind, stage and option, with areas as typed, checked
+// from their printed figures; `coefficients` may set the buildings' use values and
+// the κμ table first. Returns the number of buildings.
+template <typename Coefficients>
+int CheckRandomProjects(ReportFixture& f, ReportChecker& checker, unsigned seed, int projects,
+                        Coefficients coefficients) {
+    std::mt19937 random(seed);
     const auto pick = [&](int from, int to) { return std::uniform_int_distribution<int>(from, to)(random); };
-    constexpr int kProjects = 500;
-    ReportChecker checker;
     int buildings = 0;
-    for (int p = 0; p < kProjects; ++p) {
-        project.Clear();
+    for (int p = 0; p < projects; ++p) {
+        f.project.Clear();
         const int count = pick(1, 10);
         for (int i = 0; i < count; ++i) {
-            const int b = project.AddBuilding();
+            const int b = f.project.AddBuilding();
             const int uses = pick(1, 4);
             for (int u = 0; u < uses; ++u) {
                 std::ostringstream area;
                 area << pick(1, 20000);
                 if (pick(0, 1)) area << '.' << pick(0, 99);
-                project.SetUse(b, pick(0, fees::kUseCount - 1), true, area.str());
+                f.project.SetUse(b, pick(0, fees::kUseCount - 1), true, area.str());
             }
             for (int s = 0; s < fees::kStudyCount; ++s) {
-                if (pick(0, 2) == 0) project.SetStudy(b, s, true, 0);
+                if (pick(0, 2) == 0) f.project.SetStudy(b, s, true, 0);
             }
-            project.ResetCategories(b);
+            f.project.ResetCategories(b);
             for (int s = 0; s < fees::kStudyCount; ++s) {
-                if (Building(b).Studies[s].Selected && pick(0, 3) == 0) project.SetStudy(b, s, true, pick(1, 5));
+                if (f.Building(b).Studies[s].Selected && pick(0, 3) == 0) f.project.SetStudy(b, s, true, pick(1, 5));
             }
             const int applications[] = {1, 1, 1, 2, 3, 4, 7, 1499, 1503, 3001};
-            project.SetBuildingOptions(
+            f.project.SetBuildingOptions(
                 b, {pick(0, fees::kKindCount - 1), pick(0, fees::kStageCount - 1), applications[pick(0, 9)],
                     pick(0, 1) == 1, pick(0, 1) == 1, pick(0, 1) == 1, pick(0, 1) == 1});
+            coefficients(f.Building(b), pick);
         }
-        project.Tk = fees::TkTable()[static_cast<std::size_t>(pick(0, fees::kTkCount - 1))].Value;
+        f.project.Tk = fees::TkTable()[static_cast<std::size_t>(pick(0, fees::kTkCount - 1))].Value;
         buildings += count;
-        checker.check(Compose());
-        if (HasFailure()) break;
+        checker.check(f.Compose());
+        if (testing::Test::HasFailure()) break;
     }
+    return buildings;
+}
+
+TEST_F(CheckableFigures, EveryPrintedFigureOfRandomBuildingsFollowsFromThePrintedOnes) {
+    ReportChecker checker;
+    const int buildings = CheckRandomProjects(*this, checker, 20170720, 500, [](fees::BuildingRecord&, auto&) {});
     EXPECT_GE(buildings, 2500);
     EXPECT_GT(checker.checks, 100000);
+}
+
+// The parameter dialogs show two decimals and take what is typed: ΣΗΜ 12.75 % is a
+// share of 0.1275, Σστ and ΣΑ of two decimals, ΣΒν, ΤΑο, κ and μ with more decimals
+// than their lines show by default. Every such factor is printed as it enters the
+// product.
+TEST_F(CheckableFigures, EveryPrintedFigureFollowsWithTheCoefficientsTheDialogsAccept) {
+    // A value from `from` to from + range with `places` decimals, as a typed text
+    // becomes the float nearest to it.
+    const auto decimals = [](auto& pick, int from, int range, int places) {
+        int scale = 1;
+        for (int i = 0; i < places; ++i) scale *= 10;
+        return static_cast<float>(static_cast<double>(from * scale + pick(0, range * scale)) / scale);
+    };
+    std::mt19937 random(2519);
+    for (fees::KmPair& pair : tables.KmTable()) {
+        const auto pick = [&](int from, int to) { return std::uniform_int_distribution<int>(from, to)(random); };
+        pair.Kappa = decimals(pick, 1, 3, pick(2, 3));
+        pair.Mu = decimals(pick, 20, 40, pick(2, 3));
+    }
+    ReportChecker checker;
+    const int buildings =
+        CheckRandomProjects(*this, checker, 1275, 300, [&](fees::BuildingRecord& building, auto& pick) {
+            for (fees::UseEntry& use : building.Uses) {
+                use.Use.SA = decimals(pick, 0, 1, 2);
+                use.Use.Sst = decimals(pick, 0, 1, 2);
+                use.Use.SBn = decimals(pick, 0, 2, pick(2, 3));
+                use.Use.TAo = decimals(pick, 5, 20, pick(2, 4));
+                for (float& shm : use.Use.SHM) shm = decimals(pick, 0, 30, 2);
+            }
+        });
+    EXPECT_GE(buildings, 1500);
+    EXPECT_GT(checker.checks, 50000);
 }

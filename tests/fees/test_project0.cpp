@@ -121,9 +121,11 @@ TEST_F(ProjectFixture, SetUseTakesTheAreaText) {
         const char* text;
         float area;
     };
-    // A lone minus keeps the previous area, a text without digits is 0; clearing the use sets 0.
+    // A text that is no area the editor takes keeps the previous area (never 12 for
+    // "abc12", never a negative one); a blank field is 0; clearing the use sets 0.
     const Step steps[] = {{true, "120.5", 120.5f},  {true, "80,25", 80.25f}, {true, "-", 80.25f},
-                          {true, "1 000", 1000.0f}, {true, "2e3", 2000.0f},  {true, "abc", 0.0f},
+                          {true, "1 000", 1000.0f}, {true, "2e3", 1000.0f},  {true, "abc12", 1000.0f},
+                          {true, "1.200", 1000.0f}, {true, "-180", 1000.0f}, {true, "1.200,50", 1200.5f},
                           {true, "7", 7.0f},        {false, "55", 0.0f},     {true, "", 0.0f}};
     for (const Step& s : steps) {
         SCOPED_TRACE(s.text);

@@ -257,25 +257,27 @@ TEST_F(ReportComposition, RefusesWhatNoFeeCanBeComputedFrom) {
 }
 
 TEST_F(ReportComposition, RefusesAmountsThatComeOutAsNoNumber) {
-    // An area typed as 1e40 overflows the float it is kept in; a damaged file may
-    // hold no number at all; absurd areas or τκ overflow the float sums of the
-    // energy study. None of them may give a report with INF or NAN for a fee.
+    // No area typed in the editor can be beyond 1 000 000 000 m² or negative, but a
+    // damaged or hand-made file may hold any float: such an area is refused by the
+    // editor's own rule, naming the building, the use and the field. Areas and τκ
+    // the rules take never give a report with INF or NAN for a fee.
     const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
     struct Case {
         const char* what;
-        const char* area;  // as typed
-        float storedArea;  // 0: the typed area stands
+        float area;
         float tk;
         std::vector<int> studies;
-        bool refused;
+        const char* refusal;  // a part of the message; null when the report is made
     };
     const Case cases[] = {
-        {"area typed beyond a float", "1e40", 0, 1.435f, {kArchitectural}, true},
-        {"area no number in the file", "100", nan, 1.435f, {kStructural}, true},
+        {"area beyond a float", inf, 1.435f, {kArchitectural}, "εμβαδόν: πάνω από 1 000 000 000 m²."},
+        {"area no number in the file", nan, 1.435f, {kStructural}, "εμβαδόν: δεν είναι αριθμός."},
+        {"area near the float limit", 1e38f, 1.435f, {kArchitectural, kEnergy}, "πάνω από 1 000 000 000 m²"},
+        {"negative area", -180.0f, 1.435f, {kArchitectural}, "εμβαδόν -180.000: αρνητικό εμβαδόν."},
         // The energy base is no float sum any more: these stay numbers, however large.
-        {"area near the float limit with the energy study", "1e38", 0, 1.435f, {kArchitectural, kEnergy}, false},
-        {"τκ near the float limit with the energy study", "100", 0, 1e36f, {kArchitectural, kEnergy}, false},
-        {"large but finite amounts", "1000000000", 0, 1.435f, {kArchitectural, kStructural, kEnergy}, false},
+        {"τκ near the float limit with the energy study", 100, 1e36f, {kArchitectural, kEnergy}, nullptr},
+        {"the largest area", 1e9f, 1.435f, {kArchitectural, kStructural, kEnergy}, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -283,21 +285,21 @@ TEST_F(ReportComposition, RefusesAmountsThatComeOutAsNoNumber) {
         sink.clear();
         const int b = project.AddBuilding();
         project.BuildingCount = b + 1;
-        project.SetUse(b, kHouse, true, c.area);
-        if (c.storedArea != 0) Building(b).Uses[kHouse].Area = c.storedArea;
+        project.SetUseArea(b, kHouse, c.area);
         for (const int s : c.studies) project.SetStudy(b, s, true, 0);
         project.ResetCategories(b);
         Building(b).SafetyPlan = true;
         Building(b).TenderDocs = true;
         project.Tk = c.tk;
         project.ReportLines = {"*the previous report"};
-        EXPECT_EQ(project.ComposeReport(sink), !c.refused);
-        if (c.refused) {
+        EXPECT_EQ(project.ComposeReport(sink), c.refusal == nullptr);
+        if (c.refusal) {
             EXPECT_EQ(project.ReportLines, std::vector<std::string>{"*the previous report"});
             ASSERT_EQ(sink.messages().size(), 1u);
             EXPECT_EQ(sink.messages()[0].kind, common::MessageKind::Error);
-            EXPECT_NE(sink.messages()[0].text.find("Κτίριο 1: οι αμοιβές βγαίνουν εκτός των ορίων"), std::string::npos)
-                << sink.messages()[0].text;
+            const std::string& text = sink.messages()[0].text;
+            EXPECT_EQ(text.rfind("Κτίριο 1: ΚΤΙΡΙΑ ΚΑΤΟΙΚΙΩΝ", 0), 0u) << text;
+            EXPECT_NE(text.find(c.refusal), std::string::npos) << text;
         } else {
             EXPECT_TRUE(sink.messages().empty());
             for (const std::string& line : project.ReportLines) {

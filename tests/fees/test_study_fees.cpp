@@ -273,3 +273,45 @@ TEST_F(StudyFees, CurrencyTextReplacesEveryMark) {
             << c.index;
     }
 }
+
+// Regression: a study of 0.00 € was printed without a word of why.
+TEST_F(StudyFees, EveryFeeOfZeroIsExplained) {
+    struct Case {
+        const char* what;
+        std::vector<UseArea> uses;
+        std::vector<int> studies;
+        std::vector<std::string> notes;
+    };
+    const std::vector<Case> cases = {
+        {"a fee from a house", {{kHouse, "100"}}, {kArchitectural, kStructural}, {}},
+        {"no study chosen",
+         {{kHouse, "100"}},
+         {},
+         {"Κτίριο 1: αμοιβή 0.00 €, δεν έχει επιλεγεί καμία μελέτη (κουμπί «ΜΕΛΕΤΕΣ»)."}},
+        {"no use",
+         {},
+         {kArchitectural},
+         {"Κτίριο 1, ΑΡΧΙΤΕΚΤΟΝΙΚΗ ΜΕΛΕΤΗ: αμοιβή 0.00 €, καμία χρήση του κτιρίου δεν συμμετέχει σε αυτή τη "
+          "μελέτη."}},
+        {"a church only",
+         {{kChurch, "300"}},
+         {kArchitectural},
+         {"Κτίριο 1, ΑΡΧΙΤΕΚΤΟΝΙΚΗ ΜΕΛΕΤΗ: αμοιβή 0.00 €, ο Κανονισμός δεν δίνει αμοιβή με τον τύπο για τις "
+          "χρήσεις της (ΕΚΚΛΗΣΙΕΣ)."}},
+        {"an area of 0",
+         {{kHouse, "0"}},
+         {kStructural},
+         {"Κτίριο 1, ΣΤΑΤΙΚΗ ΜΕΛΕΤΗ: αμοιβή 0.00 €, τα εμβαδά των χρήσεών της είναι 0."}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        project.Clear();
+        const int b = project.AddBuilding();
+        project.BuildingCount = b + 1;
+        for (const UseArea& u : c.uses) project.SetUse(b, u.use, true, u.area);
+        for (const int s : c.studies) project.SetStudy(b, s, true, 0);
+        project.ResetCategories(b);
+        Compose();
+        EXPECT_EQ(project.ZeroFeeNotes(), c.notes);
+    }
+}

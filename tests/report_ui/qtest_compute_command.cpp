@@ -21,7 +21,27 @@ private slots:
     void computeOpensTheReportWindow_data();
     void computeOpensTheReportWindow();
     void previewAndPrintCommandsNeverShowTheWindow();
+    void aFeeOfZeroIsExplainedBeforeTheWindowOpens();
 };
+
+// Regression: F9 on a building without a use printed "Συνολική αμοιβή μελέτης 0.00 €"
+// without a word.
+void ComputeCommandTest::aFeeOfZeroIsExplainedBeforeTheWindowOpens() {
+    test::WindowFixture f;
+    report_ui_test::ScriptedServices services;
+    std::vector<std::size_t> messagesBeforeTheWindow;
+    f.window->setReportHandler(0, ReportWindowHandler(services, [&](TFem2DOutputForm02&) {
+                                   messagesBeforeTheWindow.push_back(services.messages.size());
+                               }));
+    f.chooseStudies(0, {0});
+    f.trigger("ComputeKvrMenu");
+    QCOMPARE(messagesBeforeTheWindow, std::vector<std::size_t>{1});
+    QCOMPARE(services.messages.size(), std::size_t{1});
+    const QString& said = services.messages[0].text;
+    QVERIFY2(said.contains(QStringLiteral(
+                 "Κτίριο 1, ΑΡΧΙΤΕΚΤΟΝΙΚΗ ΜΕΛΕΤΗ: αμοιβή 0.00 €, καμία χρήση του κτιρίου δεν συμμετέχει")),
+             qPrintable(said));
+}
 
 void ComputeCommandTest::computeOpensTheReportWindow_data() {
     QTest::addColumn<bool>("fromPageButton");
@@ -54,6 +74,7 @@ void ComputeCommandTest::computeOpensTheReportWindow() {
     f.find<QLineEdit>(QStringLiteral("EdProject"))->setText(QStringLiteral("ΣΧΟΛΕΙΟ"));
     f.chooseUses(0, {0});
     f.chooseStudies(0, {0});
+    f.typeInto(QStringLiteral("edx0_0_1"), QStringLiteral("100"));
     if (fromPageButton) {
         QPushButton* button = f.pageButton(0, QStringLiteral("Υπολογισμός Αμοιβών"));
         QVERIFY(button);
