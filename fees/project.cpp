@@ -1,8 +1,13 @@
 #include "fees/project.h"
 
+#include <array>
 #include <cmath>
+#include <string_view>
+#include <vector>
 
+#include "common/amount_in_words.h"
 #include "common/cp1253.h"
+#include "common/exact_decimal.h"
 #include "common/markup_literal.h"
 #include "common/message_sink.h"
 #include "common/report_format.h"
@@ -12,9 +17,42 @@ namespace {
 
 using common::Cp;
 using common::Format;
+using common::RoundCents;
 
 // The article text of a study heading: "Άρθ.ΟΙΚ." and the study's article.
 constexpr std::size_t kArticleTextLength = 13;
+
+// The summary's columns: the label, then each amount right-aligned in its width
+// and followed by the currency text.
+constexpr int kSummaryLabelWidth = 14;
+constexpr int kSummaryAmountWidth = 14;
+// The amount in words continues on further lines beyond this many characters.
+constexpr std::size_t kWordsLineLength = 100;
+
+// Words on lines of at most kWordsLineLength characters (cp1253), the first after
+// the label, the others indented under the first word.
+std::vector<std::string> WrappedWords(const std::string& label, const std::string& words) {
+    std::vector<std::string> lines;
+    std::string line = label;
+    // The line code, then blanks under the label.
+    const std::string indent = label.substr(0, 1) + std::string(label.size() - 1, ' ');
+    std::size_t from = 0;
+    while (from < words.size()) {
+        std::size_t end = words.find(' ', from);
+        if (end == std::string::npos) end = words.size();
+        const std::string word = words.substr(from, end - from);
+        if (line.size() > indent.size() && line.size() + 1 + word.size() > kWordsLineLength) {
+            lines.push_back(line);
+            line = indent;
+        } else if (line.size() > indent.size()) {
+            line += ' ';
+        }
+        line += word;
+        from = end + 1;
+    }
+    lines.push_back(line);
+    return lines;
+}
 
 }  // namespace
 
@@ -84,6 +122,7 @@ bool TkvrPROJECT::ComposeReport(common::MessageSink& sink) {
         ComposeBuilding(b, prefix, complex);
         if (complex) addLine("$");
     }
+    if (FeeSummary && count > 0) composeSummary(count);
 
     // Areas or a τκ far beyond any building overflow the arithmetic (or a damaged
     // file holds no numbers): such a report would show INF or NAN for fees.
@@ -95,6 +134,57 @@ bool TkvrPROJECT::ComposeReport(common::MessageSink& sink) {
         return false;
     }
     return true;
+}
+
+void TkvrPROJECT::composeSummary(int count) {
+    const std::string currency = CurrencyText(EuroIndex);
+    const std::string gap(1 + currency.size(), ' ');
+    const auto cell = [&](std::string_view text) {
+        return Format("%*s", {kSummaryAmountWidth, std::string(text)}) + gap;
+    };
+    const auto amount = [&](long double value) { return Format("%*.2n ", {kSummaryAmountWidth, value}) + currency; };
+    const auto row = [&](char code, std::string_view label, const std::array<std::string, 4>& cells) {
+        std::string line = code + Format("%-*s", {kSummaryLabelWidth, std::string(label)});
+        for (const std::string& c : cells) line += c;
+        while (!line.empty() && line.back() == ' ') line.pop_back();
+        return line;
+    };
+
+    addLine(Cp("2ΣΥΝΟΨΗ ΑΜΟΙΒΩΝ"));
+    addLine(" ");
+    addLine(row('*', Cp("Κτίριο"), {cell(Cp("Μελέτες")), cell(Cp("ΣΑΥ-ΦΑΥ")), cell(Cp("Τεύχη")), cell(Cp("Σύνολο"))}));
+    addLine(row('*', "", {cell(""), cell(""), cell(Cp("δημοπράτησης")), cell(Cp("κτιρίου"))}));
+    const std::string rule = cell(std::string(kSummaryAmountWidth - 2, '-'));
+    addLine(row('*', "", {rule, rule, rule, rule}));
+
+    // Sums of printed cents stay exact cents.
+    std::array<long double, 4> sums{};
+    const auto add = [](long double& sum, long double amount) { sum = RoundCents(sum + amount); };
+    for (int b = 0; b < count; ++b) {
+        const BuildingRecord& building = *Buildings[b];
+        const long double studies = StoredAmount(building.StudiesTotal);
+        const long double safety = building.SafetyPlan ? StoredAmount(building.SafetyPlanFee) : 0;
+        const long double tender = building.TenderDocs ? StoredAmount(building.TenderFee) : 0;
+        const long double total = RoundCents(RoundCents(studies + safety) + tender);
+        add(sums[0], studies);
+        add(sums[1], safety);
+        add(sums[2], tender);
+        add(sums[3], total);
+        addLine(row('*', Format(Cp("Κτίριο %d"), {b + 1}),
+                    {amount(studies), building.SafetyPlan ? amount(safety) : cell("-"),
+                     building.TenderDocs ? amount(tender) : cell("-"), amount(total)}));
+    }
+    addLine(row('*', "", {rule, rule, rule, rule}));
+    addLine(row('+', Cp("Σύνολο έργου"), {amount(sums[0]), amount(sums[1]), amount(sums[2]), amount(sums[3])}));
+    // Amounts beyond the words' range (absurd areas) are stated in figures only.
+    const long double cents = sums[3] * 100.0L;
+    const std::string words =
+        cents <= common::kLargestAmountInWords ? common::AmountInWords(std::llround(cents)) : std::string();
+    if (!words.empty()) {
+        addLine(" ");
+        for (const std::string& line : WrappedWords(Cp("*Ολογράφως: "), Cp(words))) addLine(line);
+    }
+    addLine("|");
 }
 
 bool TkvrPROJECT::amountsAreFinite(int b) const {

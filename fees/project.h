@@ -25,6 +25,10 @@ public:
     void ComposeBuilding(int b, const std::string& prefix, bool complex);
 
 private:
+    // The closing summary: one row per building (studies, ΣΑΥ-ΦΑΥ, tender documents,
+    // the building's total), the project's total and that total in words. Every
+    // amount is the sum of the printed amounts it adds.
+    void composeSummary(int count);
     // Whether every amount the report shows for the building is a finite number.
     bool amountsAreFinite(int b) const;
 };

@@ -4,10 +4,14 @@
 
 #include "cli/cli.h"
 #include "common/cp1253.h"
+#include "common/ini_store.h"
 #include "common/json.h"
 #include "common/message_sink.h"
+#include "common/program_folder.h"
 #include "fees/project.h"
 #include "report/fee_workbook.h"
+#include "report/report.h"
+#include "report/setup_options.h"
 #include "tests/cli/cli_runner.h"
 #include "tests/cli/house_project.h"
 #include "tests/temp_folder.h"
@@ -62,7 +66,7 @@ TEST_F(ReportCommand, LinesAreTheComposedReport) {
 
     // Every line with its code; the title is the first name text. The whole report
     // of such a house is one of the golden outputs (tests/golden/house).
-    ASSERT_EQ(lines.size(), 40u);
+    ASSERT_EQ(lines.size(), 51u);
     EXPECT_EQ(lines.front(), "2Υπολογισμός Αμοιβών Μελετών");
     const std::vector<std::string> heading(lines.begin() + 10, lines.begin() + 16);
     EXPECT_EQ(heading,
@@ -70,6 +74,29 @@ TEST_F(ReportCommand, LinesAreTheComposedReport) {
                                         "+        Οδός Αθηνάς 5", " ", "|"}));
     EXPECT_NE(std::find(lines.begin(), lines.end(), kFormula), lines.end());
     EXPECT_EQ(lines.back(), "|");
+}
+
+// The report settings of the program's folder keep whether the report closes with
+// its summary; without them it does.
+TEST_F(ReportCommand, SummaryFollowsTheReportSettings) {
+    const std::string file = HouseFile("house.OIKKvrData");
+    const auto hasSummary = [&] {
+        const Result r = Run({"report", file, "--format", "text"});
+        EXPECT_EQ(r.code, 0) << r.err;
+        return r.out.find("ΣΥΝΟΨΗ ΑΜΟΙΒΩΝ") != std::string::npos &&
+               r.out.find("Ολογράφως: δεκατρείς χιλιάδες") != std::string::npos;
+    };
+    EXPECT_TRUE(hasSummary());
+    for (const bool wanted : {false, true}) {
+        SCOPED_TRACE(wanted);
+        common::SilentSink sink;
+        const common::IniStore ini(common::ProgramFolder(folder.path()));
+        report::TReport settings(sink, ini);
+        settings.ResetToDefaults();
+        settings.RepInt5 = report::WithFeeSummary(6, wanted);
+        settings.SaveSettings(folder / "korvane.PRN");
+        EXPECT_EQ(hasSummary(), wanted);
+    }
 }
 
 TEST_F(ReportCommand, TextShowsWhatAReaderSees) {
