@@ -136,6 +136,30 @@ bool TkvrPROJECT::ComposeReport(common::MessageSink& sink) {
     return true;
 }
 
+void FeeTotals::add(const FeeTotals& other) {
+    // Sums of printed cents stay exact cents.
+    studies = RoundCents(studies + other.studies);
+    safetyPlan = RoundCents(safetyPlan + other.safetyPlan);
+    tender = RoundCents(tender + other.tender);
+    total = RoundCents(total + other.total);
+}
+
+std::string AmountInWords(long double amount) {
+    const long double cents = std::round(amount * 100.0L);
+    if (!(cents >= 0 && cents <= common::kLargestAmountInWords)) return {};
+    return common::AmountInWords(std::llround(cents));
+}
+
+FeeTotals TkvrPROJECT::buildingTotals(int b) const {
+    const BuildingRecord& building = *Buildings[b];
+    FeeTotals totals;
+    totals.studies = StoredAmount(building.StudiesTotal);
+    totals.safetyPlan = building.SafetyPlan ? StoredAmount(building.SafetyPlanFee) : 0;
+    totals.tender = building.TenderDocs ? StoredAmount(building.TenderFee) : 0;
+    totals.total = RoundCents(RoundCents(totals.studies + totals.safetyPlan) + totals.tender);
+    return totals;
+}
+
 void TkvrPROJECT::composeSummary(int count) {
     const std::string currency = CurrencyText(EuroIndex);
     const std::string gap(1 + currency.size(), ' ');
@@ -157,29 +181,20 @@ void TkvrPROJECT::composeSummary(int count) {
     const std::string rule = cell(std::string(kSummaryAmountWidth - 2, '-'));
     addLine(row('*', "", {rule, rule, rule, rule}));
 
-    // Sums of printed cents stay exact cents.
-    std::array<long double, 4> sums{};
-    const auto add = [](long double& sum, long double amount) { sum = RoundCents(sum + amount); };
+    FeeTotals sums;
     for (int b = 0; b < count; ++b) {
         const BuildingRecord& building = *Buildings[b];
-        const long double studies = StoredAmount(building.StudiesTotal);
-        const long double safety = building.SafetyPlan ? StoredAmount(building.SafetyPlanFee) : 0;
-        const long double tender = building.TenderDocs ? StoredAmount(building.TenderFee) : 0;
-        const long double total = RoundCents(RoundCents(studies + safety) + tender);
-        add(sums[0], studies);
-        add(sums[1], safety);
-        add(sums[2], tender);
-        add(sums[3], total);
+        const FeeTotals totals = buildingTotals(b);
+        sums.add(totals);
         addLine(row('*', Format(Cp("Κτίριο %d"), {b + 1}),
-                    {amount(studies), building.SafetyPlan ? amount(safety) : cell("-"),
-                     building.TenderDocs ? amount(tender) : cell("-"), amount(total)}));
+                    {amount(totals.studies), building.SafetyPlan ? amount(totals.safetyPlan) : cell("-"),
+                     building.TenderDocs ? amount(totals.tender) : cell("-"), amount(totals.total)}));
     }
     addLine(row('*', "", {rule, rule, rule, rule}));
-    addLine(row('+', Cp("Σύνολο έργου"), {amount(sums[0]), amount(sums[1]), amount(sums[2]), amount(sums[3])}));
+    addLine(row('+', Cp("Σύνολο έργου"),
+                {amount(sums.studies), amount(sums.safetyPlan), amount(sums.tender), amount(sums.total)}));
     // Amounts beyond the words' range (absurd areas) are stated in figures only.
-    const long double cents = sums[3] * 100.0L;
-    const std::string words =
-        cents <= common::kLargestAmountInWords ? common::AmountInWords(std::llround(cents)) : std::string();
+    const std::string words = AmountInWords(sums.total);
     if (!words.empty()) {
         addLine(" ");
         for (const std::string& line : WrappedWords(Cp("*Ολογράφως: "), Cp(words))) addLine(line);

@@ -176,6 +176,11 @@ TEST_F(ReportCommand, JsonOfTheWorkedExampleWithoutEnergy) {
     EXPECT_EQ(building.find("studies_total")->asNumber(), 13342.64);
     EXPECT_EQ(building.find("safety_plan_fee")->asNumber(), 438.46);
     EXPECT_EQ(building.find("tender_fee")->asNumber(), 1067.41);
+    // The summary: 13 342.64 + 438.46 + 1 067.41 = 14 848.51.
+    EXPECT_EQ(building.find("building_total")->asNumber(), 14848.51);
+    EXPECT_EQ(json.find("total")->asNumber(), 14848.51);
+    EXPECT_EQ(json.find("total_in_words")->asString(),
+              "δεκατέσσερις χιλιάδες οκτακόσια σαράντα οκτώ ευρώ και πενήντα ένα λεπτά");
 }
 
 TEST_F(ReportCommand, CurrencyAndOutputFile) {
