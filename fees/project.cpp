@@ -60,6 +60,8 @@ bool TkvrPROJECT::ComposeReport(common::MessageSink& sink) {
     if (!checkComputable(sink)) return false;
     std::vector<std::string> previous;
     previous.swap(ReportLines);
+    std::vector<ChangedCoefficient> previousChanges;
+    previousChanges.swap(ChangedCoefficients);
 
     static const std::string heading[] = {
         Cp("2Υπολογισμός Αμοιβών Μελετών"),
@@ -123,6 +125,7 @@ bool TkvrPROJECT::ComposeReport(common::MessageSink& sink) {
         if (complex) addLine("$");
     }
     if (FeeSummary && count > 0) composeSummary(count);
+    composeChangedCoefficients();
 
     // Areas or a τκ far beyond any building overflow the arithmetic (or a damaged
     // file holds no numbers): such a report would show INF or NAN for fees.
@@ -131,6 +134,7 @@ bool TkvrPROJECT::ComposeReport(common::MessageSink& sink) {
         sink.error("Κτίριο " + std::to_string(b + 1) +
                    ": οι αμοιβές βγαίνουν εκτός των ορίων των αριθμών. Ελέγξτε τις επιφάνειες των χρήσεων και το τκ.");
         ReportLines.swap(previous);
+        ChangedCoefficients.swap(previousChanges);
         return false;
     }
     return true;
@@ -198,6 +202,20 @@ void TkvrPROJECT::composeSummary(int count) {
     if (!words.empty()) {
         addLine(" ");
         for (const std::string& line : WrappedWords(Cp("*Ολογράφως: "), Cp(words))) addLine(line);
+    }
+    addLine("|");
+}
+
+void TkvrPROJECT::composeChangedCoefficients() {
+    if (ChangedCoefficients.empty()) return;
+    addLine(Cp("2ΣΥΝΤΕΛΕΣΤΕΣ ΔΙΑΦΟΡΕΤΙΚΟΙ ΑΠΟ ΤΟΝ ΚΑΝΟΝΙΣΜΟ"));
+    addLine(" ");
+    addLine(Format(Cp("*Οι συντελεστές που σημειώνονται με %s έχουν τιμές άλλες από του κανονισμού:"),
+                   {std::string(1, kChangedMark)}));
+    for (const ChangedCoefficient& c : ChangedCoefficients) {
+        addLine(Format("*%-4s: %s", {c.name, c.where}));
+        addLine(Format(Cp("*      τιμή τεύχους %s, τιμή κανονισμού %s"),
+                       {CoefficientText(c.used), CoefficientText(c.regulation)}));
     }
     addLine("|");
 }

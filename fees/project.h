@@ -45,6 +45,8 @@ private:
     // the building's total), the project's total and that total in words. Every
     // amount is the sum of the printed amounts it adds.
     void composeSummary(int count);
+    // The list of the coefficients marked as changed, when there are any.
+    void composeChangedCoefficients();
     // Whether every amount the report shows for the building is a finite number.
     bool amountsAreFinite(int b) const;
 };

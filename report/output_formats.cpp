@@ -128,6 +128,19 @@ OutputResult WriteJson(const OutputInput& input) {
         root.set("total", amount(static_cast<double>(sums.total)));
         root.set("total_in_words", fees::AmountInWords(sums.total));
     }
+    // The coefficients the report marks as other than the regulation's.
+    if (!project.ChangedCoefficients.empty()) {
+        common::JsonValue changed = common::JsonValue::makeArray();
+        for (const fees::ChangedCoefficient& c : project.ChangedCoefficients) {
+            common::JsonValue item = common::JsonValue::makeObject();
+            item.set("coefficient", common::Cp1253ToUtf8(c.name));
+            item.set("where", common::Cp1253ToUtf8(c.where));
+            item.set("used", static_cast<double>(c.used));
+            item.set("regulation", static_cast<double>(c.regulation));
+            changed.push(std::move(item));
+        }
+        root.set("changed_coefficients", std::move(changed));
+    }
     return Written(common::WriteJson(root) + "\n");
 }
 

@@ -214,7 +214,12 @@ TEST_F(ReportCommand, KmTableOfTheProgramFolder) {
     TempFolder::Write(folder / "korvane.KMD", bytes);
     const Result r = Run({"report", file});
     ASSERT_EQ(r.code, 0) << r.err;
-    EXPECT_NE(r.out.find("*Κατηγορία μελέτης III,  συντελεστές κ= 3.00, μ=50.00,"), std::string::npos);
+    // Marked as changed, and listed with the regulation's 2.1.
+    EXPECT_NE(r.out.find("*Κατηγορία μελέτης III,  συντελεστές κ= 3.00*, μ=50.00,"), std::string::npos);
+    EXPECT_NE(r.out.find(
+                  "*κ   : Κτίριο 1, ΑΡΧΙΤΕΚΤΟΝΙΚΗ ΜΕΛΕΤΗ, κατηγορία III\n*      τιμή τεύχους 3, τιμή κανονισμού 2.1\n"),
+              std::string::npos)
+        << r.out;
 
     // A damaged file is reported and left where it is; no report on other coefficients.
     bytes.resize(bytes.size() - 1);
