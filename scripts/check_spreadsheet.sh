@@ -44,8 +44,15 @@ for fixture in "$golden"/*/; do
   [ -f "$project" ] || continue
   out="$work/$name"
   mkdir -p "$out/csv"
-  "$tool" --data-dir "$work/data" report "$project" --format xlsx -o "$out/fees.xlsx"
-  "$tool" --data-dir "$work/data" report "$project" --format json -o "$out/fees.json"
+  # The κμ table of the fixture's program folder, as tests/golden/check.sh uses it.
+  data="$work/data"
+  if [ -f "$fixture/korvane.KMD" ]; then
+    data="$work/data-$name"
+    mkdir -p "$data"
+    cp "$fixture/korvane.KMD" "$data/"
+  fi
+  "$tool" --data-dir "$data" report "$project" --format xlsx -o "$out/fees.xlsx"
+  "$tool" --data-dir "$data" report "$project" --format json -o "$out/fees.json"
   # Every sheet (the last field, -1) as UTF-8 (76) CSV with the numbers as shown
   # (true, the formatted text, so the cents are the ones the cells display).
   soffice -env:UserInstallation="file://$work/profile" --headless \
