@@ -108,6 +108,7 @@ int RunReport(CommandContext& context) {
     project.Title = project.NameTexts[0];
     if (project.BuildingCount == 0) project.BuildingCount = project.AddBuilding() + 1;
     project.EuroIndex = args.euro;
+    project.FeeSummary = FeeSummaryWanted(context);
 
     common::CollectingSink sink;
     if (!project.ComposeReport(sink))

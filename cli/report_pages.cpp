@@ -20,6 +20,7 @@
 #include "report/print_utilities.h"
 #include "report/program_computation_unit.h"
 #include "report/report.h"
+#include "report/setup_options.h"
 
 namespace cli {
 namespace {
@@ -48,6 +49,15 @@ bool ParsePrintDate(const std::string& text, report::PrintDateTime& at) {
     if (d.day < 1 || d.day > days || d.hour > 23 || d.minute > 59 || d.second > 59) return false;
     at = d;
     return true;
+}
+
+bool FeeSummaryWanted(CommandContext& context) {
+    const common::ProgramFolder folder = context.programFolder();
+    const common::IniStore ini(folder);
+    common::CollectingSink sink;
+    report::TReport report(sink, ini);
+    report.LoadSettings(folder.pathWithExtension(".PRN"));
+    return report::FeeSummaryWanted(report.RepInt5);
 }
 
 int LayOutReportPages(CommandContext& context, const fees::TkvrPROJECT& project,

@@ -19,6 +19,10 @@ struct CommandContext;
 // when the text is not such a date and time.
 bool ParsePrintDate(const std::string& text, report::PrintDateTime& at);
 
+// Whether the report settings of the program's folder (korvane.PRN) close the fee
+// report with its summary; without the file, or with a damaged one, they do.
+bool FeeSummaryWanted(CommandContext& context);
+
 // Lays the project's report out as the program prints it right after start, dated
 // printedAt (none: now, which printedAt is then set to). An exit code; errors are written.
 int LayOutReportPages(CommandContext& context, const fees::TkvrPROJECT& project,

@@ -1,7 +1,11 @@
 #include "fees/project.h"
 
+#include <array>
 #include <cmath>
+#include <string_view>
+#include <vector>
 
+#include "common/amount_in_words.h"
 #include "common/cp1253.h"
 #include "common/exact_decimal.h"
 #include "common/markup_literal.h"
@@ -35,12 +39,46 @@ bool GivesFee(const UseRecord& use, int study) {
     return installation == 0 || use.shm(installation) != 0;
 }
 
+// The summary's columns: the label, then each amount right-aligned in its width
+// and followed by the currency text.
+constexpr int kSummaryLabelWidth = 14;
+constexpr int kSummaryAmountWidth = 14;
+// The amount in words continues on further lines beyond this many characters.
+constexpr std::size_t kWordsLineLength = 100;
+
+// Words on lines of at most kWordsLineLength characters (cp1253), the first after
+// the label, the others indented under the first word.
+std::vector<std::string> WrappedWords(const std::string& label, const std::string& words) {
+    std::vector<std::string> lines;
+    std::string line = label;
+    // The line code, then blanks under the label.
+    const std::string indent = label.substr(0, 1) + std::string(label.size() - 1, ' ');
+    std::size_t from = 0;
+    while (from < words.size()) {
+        std::size_t end = words.find(' ', from);
+        if (end == std::string::npos) end = words.size();
+        const std::string word = words.substr(from, end - from);
+        if (line.size() > indent.size() && line.size() + 1 + word.size() > kWordsLineLength) {
+            lines.push_back(line);
+            line = indent;
+        } else if (line.size() > indent.size()) {
+            line += ' ';
+        }
+        line += word;
+        from = end + 1;
+    }
+    lines.push_back(line);
+    return lines;
+}
+
 }  // namespace
 
 bool TkvrPROJECT::ComposeReport(common::MessageSink& sink) {
     if (!checkComputable(sink)) return false;
     std::vector<std::string> previous;
     previous.swap(ReportLines);
+    std::vector<ChangedCoefficient> previousChanges;
+    previousChanges.swap(ChangedCoefficients);
 
     static const std::string heading[] = {
         Cp("2Υπολογισμός Αμοιβών Μελετών"),
@@ -103,6 +141,8 @@ bool TkvrPROJECT::ComposeReport(common::MessageSink& sink) {
         ComposeBuilding(b, prefix, complex);
         if (complex) addLine("$");
     }
+    if (FeeSummary && count > 0) composeSummary(count);
+    composeChangedCoefficients();
 
     // Areas or a τκ far beyond any building overflow the arithmetic (or a damaged
     // file holds no numbers): such a report would show INF or NAN for fees.
@@ -111,6 +151,7 @@ bool TkvrPROJECT::ComposeReport(common::MessageSink& sink) {
         sink.error("Κτίριο " + std::to_string(b + 1) +
                    ": οι αμοιβές βγαίνουν εκτός των ορίων των αριθμών. Ελέγξτε τις επιφάνειες των χρήσεων και το τκ.");
         ReportLines.swap(previous);
+        ChangedCoefficients.swap(previousChanges);
         return false;
     }
     return true;
@@ -155,6 +196,86 @@ std::vector<std::string> TkvrPROJECT::ZeroFeeNotes() const {
         }
     }
     return notes;
+}
+
+void FeeTotals::add(const FeeTotals& other) {
+    // Sums of printed cents stay exact cents.
+    studies = RoundCents(studies + other.studies);
+    safetyPlan = RoundCents(safetyPlan + other.safetyPlan);
+    tender = RoundCents(tender + other.tender);
+    total = RoundCents(total + other.total);
+}
+
+std::string AmountInWords(long double amount) {
+    const long double cents = std::round(amount * 100.0L);
+    if (!(cents >= 0 && cents <= common::kLargestAmountInWords)) return {};
+    return common::AmountInWords(std::llround(cents));
+}
+
+FeeTotals TkvrPROJECT::buildingTotals(int b) const {
+    const BuildingRecord& building = *Buildings[b];
+    FeeTotals totals;
+    totals.studies = StoredAmount(building.StudiesTotal);
+    totals.safetyPlan = building.SafetyPlan ? StoredAmount(building.SafetyPlanFee) : 0;
+    totals.tender = building.TenderDocs ? StoredAmount(building.TenderFee) : 0;
+    totals.total = RoundCents(RoundCents(totals.studies + totals.safetyPlan) + totals.tender);
+    return totals;
+}
+
+void TkvrPROJECT::composeSummary(int count) {
+    const std::string currency = CurrencyText(EuroIndex);
+    const std::string gap(1 + currency.size(), ' ');
+    const auto cell = [&](std::string_view text) {
+        return Format("%*s", {kSummaryAmountWidth, std::string(text)}) + gap;
+    };
+    const auto amount = [&](long double value) { return Format("%*.2n ", {kSummaryAmountWidth, value}) + currency; };
+    const auto row = [&](char code, std::string_view label, const std::array<std::string, 4>& cells) {
+        std::string line = code + Format("%-*s", {kSummaryLabelWidth, std::string(label)});
+        for (const std::string& c : cells) line += c;
+        while (!line.empty() && line.back() == ' ') line.pop_back();
+        return line;
+    };
+
+    addLine(Cp("2ΣΥΝΟΨΗ ΑΜΟΙΒΩΝ"));
+    addLine(" ");
+    addLine(row('*', Cp("Κτίριο"), {cell(Cp("Μελέτες")), cell(Cp("ΣΑΥ-ΦΑΥ")), cell(Cp("Τεύχη")), cell(Cp("Σύνολο"))}));
+    addLine(row('*', "", {cell(""), cell(""), cell(Cp("δημοπράτησης")), cell(Cp("κτιρίου"))}));
+    const std::string rule = cell(std::string(kSummaryAmountWidth - 2, '-'));
+    addLine(row('*', "", {rule, rule, rule, rule}));
+
+    FeeTotals sums;
+    for (int b = 0; b < count; ++b) {
+        const BuildingRecord& building = *Buildings[b];
+        const FeeTotals totals = buildingTotals(b);
+        sums.add(totals);
+        addLine(row('*', Format(Cp("Κτίριο %d"), {b + 1}),
+                    {amount(totals.studies), building.SafetyPlan ? amount(totals.safetyPlan) : cell("-"),
+                     building.TenderDocs ? amount(totals.tender) : cell("-"), amount(totals.total)}));
+    }
+    addLine(row('*', "", {rule, rule, rule, rule}));
+    addLine(row('+', Cp("Σύνολο έργου"),
+                {amount(sums.studies), amount(sums.safetyPlan), amount(sums.tender), amount(sums.total)}));
+    // Amounts beyond the words' range (absurd areas) are stated in figures only.
+    const std::string words = AmountInWords(sums.total);
+    if (!words.empty()) {
+        addLine(" ");
+        for (const std::string& line : WrappedWords(Cp("*Ολογράφως: "), Cp(words))) addLine(line);
+    }
+    addLine("|");
+}
+
+void TkvrPROJECT::composeChangedCoefficients() {
+    if (ChangedCoefficients.empty()) return;
+    addLine(Cp("2ΣΥΝΤΕΛΕΣΤΕΣ ΔΙΑΦΟΡΕΤΙΚΟΙ ΑΠΟ ΤΟΝ ΚΑΝΟΝΙΣΜΟ"));
+    addLine(" ");
+    addLine(Format(Cp("*Οι συντελεστές που σημειώνονται με %s έχουν τιμές άλλες από του κανονισμού:"),
+                   {std::string(1, kChangedMark)}));
+    for (const ChangedCoefficient& c : ChangedCoefficients) {
+        addLine(Format("*%-4s: %s", {c.name, c.where}));
+        addLine(Format(Cp("*      τιμή τεύχους %s, τιμή κανονισμού %s"),
+                       {CoefficientText(c.used), CoefficientText(c.regulation)}));
+    }
+    addLine("|");
 }
 
 bool TkvrPROJECT::amountsAreFinite(int b) const {

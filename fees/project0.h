@@ -148,7 +148,8 @@ public:
     std::array<std::int32_t, 11> SpareInts2{};
     std::vector<std::unique_ptr<BuildingRecord>> Buildings;  // index 0 is building 1
     std::int32_t EuroIndex = 0;                              // currency text of the report; not stored in the file
-    std::vector<std::string> ReportLines;                    // the composed report, cp1253
+    bool FeeSummary = true;  // the report closes with the summary of fees; a report setting, not stored in the file
+    std::vector<std::string> ReportLines;  // the composed report, cp1253
     // Project name lines 1-3, technical office lines 4-6, address lines 7-9.
     std::array<ShortText<100>, 9> NameTexts;
 

@@ -192,11 +192,63 @@ void TkvrPROJECT1::AddUseSummary(std::string_view suffix) {
     addLine(Format(WithCurrency(basis), {m_sums.k, m_sums.a}));
 }
 
-void TkvrPROJECT1::AddMaxSBnLines(float sbnMax) {
+void TkvrPROJECT1::AddMaxSBnLines(float sbnMax, float regulationMax) {
     static const std::string maxLine = Cp("*Η αμοιβή υπολογίζεται με ΣΒν=%s το μέγιστο των χρήσεων");
     addLine(SeveralUsesLine());
     addLine(Format(maxLine, {Coefficient(ShortestDecimal(sbnMax), 0, 2)}));
+    if (sbnMax != regulationMax) MarkNumberAfter(ReportLines.back(), Cp("ΣΒν="));
     addLine(" ");
+}
+
+std::string TkvrPROJECT1::buildingPlace(int b) {
+    return Format(Cp("Κτίριο %d"), {b + 1});
+}
+
+namespace {
+
+// A table's text without the blanks that pad it.
+std::string Trimmed(const std::string& text) {
+    const std::size_t last = text.find_last_not_of(' ');
+    return last == std::string::npos ? std::string() : text.substr(0, last + 1);
+}
+
+std::string StudyName(int s) {
+    return Trimmed(StudyCatalogue()[static_cast<std::size_t>(s)].Name.text());
+}
+
+}  // namespace
+
+std::string TkvrPROJECT1::usePlace(int b, int u) const {
+    return buildingPlace(b) + Cp(", χρήση ") + Trimmed(Buildings[b]->Uses[u].Use.LongName1.text());
+}
+
+void TkvrPROJECT1::markIfChanged(std::string_view label, std::string_view unit, std::string_view name,
+                                 std::string where, float used, float regulation, long double scale) {
+    if (used == regulation) return;
+    MarkNumberAfter(ReportLines.back(), label, unit);
+    AddChangedCoefficient(ChangedCoefficients, {std::string(name), std::move(where), ShortestDecimal(used) * scale,
+                                                ShortestDecimal(regulation) * scale});
+}
+
+void TkvrPROJECT1::markUseTerm(int b, int u, int s, float sbnShown, float sbnRegulation) {
+    const UseRecord& use = Buildings[b]->Uses[u].Use;
+    const UseRecord& regulation = RegulationUse(use, u);
+    const std::string where = usePlace(b, u);
+    markIfChanged(Cp("ΤΑο="), CurrencyText(EuroIndex), Cp("ΤΑο"), where, use.TAo, regulation.TAo);
+    // The ΣΒν a term shows may be the largest of the study's uses: marked when it
+    // differs from the regulation's, noted for the use whose own value differs.
+    if (sbnShown != sbnRegulation) MarkNumberAfter(ReportLines.back(), Cp("ΣΒν="));
+    if (use.SBn != regulation.SBn)
+        AddChangedCoefficient(ChangedCoefficients,
+                              {Cp("ΣΒν"), where, ShortestDecimal(use.SBn), ShortestDecimal(regulation.SBn)});
+    if (s == kArchitecturalStudy) {
+        markIfChanged(Cp("ΣΑ="), {}, Cp("ΣΑ"), where, use.SA, regulation.SA);
+    } else if (s == kStructuralStudy) {
+        markIfChanged(Cp("Σστ="), {}, Cp("Σστ"), where, use.Sst, regulation.Sst);
+    } else if (s >= kFirstInstallationStudy) {
+        const int k = StudyCatalogue()[static_cast<std::size_t>(s)].InstallationIndex;
+        markIfChanged(Cp("ΣΗΜ="), {}, Cp("ΣΗΜ"), where + ", " + StudyName(s), use.shm(k), regulation.shm(k), 0.01L);
+    }
 }
 
 void TkvrPROJECT1::AddCategoryLine(int b, int s) {
@@ -205,6 +257,13 @@ void TkvrPROJECT1::AddCategoryLine(int b, int s) {
         Cp("*Κατηγορία μελέτης %s,  συντελεστές κ=%s, μ=%s, συντελεστής του Αρθρ.ΓΕΝ.3 τκ=%s");
     addLine(Format(line, {CategoryNames()[study.Category].text(), Coefficient(ShortestDecimal(study.Kappa), 5, 2),
                           Coefficient(ShortestDecimal(study.Mu), 5, 2), Coefficient(tk(), 5, 3)}));
+    const int group = KmGroupOfStudy(s);
+    if (group < 0) return;
+    const KmPair& regulation = RegulationKm(group, study.Category);
+    const std::string where =
+        buildingPlace(b) + ", " + StudyName(s) + Cp(", κατηγορία ") + CategoryNames()[study.Category].text();
+    markIfChanged(Cp("κ="), {}, Cp("κ"), where, study.Kappa, regulation.Kappa);
+    markIfChanged(Cp("μ="), {}, Cp("μ"), where, study.Mu, regulation.Mu);
 }
 
 TkvrPROJECT1::UseScan TkvrPROJECT1::scanUses(int b, int s) const {
@@ -213,20 +272,23 @@ TkvrPROJECT1::UseScan TkvrPROJECT1::scanUses(int b, int s) const {
     for (int u = 0; u < kUseCount; ++u) {
         if (!UseHasStudy(b, u, s)) continue;
         const float sbn = building.Uses[u].Use.SBn;
+        const float regulation = RegulationUse(building.Uses[u].Use, u).SBn;
         scan.sbnMax = scan.count == 0 ? sbn : std::max(scan.sbnMax, sbn);
+        scan.regulationSbnMax = scan.count == 0 ? regulation : std::max(scan.regulationSbnMax, regulation);
         ++scan.count;
     }
-    if (scan.count == 0) scan.sbnMax = 0;
+    if (scan.count == 0) scan.sbnMax = scan.regulationSbnMax = 0;
     return scan;
 }
 
 template <typename ShareOf>
-void TkvrPROJECT1::addWeightedTerms(int b, int s, float sbnMax, std::string_view suffix, ShareOf shareOf) {
+void TkvrPROJECT1::addWeightedTerms(int b, int s, const UseScan& scan, std::string_view suffix, ShareOf shareOf) {
     const BuildingRecord& building = *Buildings[b];
     for (int u = 0; u < kUseCount; ++u) {
         if (!UseHasStudy(b, u, s)) continue;
         const UseEntry& use = building.Uses[u];
-        AddUseTerm(use, ShortestDecimal(use.Use.TAo), ShortestDecimal(sbnMax), shareOf(use), suffix);
+        AddUseTerm(use, ShortestDecimal(use.Use.TAo), ShortestDecimal(scan.sbnMax), shareOf(use), suffix);
+        markUseTerm(b, u, s, scan.sbnMax, scan.regulationSbnMax);
     }
 }
 
@@ -248,6 +310,7 @@ void TkvrPROJECT1::ComputeArchitectural(int b) {
         const UseEntry& use = building.Uses[u];
         AddUseTerm(use, ShortestDecimal(use.Use.TAo), ShortestDecimal(use.Use.SBn), ShortestDecimal(use.Use.SA),
                    suffix);
+        markUseTerm(b, u, kArchitecturalStudy, use.Use.SBn, RegulationUse(use.Use, u).SBn);
     }
     if (m_sums.n > 1) AddUseSummary(suffix);
     addLine(" ");
@@ -265,8 +328,8 @@ void TkvrPROJECT1::ComputeStructural(int b) {
     m_sums = {};
     static const std::string suffix = Cp("στ");
     const UseScan scan = scanUses(b, kStructuralStudy);
-    if (scan.count > 1) AddMaxSBnLines(scan.sbnMax);
-    addWeightedTerms(b, kStructuralStudy, scan.sbnMax, suffix,
+    if (scan.count > 1) AddMaxSBnLines(scan.sbnMax, scan.regulationSbnMax);
+    addWeightedTerms(b, kStructuralStudy, scan, suffix,
                      [](const UseEntry& use) { return ShortestDecimal(use.Use.Sst); });
     if (m_sums.n > 1) AddUseSummary(suffix);
     addLine(" ");
@@ -301,9 +364,8 @@ void TkvrPROJECT1::ComputeInstallation(int b, int s) {
     m_sums = {};
     static const std::string suffix = Cp("ΗΜ");
     const UseScan scan = scanUses(b, s);
-    if (scan.count > 1) AddMaxSBnLines(scan.sbnMax);
-    addWeightedTerms(b, s, scan.sbnMax, suffix,
-                     [k](const UseEntry& use) { return ShortestDecimal(use.Use.shm(k)) / 100.0L; });
+    if (scan.count > 1) AddMaxSBnLines(scan.sbnMax, scan.regulationSbnMax);
+    addWeightedTerms(b, s, scan, suffix, [k](const UseEntry& use) { return ShortestDecimal(use.Use.shm(k)) / 100.0L; });
     if (m_sums.n > 1) AddUseSummary(suffix);
     addLine(" ");
 
@@ -333,7 +395,7 @@ void TkvrPROJECT1::ComputeSpecial(int b, int s) {
     m_sums = {};
     const std::string suffix = Cp(row->suffix);
     const UseScan scan = scanUses(b, s);
-    if (scan.count > 1) AddMaxSBnLines(scan.sbnMax);
+    if (scan.count > 1) AddMaxSBnLines(scan.sbnMax, scan.regulationSbnMax);
     study.Kappa = row->kappa;
     study.Mu = row->mu;
 
@@ -343,12 +405,20 @@ void TkvrPROJECT1::ComputeSpecial(int b, int s) {
     addLine(Format(WithCurrency(header), {ArticleOik() + StudyCatalogue()[s].Article.text(), row->percentText, row->p,
                                           Coefficient(firstTao, 0, 2), Coefficient(row->p * firstTao, 0, 4),
                                           ShortestDecimal(study.Kappa), ShortestDecimal(study.Mu)}));
+    // The ΤΑο of the table's first use, after the percentage.
+    const float regulationTao = RegulationUse(building.Uses[0].Use, 0).TAo;
+    if (building.Uses[0].Use.TAo != regulationTao) {
+        MarkNumberAfter(ReportLines.back(), "x", {}, ReportLines.back().find(Cp("ΤΑο=")));
+        AddChangedCoefficient(ChangedCoefficients,
+                              {Cp("ΤΑο"), usePlace(b, 0), firstTao, ShortestDecimal(regulationTao)});
+    }
     addLine(" ");
 
     for (int u = 0; u < kUseCount; ++u) {
         if (!UseHasStudy(b, u, s)) continue;
         const UseEntry& use = building.Uses[u];
         AddUseTerm(use, row->p * ShortestDecimal(use.Use.TAo), ShortestDecimal(scan.sbnMax), 1.0L, suffix);
+        markUseTerm(b, u, s, scan.sbnMax, scan.regulationSbnMax);
     }
     if (m_sums.n > 1) AddUseSummary(suffix);
     addLine(" ");

@@ -9,7 +9,9 @@
 // (checkComputable): they index the tables without further checks.
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "fees/changed_coefficients.h"
 #include "fees/project0.h"
 
 namespace common {
@@ -59,7 +61,8 @@ public:
     // installation study ΣΗΜ / 100); the use's area enters as its decimal.
     void AddUseTerm(const UseEntry& use, long double tao, long double sbn, long double share, std::string_view suffix);
     void AddUseSummary(std::string_view suffix);
-    void AddMaxSBnLines(float sbnMax);
+    // regulationMax: the largest ΣΒν of the same uses in the built-in table.
+    void AddMaxSBnLines(float sbnMax, float regulationMax);
     void AddCategoryLine(int b, int s);
 
     void ComputeArchitectural(int b);
@@ -83,8 +86,14 @@ public:
     // τκ as the decimal the report prints.
     long double tk() const;
 
+    // The coefficients of the last composed report that differ from the built-in
+    // regulation values, in the order the report first prints them.
+    std::vector<ChangedCoefficient> ChangedCoefficients;
+
 protected:
     void addLine(std::string line) { ReportLines.push_back(std::move(line)); }
+    // "Κτίριο 2" (cp1253).
+    static std::string buildingPlace(int b);
     // The buildings that are computed: the first BuildingCount records.
     int computedBuildingCount() const;
 
@@ -101,13 +110,24 @@ private:
     struct UseScan {
         int count = 0;
         float sbnMax = 0;
+        float regulationSbnMax = 0;  // of the same uses in the built-in table
     };
     UseScan scanUses(int b, int s) const;
     // The per-use terms of a study weighted by ΣΒνmax, with the decimal Σ from shareOf(use).
     template <typename ShareOf>
-    void addWeightedTerms(int b, int s, float sbnMax, std::string_view suffix, ShareOf shareOf);
+    void addWeightedTerms(int b, int s, const UseScan& scan, std::string_view suffix, ShareOf shareOf);
     // Multiplies the study's BaseFee by a surcharge and shows it, rounded to cents.
     void addSurcharge(StudyEntry& study, std::string_view format, std::string_view percentText, long double factor);
+
+    // The mark after the number that follows label in the last line, and the note
+    // of the coefficient, when used differs from the regulation's value; scale turns
+    // both into the decimals the report shows (ΣΗΜ in % becomes a share).
+    void markIfChanged(std::string_view label, std::string_view unit, std::string_view name, std::string where,
+                       float used, float regulation, long double scale = 1);
+    // "Κτίριο 2, χρήση ΓΡΑΦΕΙΑ" (cp1253).
+    std::string usePlace(int b, int u) const;
+    // The changed coefficients of the use term of use u in study s just added.
+    void markUseTerm(int b, int u, int s, float sbnShown, float sbnRegulation);
 
     StudySums m_sums;
 };

@@ -39,6 +39,15 @@ SheetCell Money(long long cents) {
     return SheetNumber{static_cast<double>(cents) / 100.0, kMoney};
 }
 
+SheetCell MoneyFormula(std::string formula, long long cents) {
+    return SheetFormula{std::move(formula), static_cast<double>(cents) / 100.0, kMoney};
+}
+
+// "J7": a cell's A1 name from its zero-based column and row.
+std::string CellName(int column, std::size_t row) {
+    return std::string(1, static_cast<char>('A' + column)) + std::to_string(row + 1);
+}
+
 SheetCell Number(double value, int decimals, const char* format) {
     return SheetNumber{AsPrinted(value, decimals), format};
 }
@@ -70,7 +79,18 @@ std::string BuildingName(int b) {
     return "Κτίριο " + std::to_string(b + 1);
 }
 
-Sheet BuildingSheet(const fees::BuildingRecord& building, int b) {
+// Where a building sheet keeps its totals: rows, zero-based; -1 for none.
+struct BuildingRows {
+    long studies = -1;
+    long safetyPlan = -1;
+    long tender = -1;
+    long total = -1;
+};
+
+constexpr int kBaseFeeColumn = 5;
+constexpr int kFeeColumn = 9;
+
+Sheet BuildingSheet(const fees::BuildingRecord& building, int b, BuildingRows& at) {
     Sheet sheet;
     sheet.name = BuildingName(b);
     sheet.rows.push_back({{Text(sheet.name)}, true});
@@ -83,6 +103,7 @@ Sheet BuildingSheet(const fees::BuildingRecord& building, int b) {
           Text("Συντ. είδους"), Text("Συντ. σταδίου"), Text("Συντ. εφαρμογών"), Text("Αμοιβή")},
          true});
     const auto& categories = fees::CategoryNames();
+    long first = -1;  // the first study's row
     for (int s = 0; s < fees::kStudyCount; ++s) {
         const fees::StudyEntry& study = building.Studies[static_cast<std::size_t>(s)];
         if (!study.Selected) continue;
@@ -103,24 +124,40 @@ Sheet BuildingSheet(const fees::BuildingRecord& building, int b) {
         row.cells.push_back(Number(building.KindFactor, 4, kFactor));
         row.cells.push_back(Number(building.StageFactor, 4, kFactor));
         row.cells.push_back(Number(building.ApplicationsFactor, 4, kFactor));
-        row.cells.push_back(Money(ReportCents(study.Fee)));
+        // Each factor takes the amount the one before it printed, rounded to the cent.
+        const std::size_t r = sheet.rows.size();
+        std::string product = CellName(kBaseFeeColumn, r);
+        for (int column = kBaseFeeColumn + 1; column < kFeeColumn; ++column)
+            product = "ROUND(" + product + "*" + CellName(column, r) + ",2)";
+        row.cells.push_back(MoneyFormula("=" + product, ReportCents(study.Fee)));
         sheet.rows.push_back(std::move(row));
+        if (first < 0) first = static_cast<long>(r);
     }
+    const long last = static_cast<long>(sheet.rows.size()) - 1;
     const BuildingTotals totals = TotalsOf(building);
-    const auto amountRow = [&](std::string label, long long cents, bool bold) {
+    const auto amountRow = [&](std::string label, SheetCell amount, bool bold) {
         SheetRow row{{SheetCell{}, Text(std::move(label))}, bold};
-        row.cells.resize(9);
-        row.cells.push_back(Money(cents));
+        row.cells.resize(kFeeColumn);
+        row.cells.push_back(std::move(amount));
         sheet.rows.push_back(std::move(row));
+        return static_cast<long>(sheet.rows.size()) - 1;
     };
-    amountRow("Συνολική αμοιβή μελετών", totals.studies, true);
-    if (building.SafetyPlan) amountRow("Αμοιβή σύνταξης μελέτης ΣΑΥ-ΦΑΥ", totals.safetyPlan, false);
-    if (building.TenderDocs) amountRow("Αμοιβή σύνταξης Τευχών Δημοπράτησης", totals.tender, false);
-    amountRow("Σύνολο κτιρίου", totals.total(), true);
+    const auto fee = [](long row) { return CellName(kFeeColumn, static_cast<std::size_t>(row)); };
+    at.studies = amountRow(
+        "Συνολική αμοιβή μελετών",
+        first < 0 ? Money(totals.studies) : MoneyFormula("=SUM(" + fee(first) + ":" + fee(last) + ")", totals.studies),
+        true);
+    if (building.SafetyPlan)
+        at.safetyPlan = amountRow("Αμοιβή σύνταξης μελέτης ΣΑΥ-ΦΑΥ", Money(totals.safetyPlan), false);
+    if (building.TenderDocs) at.tender = amountRow("Αμοιβή σύνταξης Τευχών Δημοπράτησης", Money(totals.tender), false);
+    std::string sum = "=" + fee(at.studies);
+    for (const long row : {at.safetyPlan, at.tender})
+        if (row >= 0) sum += "+" + fee(row);
+    at.total = amountRow("Σύνολο κτιρίου", MoneyFormula(sum, totals.total()), true);
     return sheet;
 }
 
-Sheet SummarySheet(const fees::TkvrPROJECT& project, int count) {
+Sheet SummarySheet(const fees::TkvrPROJECT& project, int count, const std::vector<BuildingRows>& rows) {
     Sheet sheet;
     sheet.name = "Σύνολα";
     sheet.rows.push_back({{Text("Αμοιβές μελετών")}, true});
@@ -136,14 +173,46 @@ Sheet SummarySheet(const fees::TkvrPROJECT& project, int count) {
     sheet.rows.push_back({});
     sheet.rows.push_back(
         {{Text("Κτίριο"), Text("Μελέτες"), Text("ΣΑΥ-ΦΑΥ"), Text("Τεύχη δημοπράτησης"), Text("Σύνολο")}, true});
-    long long grand = 0;
+    BuildingTotals grand;
+    const std::size_t first = sheet.rows.size();
     for (int b = 0; b < count; ++b) {
         const BuildingTotals totals = TotalsOf(*project.Buildings[static_cast<std::size_t>(b)]);
-        sheet.rows.push_back({{Text(BuildingName(b)), Money(totals.studies), Money(totals.safetyPlan),
-                               Money(totals.tender), Money(totals.total())}});
-        grand += totals.total();
+        const BuildingRows& at = rows[static_cast<std::size_t>(b)];
+        // An amount of the building's sheet, or 0 where the building has none.
+        const auto fromSheet = [&](long row, long long cents) {
+            if (row < 0) return Money(0);
+            return MoneyFormula("='" + BuildingName(b) + "'!" + CellName(kFeeColumn, static_cast<std::size_t>(row)),
+                                cents);
+        };
+        const std::size_t r = sheet.rows.size();
+        sheet.rows.push_back({{Text(BuildingName(b)), fromSheet(at.studies, totals.studies),
+                               fromSheet(at.safetyPlan, totals.safetyPlan), fromSheet(at.tender, totals.tender),
+                               MoneyFormula("=SUM(" + CellName(1, r) + ":" + CellName(3, r) + ")", totals.total())}});
+        grand.studies += totals.studies;
+        grand.safetyPlan += totals.safetyPlan;
+        grand.tender += totals.tender;
     }
-    sheet.rows.push_back({{Text("Γενικό σύνολο"), SheetCell{}, SheetCell{}, SheetCell{}, Money(grand)}, true});
+    const std::size_t last = sheet.rows.size() - 1;
+    const auto columnSum = [&](int column, long long cents) {
+        if (count == 0) return Money(0);
+        return MoneyFormula("=SUM(" + CellName(column, first) + ":" + CellName(column, last) + ")", cents);
+    };
+    sheet.rows.push_back({{Text("Γενικό σύνολο"), columnSum(1, grand.studies), columnSum(2, grand.safetyPlan),
+                           columnSum(3, grand.tender), columnSum(4, grand.total())},
+                          true});
+    const std::string words = fees::AmountInWords(static_cast<long double>(grand.total()) / 100.0L);
+    if (!words.empty()) sheet.rows.push_back({{Text("Ολογράφως"), Text(words)}});
+
+    if (!project.ChangedCoefficients.empty()) {
+        sheet.rows.push_back({});
+        sheet.rows.push_back({{Text("Συντελεστές διαφορετικοί από τον κανονισμό")}, true});
+        sheet.rows.push_back(
+            {{Text("Συντελεστής"), Text("Θέση"), Text("Τιμή τεύχους"), Text("Τιμή κανονισμού")}, true});
+        for (const fees::ChangedCoefficient& c : project.ChangedCoefficients)
+            sheet.rows.push_back(
+                {{Text(Utf8(c.name)), Text(Utf8(c.where)), SheetNumber{static_cast<double>(c.used), "General"},
+                  SheetNumber{static_cast<double>(c.regulation), "General"}}});
+    }
     return sheet;
 }
 
@@ -160,11 +229,20 @@ long long ReportCents(double amount) {
     return negative ? -total : total;
 }
 
+double CellValue(const SheetCell& cell) {
+    if (const auto* number = std::get_if<SheetNumber>(&cell)) return number->value;
+    if (const auto* formula = std::get_if<SheetFormula>(&cell)) return formula->value;
+    return 0;
+}
+
 std::vector<Sheet> FeeSheets(const fees::TkvrPROJECT& project) {
     const int count = std::clamp(project.BuildingCount, 0, project.buildingRecordCount());
-    std::vector<Sheet> sheets;
-    sheets.push_back(SummarySheet(project, count));
-    for (int b = 0; b < count; ++b) sheets.push_back(BuildingSheet(*project.Buildings[static_cast<std::size_t>(b)], b));
+    std::vector<Sheet> sheets(1);
+    std::vector<BuildingRows> rows(static_cast<std::size_t>(count));
+    for (int b = 0; b < count; ++b)
+        sheets.push_back(
+            BuildingSheet(*project.Buildings[static_cast<std::size_t>(b)], b, rows[static_cast<std::size_t>(b)]));
+    sheets[0] = SummarySheet(project, count, rows);
     return sheets;
 }
 

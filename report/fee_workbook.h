@@ -4,7 +4,11 @@
 // sheet per building (one row per chosen study: article, name, category, κ, μ,
 // base fee, the kind, stage and applications factors, final fee; the energy study,
 // ΣΑΥ-ΦΑΥ and the tender documents as rows of their own). Amounts are numbers with
-// two decimals, the cents the report prints.
+// two decimals, the cents the report prints; every total and every fee after its
+// factors is a formula of the cells it adds or multiplies, rounded to the cent at
+// each step as the report rounds, with the printed amount as its stored result.
+// The summary sheet ends with the total in words and the coefficients the report
+// marks as other than the regulation's.
 #include <string>
 #include <variant>
 #include <vector>
@@ -21,7 +25,17 @@ struct SheetNumber {
     const char* format = "#,##0.00";  // an Excel number format
     bool operator==(const SheetNumber&) const = default;
 };
-using SheetCell = std::variant<std::monostate, std::string, SheetNumber>;
+// A formula (A1 references, "=SUM(J7:J9)") with the result the report prints,
+// stored beside it so that a reader that does not calculate shows the same cents.
+struct SheetFormula {
+    std::string formula;
+    double value = 0;
+    const char* format = "#,##0.00";
+    bool operator==(const SheetFormula&) const = default;
+};
+using SheetCell = std::variant<std::monostate, std::string, SheetNumber, SheetFormula>;
+// The number a cell shows: its value or its formula's result; 0 for others.
+double CellValue(const SheetCell& cell);
 
 struct SheetRow {
     std::vector<SheetCell> cells;

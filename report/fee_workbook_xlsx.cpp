@@ -27,7 +27,8 @@ std::size_t Characters(const std::string& text) {
 
 std::size_t ShownWidth(const SheetCell& cell) {
     if (const auto* text = std::get_if<std::string>(&cell)) return Characters(*text);
-    if (const auto* number = std::get_if<SheetNumber>(&cell)) return common::FormatNumber(number->value, 2).size() + 1;
+    if (std::holds_alternative<SheetNumber>(cell) || std::holds_alternative<SheetFormula>(cell))
+        return common::FormatNumber(CellValue(cell), 2).size() + 1;
     return 0;
 }
 
@@ -90,6 +91,9 @@ bool WriteWorkbook(const std::vector<Sheet>& sheets, std::string& bytes, std::st
                 } else if (const auto* number = std::get_if<SheetNumber>(&cell)) {
                     worksheet_write_number(worksheet, rowIndex, column, number->value,
                                            numberFormat(number->format, row.bold));
+                } else if (const auto* formula = std::get_if<SheetFormula>(&cell)) {
+                    worksheet_write_formula_num(worksheet, rowIndex, column, formula->formula.c_str(),
+                                                numberFormat(formula->format, row.bold), formula->value);
                 }
                 // A title alone in its row spills over the next cells: it does not widen its column.
                 if (row.cells.size() == 1) continue;

@@ -90,6 +90,7 @@ OutputResult WriteJson(const OutputInput& input) {
     root.set("currency", common::Cp1253ToUtf8(fees::CurrencyText(project.EuroIndex)));
     common::JsonValue buildings = common::JsonValue::makeArray();
     const int count = std::clamp(project.BuildingCount, 0, project.buildingRecordCount());
+    fees::FeeTotals sums;
     for (int b = 0; b < count; ++b) {
         const fees::BuildingRecord& building = *project.Buildings[static_cast<std::size_t>(b)];
         common::JsonValue entry = common::JsonValue::makeObject();
@@ -114,9 +115,32 @@ OutputResult WriteJson(const OutputInput& input) {
         entry.set("studies_total", amount(building.StudiesTotal));
         entry.set("safety_plan_fee", amount(building.SafetyPlanFee));
         entry.set("tender_fee", amount(building.TenderFee));
+        // The summary's amounts, when the report has it.
+        if (project.FeeSummary) {
+            const fees::FeeTotals totals = project.buildingTotals(b);
+            sums.add(totals);
+            entry.set("building_total", amount(static_cast<double>(totals.total)));
+        }
         buildings.push(std::move(entry));
     }
     root.set("buildings", std::move(buildings));
+    if (project.FeeSummary && count > 0) {
+        root.set("total", amount(static_cast<double>(sums.total)));
+        root.set("total_in_words", fees::AmountInWords(sums.total));
+    }
+    // The coefficients the report marks as other than the regulation's.
+    if (!project.ChangedCoefficients.empty()) {
+        common::JsonValue changed = common::JsonValue::makeArray();
+        for (const fees::ChangedCoefficient& c : project.ChangedCoefficients) {
+            common::JsonValue item = common::JsonValue::makeObject();
+            item.set("coefficient", common::Cp1253ToUtf8(c.name));
+            item.set("where", common::Cp1253ToUtf8(c.where));
+            item.set("used", static_cast<double>(c.used));
+            item.set("regulation", static_cast<double>(c.regulation));
+            changed.push(std::move(item));
+        }
+        root.set("changed_coefficients", std::move(changed));
+    }
     return Written(common::WriteJson(root) + "\n");
 }
 

@@ -42,6 +42,16 @@ inline std::uint8_t ContentsFlag(bool ticked) {
     return ticked ? 0 : 7;
 }
 
+// The closing summary of the fee report (the buildings' totals, the project's total
+// in figures and words): wanted unless bit 0 of RepInt5 is set, so older settings
+// files, which hold 0 there, keep it. The other bits stay as they are.
+inline bool FeeSummaryWanted(std::int32_t repInt5) {
+    return (repInt5 & 1) == 0;
+}
+inline std::int32_t WithFeeSummary(std::int32_t repInt5, bool wanted) {
+    return wanted ? (repInt5 & ~std::int32_t{1}) : (repInt5 | 1);
+}
+
 // The size index of the report font for a point size chosen in a font dialog:
 // 8 points gives 1, less gives 0, more gives 2.
 int SizeIndexForPoints(int points);

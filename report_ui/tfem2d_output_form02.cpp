@@ -20,6 +20,7 @@
 #include "report/qt/rich_text_view.h"
 #include "report/report.h"
 #include "report/rtf_page_setup.h"
+#include "report/setup_options.h"
 #include "report_ui/report_window_services.h"
 #include "ui_common/qt_text.h"
 
@@ -127,6 +128,7 @@ bool TFem2DOutputForm02::fill(const ui_common::ReportRequest& request) {
 
     ui_common::ServicesMessageSink sink(services(), this);
     if (!request.project) return false;
+    if (m_PrintUtilities) request.project->FeeSummary = report::FeeSummaryWanted(m_PrintUtilities->report().RepInt5);
     try {
         if (!request.project->ComposeReport(sink)) return false;
     } catch (const std::bad_alloc&) {

@@ -187,6 +187,9 @@ void TPrintSetUp::BuildOptionsTab() {
         label->setObjectName(QString::fromLatin1(labelNames[i]));
         m_checkLabels << label;
     }
+    m_summaryBox = MakeCheck(tab, QStringLiteral("summaryBox"));
+    m_summaryLabel = new CheckLabel(QString(), m_summaryBox, tab);
+    m_summaryLabel->setObjectName(QStringLiteral("summaryLabel"));
     m_PanelClBlind = new ClickFrame(tab);
     m_PanelClBlind->setObjectName(QStringLiteral("PanelClBlind"));
     m_PanelClBlind->setFrameShape(QFrame::StyledPanel);
@@ -343,6 +346,10 @@ void TPrintSetUp::FormCreate() {
         w->setToolTip(QStringLiteral("Περιεχόμενα"));
     for (QWidget* w : {static_cast<QWidget*>(m_CheckBox5), static_cast<QWidget*>(m_checkLabels[7])})
         w->setToolTip(QStringLiteral("Να περιληφθούν CAD γραφικά στο τεύχος"));
+    m_summaryLabel->setText(QStringLiteral("Σύνοψη αμοιβών και σύνολο έργου στο τέλος"));
+    NameAfter(m_summaryBox, m_summaryLabel->text());
+    for (QWidget* w : {static_cast<QWidget*>(m_summaryBox), static_cast<QWidget*>(m_summaryLabel)})
+        w->setToolTip(QStringLiteral("το τεύχος κλείνει με τα σύνολα κάθε κτιρίου και το σύνολο του έργου ολογράφως"));
     NameAfter(m_PanelClBlind, QStringLiteral("Χρώμα λαθών"));
     NameAfter(m_Shape1, QStringLiteral("Χρώμα λαθών"));
     m_SpeedButton1->setToolTip(QStringLiteral("επιλογή χρώματος λαθών"));
@@ -432,6 +439,9 @@ void TPrintSetUp::layoutPanels() {
         m_checkLabels[i]->adjustSize();
         ui_common::RowOfCheckBoxes({boxes[i], m_checkLabels[i]});
     }
+    m_summaryBox->setGeometry(10, 304, 18, 18);
+    m_summaryLabel->adjustSize();
+    ui_common::RowOfCheckBoxes({m_summaryBox, m_summaryLabel});
     m_PanelClBlind->setGeometry(m_checkLabels[1]->geometry().right() + 8, 240, 52, 28);
     m_Shape1->setGeometry(4, 4, 20, 20);
     m_SpeedButton1->setGeometry(28, 4, 20, 20);
@@ -549,6 +559,7 @@ void TPrintSetUp::SetupToControls() {
     m_ChkBCont->setChecked(report::ContentsTicked(r.contentsFlag()));
     m_CheckBox6->setChecked(report::TickedWhenZero(r.RepInt1));
     m_CheckBox7->setChecked(report::TickedWhenZero(r.RepInt4));
+    m_summaryBox->setChecked(report::FeeSummaryWanted(r.RepInt5));
 
     const report::DuplexControls duplex = report::DuplexToControls(r.Duplex);
     m_CheckBoxDoublex->setChecked(duplex.ticked);
@@ -582,6 +593,7 @@ void TPrintSetUp::ControlsToSetup() {
     r.setContentsFlag(report::ContentsFlag(m_ChkBCont->isChecked()));
     r.RepInt1 = report::ZeroWhenTicked(m_CheckBox6->isChecked(), 1);
     r.RepInt4 = report::ZeroWhenTicked(m_CheckBox7->isChecked(), 1);
+    r.RepInt5 = report::WithFeeSummary(r.RepInt5, m_summaryBox->isChecked());
 
     r.Duplex = report::DuplexFromControls({m_CheckBoxDoublex->isChecked(), m_printDoublexSpin->value()});
 

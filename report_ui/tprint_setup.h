@@ -87,6 +87,7 @@ public:
     QCheckBox* CheckBox5() const { return m_CheckBox5; }
     QCheckBox* CheckBox6() const { return m_CheckBox6; }
     QCheckBox* CheckBox7() const { return m_CheckBox7; }
+    QCheckBox* summaryBox() const { return m_summaryBox; }
     QCheckBox* ChkBCont() const { return m_ChkBCont; }
     ColorShape* Shape1() const { return m_Shape1; }
     ClickFrame* PanelClBlind() const { return m_PanelClBlind; }
@@ -154,6 +155,8 @@ private:
     QCheckBox* m_CheckBox5 = nullptr;
     QCheckBox* m_CheckBox6 = nullptr;
     QCheckBox* m_CheckBox7 = nullptr;
+    QCheckBox* m_summaryBox = nullptr;  // the fee report's closing summary
+    QLabel* m_summaryLabel = nullptr;
     QCheckBox* m_ChkBCont = nullptr;
     QList<QLabel*> m_checkLabels;
     ClickFrame* m_PanelClBlind = nullptr;

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # The spreadsheet of the fees read back by LibreOffice: for every golden fixture,
-# korvane-report writes the .xlsx, LibreOffice (soffice, headless) turns each of
-# its sheets into CSV, and every amount is compared to the cent with the report's
-# own fees (korvane-report --format json): each study's base fee and fee, each
-# building's studies total, ΣΑΥ-ΦΑΥ and tender-document fees, the summary sheet's
-# rows and the grand total.
+# korvane-report writes the .xlsx, LibreOffice (soffice, headless) calculates every
+# formula anew and turns each sheet into CSV, and every amount is compared to the
+# cent with the report's own fees (korvane-report --format json): each study's base
+# fee and fee, each building's studies total, ΣΑΥ-ΦΑΥ and tender-document fees and
+# total, the summary sheet's rows, its column sums and the grand total.
 #
 #   bash scripts/check_spreadsheet.sh build/cli/korvane-report
 #
@@ -27,6 +27,15 @@ golden=$(cd "$(dirname "$0")/../tests/golden" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir "$work/data"
+# LibreOffice's own profile, set to calculate the formulas of every .xlsx it loads
+# (it would show the results stored with them otherwise).
+mkdir -p "$work/profile/user"
+cat >"$work/profile/user/registrymodifications.xcu" <<'XCU'
+<?xml version="1.0" encoding="UTF-8"?>
+<oor:items xmlns:oor="http://openoffice.org/2001/registry" xmlns:xs="http://www.w3.org/2001/XMLSchema" xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance">
+<item oor:path="/org.openoffice.Office.Calc/Formula/Load"><prop oor:name="OOXMLRecalcMode" oor:op="fuse"><value>0</value></prop></item>
+</oor:items>
+XCU
 
 failed=0
 for fixture in "$golden"/*/; do
@@ -35,8 +44,15 @@ for fixture in "$golden"/*/; do
   [ -f "$project" ] || continue
   out="$work/$name"
   mkdir -p "$out/csv"
-  "$tool" --data-dir "$work/data" report "$project" --format xlsx -o "$out/fees.xlsx"
-  "$tool" --data-dir "$work/data" report "$project" --format json -o "$out/fees.json"
+  # The κμ table of the fixture's program folder, as tests/golden/check.sh uses it.
+  data="$work/data"
+  if [ -f "$fixture/korvane.KMD" ]; then
+    data="$work/data-$name"
+    mkdir -p "$data"
+    cp "$fixture/korvane.KMD" "$data/"
+  fi
+  "$tool" --data-dir "$data" report "$project" --format xlsx -o "$out/fees.xlsx"
+  "$tool" --data-dir "$data" report "$project" --format json -o "$out/fees.json"
   # Every sheet (the last field, -1) as UTF-8 (76) CSV with the numbers as shown
   # (true, the formatted text, so the cents are the ones the cells display).
   soffice -env:UserInstallation="file://$work/profile" --headless \
@@ -73,6 +89,7 @@ compared = 0
 summary = sheet("Σύνολα")
 summary_rows = {row[0]: row for row in summary if row and row[0].startswith("Κτίριο ")}
 grand = 0
+columns = [0, 0, 0]
 for building in fees["buildings"]:
     number = building["building"]
     rows = sheet(f"Κτίριο {number}")
@@ -99,14 +116,21 @@ for building in fees["buildings"]:
     row = summary_rows[f"Κτίριο {number}"]
     same(f"σύνολα, κτίριο {number} μελέτες", row[1], total)
     same(f"σύνολα, κτίριο {number} σύνολο", row[4], total + extra)
+    columns[0] += total
+    columns[1] += cents(building["safety_plan_fee"]) if "Αμοιβή σύνταξης μελέτης ΣΑΥ-ΦΑΥ" in labelled else 0
+    columns[2] += cents(building["tender_fee"]) if "Αμοιβή σύνταξης Τευχών Δημοπράτησης" in labelled else 0
     grand += total + extra
     compared += 4
 grand_row = [row for row in summary if row and row[0] == "Γενικό σύνολο"][0]
+for column, label in enumerate(("μελέτες", "ΣΑΥ-ΦΑΥ", "τεύχη δημοπράτησης")):
+    same(f"γενικό σύνολο, {label}", grand_row[column + 1], columns[column])
+    compared += 1
 same("γενικό σύνολο", grand_row[4], grand)
+same("σύνολο έργου του τεύχους", grand_row[4], cents(fees["total"]))
 if errors:
     print("\n".join(errors))
     sys.exit(1)
-print(f"{compared + 1} ποσά ίδια με το τεύχος")
+print(f"{compared + 2} ποσά ίδια με το τεύχος")
 PY
   then
     echo "Διαφορά: $name" >&2

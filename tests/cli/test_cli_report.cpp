@@ -7,10 +7,14 @@
 
 #include "cli/cli.h"
 #include "common/cp1253.h"
+#include "common/ini_store.h"
 #include "common/json.h"
 #include "common/message_sink.h"
+#include "common/program_folder.h"
 #include "fees/project.h"
 #include "report/fee_workbook.h"
+#include "report/report.h"
+#include "report/setup_options.h"
 #include "tests/cli/cli_runner.h"
 #include "tests/cli/house_project.h"
 #include "tests/temp_folder.h"
@@ -65,7 +69,7 @@ TEST_F(ReportCommand, LinesAreTheComposedReport) {
 
     // Every line with its code; the title is the first name text. The whole report
     // of such a house is one of the golden outputs (tests/golden/house).
-    ASSERT_EQ(lines.size(), 40u);
+    ASSERT_EQ(lines.size(), 51u);
     EXPECT_EQ(lines.front(), "2Υπολογισμός Αμοιβών Μελετών");
     const std::vector<std::string> heading(lines.begin() + 10, lines.begin() + 16);
     EXPECT_EQ(heading,
@@ -73,6 +77,29 @@ TEST_F(ReportCommand, LinesAreTheComposedReport) {
                                         "+        Οδός Αθηνάς 5", " ", "|"}));
     EXPECT_NE(std::find(lines.begin(), lines.end(), kFormula), lines.end());
     EXPECT_EQ(lines.back(), "|");
+}
+
+// The report settings of the program's folder keep whether the report closes with
+// its summary; without them it does.
+TEST_F(ReportCommand, SummaryFollowsTheReportSettings) {
+    const std::string file = HouseFile("house.OIKKvrData");
+    const auto hasSummary = [&] {
+        const Result r = Run({"report", file, "--format", "text"});
+        EXPECT_EQ(r.code, 0) << r.err;
+        return r.out.find("ΣΥΝΟΨΗ ΑΜΟΙΒΩΝ") != std::string::npos &&
+               r.out.find("Ολογράφως: δεκατρείς χιλιάδες") != std::string::npos;
+    };
+    EXPECT_TRUE(hasSummary());
+    for (const bool wanted : {false, true}) {
+        SCOPED_TRACE(wanted);
+        common::SilentSink sink;
+        const common::IniStore ini(common::ProgramFolder(folder.path()));
+        report::TReport settings(sink, ini);
+        settings.ResetToDefaults();
+        settings.RepInt5 = report::WithFeeSummary(6, wanted);
+        settings.SaveSettings(folder / "korvane.PRN");
+        EXPECT_EQ(hasSummary(), wanted);
+    }
 }
 
 TEST_F(ReportCommand, TextShowsWhatAReaderSees) {
@@ -152,6 +179,11 @@ TEST_F(ReportCommand, JsonOfTheWorkedExampleWithoutEnergy) {
     EXPECT_EQ(building.find("studies_total")->asNumber(), 13342.64);
     EXPECT_EQ(building.find("safety_plan_fee")->asNumber(), 438.46);
     EXPECT_EQ(building.find("tender_fee")->asNumber(), 1067.41);
+    // The summary: 13 342.64 + 438.46 + 1 067.41 = 14 848.51.
+    EXPECT_EQ(building.find("building_total")->asNumber(), 14848.51);
+    EXPECT_EQ(json.find("total")->asNumber(), 14848.51);
+    EXPECT_EQ(json.find("total_in_words")->asString(),
+              "δεκατέσσερις χιλιάδες οκτακόσια σαράντα οκτώ ευρώ και πενήντα ένα λεπτά");
 }
 
 TEST_F(ReportCommand, CurrencyAndOutputFile) {
@@ -185,7 +217,12 @@ TEST_F(ReportCommand, KmTableOfTheProgramFolder) {
     TempFolder::Write(folder / "korvane.KMD", bytes);
     const Result r = Run({"report", file});
     ASSERT_EQ(r.code, 0) << r.err;
-    EXPECT_NE(r.out.find("*Κατηγορία μελέτης III,  συντελεστές κ= 3.00, μ=50.00,"), std::string::npos);
+    // Marked as changed, and listed with the regulation's 2.1.
+    EXPECT_NE(r.out.find("*Κατηγορία μελέτης III,  συντελεστές κ= 3.00*, μ=50.00,"), std::string::npos);
+    EXPECT_NE(r.out.find(
+                  "*κ   : Κτίριο 1, ΑΡΧΙΤΕΚΤΟΝΙΚΗ ΜΕΛΕΤΗ, κατηγορία III\n*      τιμή τεύχους 3, τιμή κανονισμού 2.1\n"),
+              std::string::npos)
+        << r.out;
 
     // A damaged file is reported and left where it is; no report on other coefficients.
     bytes.resize(bytes.size() - 1);

@@ -136,7 +136,7 @@ TEST_F(DerivedFees, SafetyPlanAndTenderDocumentsOfTheHouse) {
     const auto part = [](const char* name, const char* pct, const char* amount) {
         return "*" + Over(name, 40) + "  (" + pct + "%)x   1067.41=" + amount + "€";
     };
-    ExpectLines(Slice(Compose(), "22.Σύνολα", 34),
+    ExpectLines(Slice(Compose(), "22.Σύνολα", 30),
                 {
                     "22.Σύνολα Αμοιβών ΚΤΙΡΙΟΥ",
                     " ",

@@ -1,4 +1,5 @@
 // The fee report as a whole: heading, names, buildings, numbering, totals.
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <iterator>
@@ -33,6 +34,23 @@ const std::vector<std::string> kNewBuildingOptions = {
     "+Στάδιο μελέτης    : Πλήρης ",
     "+Πολλαπλή εφαρμογή :  1 ",
 };
+
+// The closing summary of a project of one building whose studies' total alone is
+// the project's total; amount and words as the caller gives them.
+std::vector<std::string> SummaryOfOne(const std::string& amount, const std::string& words) {
+    const std::string rule = "*" + Blanks(16) + "------------    ------------    ------------    ------------";
+    return {"2ΣΥΝΟΨΗ ΑΜΟΙΒΩΝ",
+            " ",
+            "*Κτίριο               Μελέτες         ΣΑΥ-ΦΑΥ           Τεύχη          Σύνολο",
+            "*                                                δημοπράτησης         κτιρίου",
+            rule,
+            "*Κτίριο 1      " + amount + " €             -               -  " + amount + " €",
+            rule,
+            "+Σύνολο έργου  " + amount + " €          0.00 €          0.00 €" + amount + " €",
+            " ",
+            "*Ολογράφως: " + words,
+            "|"};
+}
 
 std::vector<std::string> Concat(std::initializer_list<std::vector<std::string>> parts) {
     std::vector<std::string> out;
@@ -79,7 +97,9 @@ TEST_F(ReportComposition, WholeReportOfTheHouse) {
                  "*" + Blanks(41) + "  ----------------",
                  "+Συνολική αμοιβή μελέτης " + Blanks(19) + "  13 342.64 €",
                  "|",
-             }}));
+             },
+             SummaryOfOne("     13 342.64",
+                          "δεκατρείς χιλιάδες τριακόσια σαράντα δύο ευρώ και εξήντα τέσσερα λεπτά")}));
 }
 
 TEST_F(ReportComposition, NameLines) {
@@ -136,7 +156,8 @@ TEST_F(ReportComposition, BuildingWithoutStudies) {
                                    {"|", "|"},
                                    kNewBuildingOptions,
                                    {"|", "$", "21.Σύνολα Αμοιβών ΚΤΙΡΙΟΥ", "*" + Blanks(41) + "  ----------------",
-                                    "+Συνολική αμοιβή μελέτης " + Blanks(19) + "       0.00 €", "|"}}));
+                                    "+Συνολική αμοιβή μελέτης " + Blanks(19) + "       0.00 €", "|"},
+                                   SummaryOfOne("          0.00", "μηδέν ευρώ")}));
 }
 
 TEST_F(ReportComposition, SeveralBuildingsAreNumberedByBuilding) {
@@ -158,10 +179,10 @@ TEST_F(ReportComposition, SeveralBuildingsAreNumberedByBuilding) {
                                                    "22. ΚΤΙΡΙΟ 2",
                                                    "22.1. ΑΡΧΙΤΕΚΤΟΝΙΚΗ ΜΕΛΕΤΗ Άρθ.ΟΙΚ.1.1",
                                                    "22.2.Σύνολα Αμοιβών ΚΤΙΡΙΟ 2",
+                                                   "2ΣΥΝΟΨΗ ΑΜΟΙΒΩΝ",
                                                });
     // Each chapter opens with its heading and options and ends with a page break.
     ExpectLines(Slice(lines, "21. ΚΤΙΡΙΟ 1", 5), Concat({{"21. ΚΤΙΡΙΟ 1"}, kNewBuildingOptions, {"|"}}));
-    EXPECT_EQ(lines.back(), "$");
     EXPECT_EQ(LinesStartingWith(lines, "$").size(), 4u);  // after each study list and after each chapter
 }
 
@@ -184,6 +205,7 @@ TEST_F(ReportComposition, EnergyStudyComesLastButTotalsKeepIndexOrder) {
                                                    "22. ΜΕΛΕΤΗ ΕΓΚΑΤΑΣΤΑΣΗΣ ΥΔΡΕΥΣΗΣ Άρθ.ΟΙΚ.3.1",
                                                    "23. ΜΕΛΕΤΗ ΕΝΕΡΓΕΙΑΚΗΣ ΑΠΟΔΟΣΗΣ ΚΕΝΑΚ ΦΕΚ 407/Β/9-4-2010",
                                                    "24.Σύνολα Αμοιβών ΚΤΙΡΙΟΥ",
+                                                   "2ΣΥΝΟΨΗ ΑΜΟΙΒΩΝ",
                                                });
     const std::vector<std::string> totals = LinesStartingWith(Slice(lines, "24.Σύνολα", 12), "+ ");
     ASSERT_EQ(totals.size(), 3u);
@@ -207,6 +229,7 @@ TEST_F(ReportComposition, DerivedSectionsFollowTheTotalsOutsideThem) {
                                                    "22.Σύνολα Αμοιβών ΚΤΙΡΙΟΥ",
                                                    "23. Αμοιβή σύνταξης μελέτης ΣΑΥ-ΦΑΥ Άρθ.ΓΕΝ.6",
                                                    "24. *Αμοιβή σύνταξης Τευχών Δημοπράτησης Άρθ.ΓΕΝ.7",
+                                                   "2ΣΥΝΟΨΗ ΑΜΟΙΒΩΝ",
                                                });
     EXPECT_TRUE(Contains(lines, "+Συνολική αμοιβή μελέτης " + Blanks(19) + "  13 342.64 €"));
 }
@@ -365,4 +388,61 @@ TEST_F(ReportComposition, DamagedProjectDataNeverBreaksTheComposition) {
         }
     }
     EXPECT_GT(composed, 200);
+}
+
+// The summary adds the amounts the report printed: the building's total is its
+// studies' total, ΣΑΥ-ΦΑΥ and tender documents; the project's total the buildings'.
+TEST_F(ReportComposition, SummaryAddsThePrintedTotals) {
+    const int first = AddBuilding({{kHouse, "100"}}, {kArchitectural, kStructural});
+    Building(first).SafetyPlan = true;
+    Building(first).TenderDocs = true;
+    AddBuilding({{kHouse, "100"}}, {kArchitectural});
+    const std::vector<std::string> lines = Compose();
+    // Printed above: 13 342.64 + 9 569.27 = 22 911.91, ΣΑΥ-ΦΑΥ 651.00, tender documents 1 832.95.
+    ASSERT_TRUE(Contains(lines, "+Συνολική αμοιβή μελέτης " + Blanks(19) + "  22 911.91 €"));
+    ASSERT_TRUE(Contains(lines, "+ Αμοιβή σύνταξης μελέτης ΣΑΥ-ΦΑΥ" + Blanks(16) + "651.00 €"));
+    ASSERT_TRUE(Contains(lines, "+ *Αμοιβή σύνταξης Τευχών Δημοπράτησης" + Blanks(9) + "1 832.95 €"));
+    ExpectLines(Slice(lines, "2ΣΥΝΟΨΗ", 13),
+                {
+                    "2ΣΥΝΟΨΗ ΑΜΟΙΒΩΝ",
+                    " ",
+                    "*Κτίριο               Μελέτες         ΣΑΥ-ΦΑΥ           Τεύχη          Σύνολο",
+                    "*                                                δημοπράτησης         κτιρίου",
+                    "*                ------------    ------------    ------------    ------------",
+                    // 22 911.91 + 651.00 + 1 832.95 = 25 395.86
+                    "*Κτίριο 1           22 911.91 €        651.00 €      1 832.95 €     25 395.86 €",
+                    "*Κτίριο 2           13 342.64 €             -               -       13 342.64 €",
+                    "*                ------------    ------------    ------------    ------------",
+                    // 22 911.91 + 13 342.64 = 36 254.55; 25 395.86 + 13 342.64 = 38 738.50
+                    "+Σύνολο έργου       36 254.55 €        651.00 €      1 832.95 €     38 738.50 €",
+                    " ",
+                    "*Ολογράφως: τριάντα οκτώ χιλιάδες επτακόσια τριάντα οκτώ ευρώ και πενήντα λεπτά",
+                    "|",
+                });
+    // A project of several buildings opens the summary on a page of its own.
+    EXPECT_EQ(*(std::find(lines.begin(), lines.end(), "2ΣΥΝΟΨΗ ΑΜΟΙΒΩΝ") - 1), "$");
+}
+
+// One building with studies only: see WholeReportOfTheHouse.
+TEST_F(ReportComposition, SummaryTurnedOffInTheReportSettings) {
+    AddBuilding({{kHouse, "100"}}, {kArchitectural});
+    project.FeeSummary = false;
+    const std::vector<std::string> without = Compose();
+    EXPECT_FALSE(Contains(without, "2ΣΥΝΟΨΗ ΑΜΟΙΒΩΝ"));
+    EXPECT_EQ(without.back(), "|");
+}
+
+// Words too long for a line continue under the first word; the currency of the
+// figures never changes the words.
+TEST_F(ReportComposition, SummaryWordsWrapAndStayInEuros) {
+    const int b = AddBuilding({{kHospital, "9876.54"}}, {kArchitectural, kStructural, kWaterSupply, kHeating});
+    Building(b).SafetyPlan = true;
+    Building(b).TenderDocs = true;
+    project.EuroIndex = 2;
+    const std::vector<std::string> lines = Compose();
+    const std::string total = LinesStartingWith(lines, "+Σύνολο έργου")[0];
+    EXPECT_EQ(total.substr(total.size() - 18), " 2 969 434.84 Euro");
+    ExpectLines(Slice(lines, "*Ολογράφως: ", 3),
+                {"*Ολογράφως: δύο εκατομμύρια εννιακόσιες εξήντα εννέα χιλιάδες τετρακόσια τριάντα τέσσερα ευρώ και",
+                 "*           ογδόντα τέσσερα λεπτά", "|"});
 }

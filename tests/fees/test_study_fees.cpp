@@ -153,7 +153,8 @@ TEST_F(StudyFees, InstallationSurchargesForArchitecturalCategoryAndStoreyHeight)
 }
 
 TEST_F(StudyFees, SpecialStudyShowsTheFirstUseEntryInItsHeader) {
-    // Only the office is chosen; the header still shows ΤΑο of the first use entry.
+    // Only the office is chosen; the header still shows ΤΑο of the first use entry,
+    // marked as changed: the regulation's is 9.75.
     const int b = AddBuilding({{kOffice, "100"}}, {kPassiveFire});
     Building(b).Uses[0].Use.TAo = 10.0f;
     ExpectLines(
@@ -161,7 +162,7 @@ TEST_F(StudyFees, SpecialStudyShowsTheFirstUseEntryInItsHeader) {
         {
             "21. ΜΕΛΕΤΗ ΠΑΘΗΤΙΚΗΣ ΠΥΡΟΠΡΟΣΤΑΣΙΑΣ Άρθ.ΟΙΚ.1.2",
             " ",
-            "*Σύμφωνα με Άρθ.ΟΙΚ.1.2 η αμοιβή υπολογίζεται με (2%)xΤΑο=0.02x10.00=0.2000€ και κ= 2.00, μ=35.00",
+            "*Σύμφωνα με Άρθ.ΟΙΚ.1.2 η αμοιβή υπολογίζεται με (2%)xΤΑο=0.02x10.00*=0.2000€ και κ= 2.00, μ=35.00",
             " ",
             "_Χρήση: ΚΤΙΡΙΑ ΓΡΑΦΕΙΩΝ",
             "*ΤΑο=0.1950€, ΣΒν=1.40, ΣΑ=1.000, E= 100.000m², E·(ΤΑο)·ΣΒν=     27.30€, E·(ΤΑο)·ΣΒν·ΣΑ=     27.30€",

@@ -9,7 +9,8 @@
 # "korvane-report new --from project.json", and the report of that file in each
 # form: report.lines, report.json, report.rtf and its printed layout report.pages
 # (the standard page settings, printed at a fixed moment). The tool runs with an empty
-# program folder, so only the built-in tables count. After an intended change,
+# program folder, so only the built-in tables count, unless the fixture holds a
+# korvane.KMD: then its program folder holds that κμ table. After an intended change,
 # run with --update and read the diff of tests/golden before committing it.
 # KORVANE_GOLDEN_FORMATS names the report forms compared (all four by default); a
 # tool built without Qt has no printed layout and is checked on "lines json rtf".
@@ -54,7 +55,14 @@ for fixture in "$golden"/*/; do
   fixture=${fixture%/}
   name=$(basename "$fixture")
   made="$work/$name.OIKKvrData"
-  if ! "$tool" --data-dir "$work/data" new --from "$fixture/project.json" -o "$made"; then
+  # A fixture may bring the κμ table of its program folder (korvane.KMD).
+  data="$work/data"
+  if [ -f "$fixture/korvane.KMD" ]; then
+    data="$work/data-$name"
+    mkdir -p "$data"
+    cp "$fixture/korvane.KMD" "$data/"
+  fi
+  if ! "$tool" --data-dir "$data" new --from "$fixture/project.json" -o "$made"; then
     echo "$name: το new απέτυχε" >&2
     failed=1
     continue
@@ -65,7 +73,7 @@ for fixture in "$golden"/*/; do
     # The printed layout with a fixed moment of printing, so that it repeats.
     date=()
     [ "$format" = pages ] && date=(--date "2026-01-02 03:04:05")
-    if ! "$tool" --data-dir "$work/data" report "$fixture/project.OIKKvrData" --format "$format" "${date[@]}" -o "$out"; then
+    if ! "$tool" --data-dir "$data" report "$fixture/project.OIKKvrData" --format "$format" "${date[@]}" -o "$out"; then
       echo "$name: το report --format $format απέτυχε" >&2
       failed=1
       continue

@@ -2,6 +2,7 @@
 // of the golden fixtures.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <map>
@@ -140,8 +141,9 @@ TEST(FeeWorkbook, AmountsAreTheReportsToTheCent) {
             std::vector<long long> sheetAmounts;  // the last column of every row that has one there
             for (const SheetRow& row : sheets[b + 1].rows) {
                 if (row.cells.size() != 10) continue;
-                if (const auto* n = std::get_if<SheetNumber>(&row.cells[9]))
-                    sheetAmounts.push_back(static_cast<long long>(std::llround(n->value * 100)));
+                if (std::holds_alternative<SheetNumber>(row.cells[9]) ||
+                    std::holds_alternative<SheetFormula>(row.cells[9]))
+                    sheetAmounts.push_back(static_cast<long long>(std::llround(CellValue(row.cells[9]) * 100)));
             }
             // The sheet ends with the building's total, which the report does not print.
             ASSERT_FALSE(sheetAmounts.empty());
@@ -159,9 +161,51 @@ TEST(FeeWorkbook, AmountsAreTheReportsToTheCent) {
             EXPECT_EQ(total, studiesTotal + derivedSum);
             grand += total;
         }
-        const SheetRow& last = sheets[0].rows.back();
-        ASSERT_EQ(last.cells.size(), 5u);
-        EXPECT_EQ(std::llround(std::get<SheetNumber>(last.cells[4]).value * 100), grand);
+        const auto last = std::find_if(sheets[0].rows.begin(), sheets[0].rows.end(), [](const SheetRow& row) {
+            return !row.cells.empty() && row.cells[0] == SheetCell{std::string("Γενικό σύνολο")};
+        });
+        ASSERT_NE(last, sheets[0].rows.end());
+        ASSERT_EQ(last->cells.size(), 5u);
+        EXPECT_EQ(std::llround(CellValue(last->cells[4]) * 100), grand);
     }
     EXPECT_GE(fixtures, 3);
+}
+
+// The spreadsheet shows how each total is made: the fee after its factors, the
+// studies' total, the building's total, the summary's rows and sums; a chosen κ other
+// than the regulation's is listed at the end of the summary.
+TEST(FeeWorkbook, TotalsAreFormulasOfTheirCells) {
+    fees::RegulationTables tables;
+    tables.KmTable()[fees::KmPairIndex(0, 3)].Kappa = 2.2f;
+    fees::TkvrPROJECT project(tables);
+    std::string message;
+    ASSERT_TRUE(project.readFromFile(std::filesystem::path(kGolden) / "house" / "project.OIKKvrData", message))
+        << message;
+    common::CollectingSink sink;
+    ASSERT_TRUE(project.ComposeReport(sink));
+    const std::vector<Sheet> sheets = FeeSheets(project);
+    ASSERT_EQ(sheets.size(), 2u);
+    const auto formulaAt = [](const Sheet& sheet, const std::string& label, std::size_t column) {
+        for (const SheetRow& row : sheet.rows) {
+            const bool labelled = std::any_of(row.cells.begin(), row.cells.end(),
+                                              [&](const SheetCell& c) { return c == SheetCell{label}; });
+            if (!labelled || row.cells.size() <= column) continue;
+            if (const auto* f = std::get_if<SheetFormula>(&row.cells[column])) return f->formula;
+        }
+        return std::string("(none)");
+    };
+    const Sheet& building = sheets[1];
+    // Rows 7 and 8: the architectural and structural studies; 9 to 12 the totals.
+    EXPECT_EQ(formulaAt(building, "ΑΡΧΙΤΕΚΤΟΝΙΚΗ ΜΕΛΕΤΗ", 9), "=ROUND(ROUND(ROUND(F7*G7,2)*H7,2)*I7,2)");
+    EXPECT_EQ(formulaAt(building, "Συνολική αμοιβή μελετών", 9), "=SUM(J7:J8)");
+    EXPECT_EQ(formulaAt(building, "Σύνολο κτιρίου", 9), "=J9+J10+J11");
+    const Sheet& summary = sheets[0];
+    EXPECT_EQ(formulaAt(summary, "Κτίριο 1", 1), "='Κτίριο 1'!J9");
+    EXPECT_EQ(formulaAt(summary, "Κτίριο 1", 2), "='Κτίριο 1'!J10");
+    const std::string totalRow = formulaAt(summary, "Κτίριο 1", 4);
+    EXPECT_EQ(totalRow.rfind("=SUM(B", 0), 0u) << totalRow;
+    EXPECT_EQ(formulaAt(summary, "Γενικό σύνολο", 4).rfind("=SUM(E", 0), 0u);
+    EXPECT_EQ(CellValue(summary.rows.back().cells[2]), 2.2);
+    EXPECT_EQ(CellValue(summary.rows.back().cells[3]), 2.1);
+    EXPECT_EQ(std::get<std::string>(summary.rows.back().cells[0]), "κ");
 }

@@ -198,6 +198,22 @@ private slots:
         QCOMPARE(m_folder->load()->Duplex, std::uint8_t(0));
     }
 
+    // The summary box: on in a file that never knew it (RepInt5 0), and the other
+    // bits of RepInt5 kept through a save.
+    void summaryBox() {
+        QVERIFY(Open()->summaryBox()->isChecked());
+        m_folder->write([](report::TReport& r) { r.RepInt5 = 0x40 | 1; });
+        auto dialog = Open();
+        QVERIFY(!dialog->summaryBox()->isChecked());
+        QVERIFY(!dialog->summaryBox()->accessibleName().isEmpty());
+        dialog->summaryBox()->click();
+        dialog->SaveSetup();
+        QCOMPARE(m_folder->load()->RepInt5, 0x40);
+        dialog->summaryBox()->click();
+        dialog->SaveSetup();
+        QCOMPARE(m_folder->load()->RepInt5, 0x41);
+    }
+
     void exportWord() {
         auto dialog = Open();
         // The defaults: maximum compression, partial fonts, both viewers, blocks.
