@@ -271,32 +271,6 @@ double TightestPoints(double points) {
     return std::min(points, std::max(kLeast, share));
 }
 
-std::vector<std::string> TextRows(const std::string& text, const LabelFont& font, double room, TextMeasure& measure) {
-    std::vector<std::string> rows;
-    std::string rest = text;
-    while (!rest.empty() && measure.textWidth(WithoutTrailingBlanks(rest), font) > room + kSlack) {
-        // The longest head that fits, cut after a blank run, else between two letters.
-        std::size_t cut = 0, letterCut = 0;
-        for (std::size_t at = 1; at < rest.size(); ++at) {
-            const char before = rest[at - 1], c = rest[at];
-            const bool blankCut = before == ' ' && c != ' ';
-            const bool letter = before != ' ' && c != ' ' && !(InNumber(before) && InNumber(c));
-            if (!blankCut && !letter) continue;
-            if (measure.textWidth(WithoutTrailingBlanks(rest.substr(0, at)), font) > room + kSlack) {
-                if (cut == 0 && letterCut == 0) (blankCut ? cut : letterCut) = at;  // nothing fits: as early as can be
-                break;
-            }
-            (blankCut ? cut : letterCut) = at;
-        }
-        const std::size_t at = cut != 0 ? cut : letterCut;
-        if (at == 0) break;
-        rows.push_back(rest.substr(0, at));
-        rest.erase(0, at);
-    }
-    if (!rest.empty() || rows.empty()) rows.push_back(rest);
-    return rows;
-}
-
 double LineExtent(const std::vector<BandLabel>& labels, const std::vector<BandPicture>& pictures) {
     double extent = 0;
     for (const BandLabel& label : labels) extent = std::max(extent, Right(label));

@@ -26,10 +26,4 @@ inline constexpr double kContinuationIndentMM = 5;
 inline constexpr double kTighterStepPoints = 0.5;
 double TightestPoints(double points);
 
-// The bytes of a text cut into rows no wider than room (millimetres) in the font: at
-// blanks (which stay at the end of their row), or between two letters where one word
-// is wider than the room; never inside a number. A row may still be wider when a
-// number alone is.
-std::vector<std::string> TextRows(const std::string& text, const LabelFont& font, double room, TextMeasure& measure);
-
 }  // namespace report
