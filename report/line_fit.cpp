@@ -127,15 +127,20 @@ private:
                 while (end < chars.size() && chars[end].c == ' ') ++end;
                 if (end == chars.size()) break;
                 const char after = chars[end].c;
-                // The blanks inside an amount ("2 340.00") and before its currency stay.
+                // The blanks inside an amount ("2 340.00") and before its currency stay,
+                // and so do those between a label's "=" and its amount.
                 if (InNumber(before) && (InNumber(after) || after == kEuroByte)) continue;
+                if (before == '=') continue;
                 add(preferred, chars, k, end, row);
                 continue;
             }
             if (c == ' ' || before == ' ') continue;
             const bool sameLabel = chars[k].label == chars[k - 1].label;
-            const bool term = c == '+' || c == '=' ||
-                              (c == 'x' && (IsDigit(before) || before == ')' || before == ']' || before == '}'));
+            // A label stays with its "=" and the "=" with what follows: the row breaks
+            // before the label.
+            if (c == '=' || before == '=') continue;
+            const bool term =
+                c == '+' || (c == 'x' && (IsDigit(before) || before == ')' || before == ']' || before == '}'));
             if (term) {
                 add(preferred, chars, k, k, row);
             } else if (!(InNumber(before) && InNumber(c)) && (sameLabel || apart(chars[k - 1], chars[k]))) {

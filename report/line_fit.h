@@ -1,7 +1,8 @@
 #pragma once
 // A laid-out report line made to fit the text width: where it would pass the right
 // edge, its text continues on further rows, indented, broken where a reader expects
-// it (at a blank, before a term) and never inside a number.
+// it (at a blank, before a term; before a label, never between its "=" and its
+// amount) and never inside a number.
 #include <string>
 #include <vector>
 

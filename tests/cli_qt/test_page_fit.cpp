@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <optional>
 #include <random>
@@ -177,6 +178,17 @@ TEST_F(PageFit, EverySettingKeepsTheReportInsideTheTextFrame) {
                             for (std::size_t f = 0; f < std::min<std::size_t>(faults.size(), 3); ++f)
                                 ADD_FAILURE() << faults[f];
                             if (faults.size() > 3) ADD_FAILURE() << faults.size() << " faults in all";
+                            // A label's "=" never ends a row: its amount follows it on the row.
+                            for (const auto& page : boxes) {
+                                for (const Box& b : page) {
+                                    const std::size_t end = b.text.find_last_not_of(' ');
+                                    if (end == std::string::npos || b.text[end] != '=') continue;
+                                    const bool followed = std::any_of(page.begin(), page.end(), [&b](const Box& o) {
+                                        return std::abs(o.y + o.h - b.y - b.h) < 1 && o.x > b.x;
+                                    });
+                                    EXPECT_TRUE(followed) << b.text;
+                                }
+                            }
                             // Every amount lies whole in one item.
                             for (const std::string& amount : Amounts(texts[p])) {
                                 bool whole = false;
