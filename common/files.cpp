@@ -57,6 +57,8 @@ std::string ReadFailureText(ReadFailure failure, std::uintmax_t maxBytes) {
         case ReadFailure::TooLarge:
             return maxBytes >= kMiB ? "είναι μεγαλύτερο από " + std::to_string(maxBytes / kMiB) + " MB"
                                     : "είναι μεγαλύτερο από " + std::to_string(maxBytes / 1024) + " KB";
+        case ReadFailure::NotPermitted:
+            return "δεν επιτρέπεται η ανάγνωσή του";
         case ReadFailure::Unreadable:
             return "δεν διαβάζεται";
     }

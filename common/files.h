@@ -12,7 +12,8 @@ enum class ReadFailure {
     Missing,
     NotRegularFile,  // a folder, a device such as /dev/zero, a pipe, a socket
     TooLarge,        // above the bound the caller gave
-    Unreadable,      // no permission, an input/output error
+    NotPermitted,    // the system refuses the user's reading it
+    Unreadable,      // an input/output error
 };
 
 // Reads a regular file of at most maxBytes. Anything else is refused before a byte

@@ -197,14 +197,18 @@ ReadFailure ReadFileWithin(const std::filesystem::path& path, std::uintmax_t max
     // Looked at before opening: opening a device can have effects of its own.
     struct stat before {};
     if (::stat(path.c_str(), &before) != 0) {
-        return errno == ENOENT || errno == ENOTDIR ? ReadFailure::Missing : ReadFailure::Unreadable;
+        if (errno == ENOENT || errno == ENOTDIR) return ReadFailure::Missing;
+        return errno == EACCES ? ReadFailure::NotPermitted : ReadFailure::Unreadable;
     }
     if (!S_ISREG(before.st_mode)) return ReadFailure::NotRegularFile;
     if (static_cast<std::uintmax_t>(before.st_size) > maxBytes) return ReadFailure::TooLarge;
 
     // Without waiting, in case the name was replaced by a pipe in the meantime.
     FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
-    if (file.get() < 0) return errno == ENOENT ? ReadFailure::Missing : ReadFailure::Unreadable;
+    if (file.get() < 0) {
+        if (errno == ENOENT) return ReadFailure::Missing;
+        return errno == EACCES || errno == EPERM ? ReadFailure::NotPermitted : ReadFailure::Unreadable;
+    }
     struct stat opened {};
     if (::fstat(file.get(), &opened) != 0) return ReadFailure::Unreadable;
     if (!S_ISREG(opened.st_mode)) return ReadFailure::NotRegularFile;

@@ -153,8 +153,8 @@ ReadFailure ReadFileWithin(const std::filesystem::path& path, std::uintmax_t max
     WIN32_FILE_ATTRIBUTE_DATA before{};
     if (!::GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &before)) {
         const DWORD code = ::GetLastError();
-        return code == ERROR_FILE_NOT_FOUND || code == ERROR_PATH_NOT_FOUND ? ReadFailure::Missing
-                                                                            : ReadFailure::Unreadable;
+        if (code == ERROR_FILE_NOT_FOUND || code == ERROR_PATH_NOT_FOUND) return ReadFailure::Missing;
+        return code == ERROR_ACCESS_DENIED ? ReadFailure::NotPermitted : ReadFailure::Unreadable;
     }
     if (before.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE))
         return ReadFailure::NotRegularFile;
@@ -166,8 +166,8 @@ ReadFailure ReadFileWithin(const std::filesystem::path& path, std::uintmax_t max
                               nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file.valid()) {
         const DWORD code = ::GetLastError();
-        return code == ERROR_FILE_NOT_FOUND || code == ERROR_PATH_NOT_FOUND ? ReadFailure::Missing
-                                                                            : ReadFailure::Unreadable;
+        if (code == ERROR_FILE_NOT_FOUND || code == ERROR_PATH_NOT_FOUND) return ReadFailure::Missing;
+        return code == ERROR_ACCESS_DENIED ? ReadFailure::NotPermitted : ReadFailure::Unreadable;
     }
     // A pipe or a device in the meantime.
     if (::GetFileType(file.get()) != FILE_TYPE_DISK) return ReadFailure::NotRegularFile;

@@ -8,6 +8,7 @@
 #include "common/files.h"
 #include "common/message_sink.h"
 #include "common/numeric_text.h"
+#include "common/report_format.h"
 #include "fees/input_rules.h"
 
 namespace fees {
@@ -300,8 +301,30 @@ bool TkvrPROJECT0::readFromFile(const std::filesystem::path& path, std::string& 
     std::string bytes;
     const common::ReadFailure failure = common::ReadFileWithin(path, kMaxProjectFileBytes, bytes);
     if (failure == common::ReadFailure::None && readFileBytes(bytes)) return true;
-    message = ReadErrorText(path, failure, kMaxProjectFileBytes);
+    message = ReadErrorText(path, failure == common::ReadFailure::None
+                                      ? ProjectFileProblem(bytes)
+                                      : common::ReadFailureText(failure, kMaxProjectFileBytes));
     return false;
+}
+
+std::string ProjectFileProblem(std::string_view bytes) {
+    if (bytes.empty()) return "το αρχείο είναι κενό";
+    const std::string_view tag = ParamFileTag;
+    if (bytes.substr(0, tag.size()) != tag.substr(0, std::min(tag.size(), bytes.size())))
+        return "δεν είναι αρχείο έργου";
+    // The size its count of buildings asks for; a count no project file can hold
+    // makes no project file.
+    std::uint64_t expected = kProjectFileFixedSize;
+    if (bytes.size() >= tag.size() + 4) {
+        common::ByteReader in(bytes.substr(tag.size()));
+        const std::int32_t count = in.int32();
+        if (count > 0) expected += static_cast<std::uint64_t>(count) * kBuildingBlockSize;
+        if (expected > kMaxProjectFileBytes) return "δεν είναι αρχείο έργου";
+    }
+    if (bytes.size() < expected)
+        return "είναι μικρότερο από αρχείο έργου: " + common::FormatNumber(static_cast<long double>(bytes.size()), 0) +
+               " από " + common::FormatNumber(static_cast<long double>(expected), 0) + " byte";
+    return "δεν είναι αρχείο έργου";
 }
 
 }  // namespace fees

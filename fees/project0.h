@@ -52,6 +52,11 @@ static_assert(kProjectFileFixedSize == 1014);
 // Far above any file the program writes (ten buildings are 2 MB; the spare records
 // each raise of the building count adds included): a larger file is not read.
 inline constexpr std::uintmax_t kMaxProjectFileBytes = 64u * 1024u * 1024u;
+
+// Why the bytes of a file are no project file that reads, in Greek (UTF-8): empty,
+// shorter than the project file its count of buildings makes ("N από M byte"), or
+// not a project file at all.
+std::string ProjectFileProblem(std::string_view bytes);
 // The most applications of a study the editor takes (its spin box's range).
 inline constexpr int kMaxApplications = 6000;
 
@@ -119,7 +124,8 @@ public:
     bool readFileBytes(std::string_view bytes);
 
     // Reads a project file of at most kMaxProjectFileBytes; false with the read
-    // message (UTF-8) for a file that is missing, no regular file, too large or damaged.
+    // message (UTF-8) for a file that is missing, no regular file, too large, not to
+    // be read or damaged, with the reason (ProjectFileProblem for the damaged ones).
     bool readFromFile(const std::filesystem::path& path, std::string& message);
     // Replaces the file in one step; on failure the write message, the previous file untouched.
     bool SaveToFile(const std::filesystem::path& path, common::MessageSink& sink) const;

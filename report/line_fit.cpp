@@ -127,15 +127,20 @@ private:
                 while (end < chars.size() && chars[end].c == ' ') ++end;
                 if (end == chars.size()) break;
                 const char after = chars[end].c;
-                // The blanks inside an amount ("2 340.00") and before its currency stay.
+                // The blanks inside an amount ("2 340.00") and before its currency stay,
+                // and so do those between a label's "=" and its amount.
                 if (InNumber(before) && (InNumber(after) || after == kEuroByte)) continue;
+                if (before == '=') continue;
                 add(preferred, chars, k, end, row);
                 continue;
             }
             if (c == ' ' || before == ' ') continue;
             const bool sameLabel = chars[k].label == chars[k - 1].label;
-            const bool term = c == '+' || c == '=' ||
-                              (c == 'x' && (IsDigit(before) || before == ')' || before == ']' || before == '}'));
+            // A label stays with its "=" and the "=" with what follows: the row breaks
+            // before the label.
+            if (c == '=' || before == '=') continue;
+            const bool term =
+                c == '+' || (c == 'x' && (IsDigit(before) || before == ')' || before == ']' || before == '}'));
             if (term) {
                 add(preferred, chars, k, k, row);
             } else if (!(InNumber(before) && InNumber(c)) && (sameLabel || apart(chars[k - 1], chars[k]))) {
@@ -269,32 +274,6 @@ double TightestPoints(double points) {
     constexpr double kLeast = 6;
     const double share = std::ceil(kShare * points / kTighterStepPoints) * kTighterStepPoints;
     return std::min(points, std::max(kLeast, share));
-}
-
-std::vector<std::string> TextRows(const std::string& text, const LabelFont& font, double room, TextMeasure& measure) {
-    std::vector<std::string> rows;
-    std::string rest = text;
-    while (!rest.empty() && measure.textWidth(WithoutTrailingBlanks(rest), font) > room + kSlack) {
-        // The longest head that fits, cut after a blank run, else between two letters.
-        std::size_t cut = 0, letterCut = 0;
-        for (std::size_t at = 1; at < rest.size(); ++at) {
-            const char before = rest[at - 1], c = rest[at];
-            const bool blankCut = before == ' ' && c != ' ';
-            const bool letter = before != ' ' && c != ' ' && !(InNumber(before) && InNumber(c));
-            if (!blankCut && !letter) continue;
-            if (measure.textWidth(WithoutTrailingBlanks(rest.substr(0, at)), font) > room + kSlack) {
-                if (cut == 0 && letterCut == 0) (blankCut ? cut : letterCut) = at;  // nothing fits: as early as can be
-                break;
-            }
-            (blankCut ? cut : letterCut) = at;
-        }
-        const std::size_t at = cut != 0 ? cut : letterCut;
-        if (at == 0) break;
-        rows.push_back(rest.substr(0, at));
-        rest.erase(0, at);
-    }
-    if (!rest.empty() || rows.empty()) rows.push_back(rest);
-    return rows;
 }
 
 double LineExtent(const std::vector<BandLabel>& labels, const std::vector<BandPicture>& pictures) {

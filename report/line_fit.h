@@ -1,7 +1,8 @@
 #pragma once
 // A laid-out report line made to fit the text width: where it would pass the right
 // edge, its text continues on further rows, indented, broken where a reader expects
-// it (at a blank, before a term) and never inside a number.
+// it (at a blank, before a term; before a label, never between its "=" and its
+// amount) and never inside a number.
 #include <string>
 #include <vector>
 
@@ -25,11 +26,5 @@ inline constexpr double kContinuationIndentMM = 5;
 // quarters of its size and never below 6 points (a font of a smaller size stays as it is).
 inline constexpr double kTighterStepPoints = 0.5;
 double TightestPoints(double points);
-
-// The bytes of a text cut into rows no wider than room (millimetres) in the font: at
-// blanks (which stay at the end of their row), or between two letters where one word
-// is wider than the room; never inside a number. A row may still be wider when a
-// number alone is.
-std::vector<std::string> TextRows(const std::string& text, const LabelFont& font, double room, TextMeasure& measure);
 
 }  // namespace report

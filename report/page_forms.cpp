@@ -38,7 +38,6 @@ void AddLabel(PageBand& band, const FormLabel& label) {
     element.font.charset = kGreekCharset;
     element.color = label.color;
     element.field = label.field;
-    element.keepInside = label.rightAligned;
     band.elements.push_back(std::move(element));
 }
 
@@ -152,7 +151,7 @@ bool TReportStandard::Prepare(const PageFormEnvironment& environment, PageSet& p
     input.pageCounterStart = QuickRep.pageCounterStart;
     input.printedAt = environment.printedAt;
     pageBands(input, pages);
-    error = CheckPageFrame(input.frame);
+    error = CheckPageFrame(FittedFrame(input, *environment.measure));
     if (!error.empty()) return false;
     layOutBands(input.frame, environment);
 

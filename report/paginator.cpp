@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "report/line_fit.h"
+#include "report/page_band_fit.h"
 #include "report/printed_text.h"
 
 namespace report {
@@ -63,30 +63,94 @@ PageItem PictureItem(const BandPicture& picture, double x, double y) {
     return item;
 }
 
+// What a header or footer element shows on the page whose counter reads `counter`.
+std::string FieldText(const BandElement& element, const std::string& counter, const PrintDateTime& printedAt) {
+    switch (element.field) {
+        case PageField::None:
+            return element.text;
+        case PageField::PageNumberWithPrefix:
+            return counter.empty() || counter.front() == '-' || counter == "0" ? std::string()
+                                                                               : element.text + " " + counter;
+        case PageField::PageNumber:
+            return counter;
+        case PageField::PrintDate:
+            return element.text + FormatPrintDateTime(printedAt);
+    }
+    return element.text;
+}
+
+// The page counter of the most digits a report may print, in the widest digit of the
+// element's font: what the header and footer make room for.
+std::string WidestCounter(const BandElement& element, int pageCounterStart, TextMeasure& measure) {
+    constexpr std::size_t kLeastDigits = 4;
+    char widest = '0';
+    for (char digit = '1'; digit <= '9'; ++digit)
+        if (measure.textWidth(std::string(1, digit), element.font) >
+            measure.textWidth(std::string(1, widest), element.font))
+            widest = digit;
+    const std::size_t digits = std::max(kLeastDigits, std::to_string(pageCounterStart).size() + 1);
+    return std::string(digits, widest);
+}
+
+// The frame with the header and footer as tall as their texts need, and the bands
+// as every page prints them.
+struct FittedPage {
+    PageFrame frame;
+    FittedBand header;
+    FittedBand footer;
+};
+
+FittedPage FitBands(const PaginationInput& input, TextMeasure& measure) {
+    const auto text = [&input, &measure](const BandElement& element) {
+        return FieldText(element, WidestCounter(element, input.pageCounterStart, measure), input.printedAt);
+    };
+    const bool roomBefore = CheckPageFrame(input.frame).empty();
+    FittedPage page;
+    for (const BandFit fit : {BandFit::MoreRows, BandFit::SmallerText}) {
+        page.frame = input.frame;
+        page.header = page.footer = FittedBand{};
+        const double width = input.frame.contentWidth();
+        if (input.frame.headerOn) {
+            page.header = FitPageBand(input.header, width, text, measure, fit);
+            page.frame.headerHeight = std::max(NonNegative(input.frame.headerHeight), page.header.height);
+        }
+        if (input.frame.footerOn) {
+            page.footer = FitPageBand(input.footer, width, text, measure, fit);
+            page.frame.footerHeight = std::max(NonNegative(input.frame.footerHeight), page.footer.height);
+        }
+        // Rows first; smaller text where the rows would leave the report no room.
+        if (!roomBefore || CheckPageFrame(page.frame).empty()) break;
+    }
+    return page;
+}
+
 // The pages being filled, with the cursor where the next band goes.
 class PageFlow {
 public:
-    PageFlow(const PaginationInput& input, TextMeasure& measure) : m_input(input), m_measure(measure) { newPage(); }
+    PageFlow(const PaginationInput& input, const FittedPage& fitted, TextMeasure& measure)
+        : m_input(input), m_page(fitted), m_measure(measure) {
+        newPage();
+    }
 
-    double roomLeft() const { return m_input.frame.contentBottom() - m_y; }
-    double pageRoom() const { return m_input.frame.contentBottom() - m_input.frame.contentTop(); }
+    double roomLeft() const { return m_page.frame.contentBottom() - m_y; }
+    double pageRoom() const { return m_page.frame.contentBottom() - m_page.frame.contentTop(); }
     // Something printed on this page: a page break after nothing would leave it blank.
     bool hasMarks() const { return m_hasMarks; }
     // Nothing, not even blank space, on this page yet: a new page would give no more room.
-    bool atTop() const { return m_y <= m_input.frame.contentTop() + kSlack; }
+    bool atTop() const { return m_y <= m_page.frame.contentTop() + kSlack; }
 
     void newPage() {
         Page page;
         page.number = m_input.pageCounterStart + static_cast<int>(m_pages.size()) + 1;
-        if (m_input.frame.headerOn) addBand(page, m_input.header, m_input.frame.topMargin, page.number);
+        if (m_page.frame.headerOn) addBand(page, m_page.header, m_page.frame.topMargin, page.number);
         m_pages.push_back(std::move(page));
-        m_y = m_input.frame.contentTop();
+        m_y = m_page.frame.contentTop();
         m_hasMarks = false;
     }
 
     // The whole band at the cursor.
     void place(const Band& band, double extent) {
-        const double x = m_input.frame.contentLeft();
+        const double x = m_page.frame.contentLeft();
         Page& page = m_pages.back();
         const std::size_t before = page.items.size();
         for (const BandLabel& label : band.labels)
@@ -124,7 +188,7 @@ public:
             rowOf(picture.line, picture.top, picture.top + NonNegative(picture.height)).pictures.push_back(&picture);
         std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.top < b.top; });
 
-        const double x = m_input.frame.contentLeft();
+        const double x = m_page.frame.contentLeft();
         // The band coordinate that lands on the cursor.
         double start = rows.empty() ? 0 : std::min(0.0, rows.front().top);
         std::size_t next = 0;
@@ -169,114 +233,50 @@ public:
     }
 
     std::vector<Page> finish() {
-        if (m_input.frame.footerOn) {
-            for (Page& page : m_pages) addBand(page, m_input.footer, m_input.frame.footerTop(), page.number);
+        if (m_page.frame.footerOn) {
+            for (Page& page : m_pages) addBand(page, m_page.footer, m_page.frame.footerTop(), page.number);
         }
         return std::move(m_pages);
     }
 
 private:
-    void addBand(Page& page, const PageBand& band, double top, int pageCounter) {
-        const double left = m_input.frame.contentLeft();
-        const double right = m_input.frame.contentWidth();
-        // The band's items, texts as bytes until they fit.
-        std::vector<PageItem> items;
-        std::vector<std::string> texts;
-        for (const BandElement& element : band.elements) {
-            PageItem item;
-            item.kind = element.kind;
-            item.x = left + element.x;
-            item.y = top + element.y;
-            item.w = element.w;
-            item.h = element.h;
-            item.font = element.font;
-            item.color = element.color;
-            item.pen = element.pen;
-            item.picture = element.picture;
-            std::string bytes;
-            if (element.kind == PageItemKind::Text) {
-                bytes = fieldText(element, pageCounter);
-                if (bytes.find_first_not_of(' ') == std::string::npos) continue;
-                item.w = m_measure.textWidth(bytes, element.font);
-                item.h = m_measure.lineHeight(element.font);
-                // A text placed past the text edge for a wider page comes back inside it.
-                if (element.x + item.w > right) item.x = left + std::max(0.0, right - item.w);
-                // A right-aligned text is no text that may move on: others keep clear of it.
-                if (element.keepInside) item.pen = -1;
+    void addBand(Page& page, const FittedBand& band, double top, int pageCounter) {
+        const double left = m_page.frame.contentLeft();
+        for (const FittedElement& fitted : band.elements) {
+            const BandElement& element = fitted.element;
+            if (element.kind != PageItemKind::Text) {
+                PageItem item;
+                item.kind = element.kind;
+                item.x = left + element.x;
+                item.y = top + element.y;
+                item.w = element.w;
+                item.h = element.h;
+                item.color = element.color;
+                item.pen = element.pen;
+                item.picture = element.picture;
+                page.items.push_back(std::move(item));
+                continue;
             }
-            items.push_back(std::move(item));
-            texts.push_back(std::move(bytes));
-        }
-        const std::size_t count = items.size();
-        for (std::size_t i = 0; i < count; ++i) {
-            if (items[i].kind != PageItemKind::Text || items[i].pen < 0) continue;
-            fitText(items, texts, i, left + right);
-        }
-        for (std::size_t i = 0; i < items.size(); ++i) {
-            if (items[i].kind == PageItemKind::Text) {
-                items[i].text = PrintedTextUtf8(texts[i], items[i].font);
-                items[i].pen = 0.2;
-            }
-            page.items.push_back(std::move(items[i]));
-        }
-    }
-
-    // A header or footer text that would pass the text edge, or run into a text to its
-    // right, is set tighter and then continues on further rows below it.
-    void fitText(std::vector<PageItem>& items, std::vector<std::string>& texts, std::size_t i, double edge) {
-        constexpr double kGapMM = 1;
-        PageItem& item = items[i];
-        double limit = edge;
-        for (std::size_t j = 0; j < items.size(); ++j) {
-            const PageItem& other = items[j];
-            if (j == i || other.kind != PageItemKind::Text || other.x <= item.x + kSlack) continue;
-            if (other.y < item.y + item.h && item.y < other.y + other.h) limit = std::min(limit, other.x - kGapMM);
-        }
-        const double room = limit - item.x;
-        if (item.w <= room + kSlack || room <= 0) return;
-        const double tightest = TightestPoints(item.font.size);
-        for (double points = item.font.size - kTighterStepPoints; points >= tightest - kSlack;
-             points -= kTighterStepPoints) {
-            LabelFont font = item.font;
-            font.size = points;
-            if (m_measure.textWidth(texts[i], font) <= room + kSlack ||
-                points - kTighterStepPoints < tightest - kSlack) {
-                item.y += m_measure.lineHeight(item.font) - m_measure.lineHeight(font);
-                item.font = font;
-                item.w = m_measure.textWidth(texts[i], font);
-                item.h = m_measure.lineHeight(font);
-                break;
+            const std::string text =
+                fitted.fixedText ? std::string() : FieldText(element, std::to_string(pageCounter), m_input.printedAt);
+            if (!fitted.fixedText && text.find_first_not_of(' ') == std::string::npos) continue;
+            for (const PlacedRow& row : PlaceRows(fitted, text, m_measure)) {
+                PageItem item;
+                item.kind = PageItemKind::Text;
+                item.x = left + row.x;
+                item.y = top + row.y;
+                item.w = row.w;
+                item.h = m_measure.lineHeight(row.font);
+                item.text = PrintedTextUtf8(row.text, row.font);
+                item.font = row.font;
+                item.color = element.color;
+                page.items.push_back(std::move(item));
             }
         }
-        if (item.w <= room + kSlack) return;
-        std::vector<std::string> rows = TextRows(texts[i], item.font, room, m_measure);
-        texts[i] = rows.front();
-        item.w = m_measure.textWidth(rows.front(), item.font);
-        const PageItem first = item;
-        for (std::size_t r = 1; r < rows.size(); ++r) {
-            PageItem next = first;
-            next.y += static_cast<double>(r) * first.h;
-            next.w = m_measure.textWidth(rows[r], first.font);
-            items.push_back(std::move(next));
-            texts.push_back(std::move(rows[r]));
-        }
-    }
-
-    std::string fieldText(const BandElement& element, int pageCounter) const {
-        switch (element.field) {
-            case PageField::None:
-                return element.text;
-            case PageField::PageNumberWithPrefix:
-                return pageCounter > 0 ? element.text + " " + std::to_string(pageCounter) : std::string();
-            case PageField::PageNumber:
-                return std::to_string(pageCounter);
-            case PageField::PrintDate:
-                return element.text + FormatPrintDateTime(m_input.printedAt);
-        }
-        return element.text;
     }
 
     const PaginationInput& m_input;
+    const FittedPage& m_page;
     TextMeasure& m_measure;
     std::vector<Page> m_pages;
     double m_y = 0;  // millimetres from the paper's top
@@ -284,6 +284,10 @@ private:
 };
 
 }  // namespace
+
+PageFrame FittedFrame(const PaginationInput& input, TextMeasure& measure) {
+    return FitBands(input, measure).frame;
+}
 
 std::vector<Page> Paginate(const std::vector<Band>& bands, const PaginationInput& input, TextMeasure& measure) {
     // How much a band needs on one page with the bands linked after it.
@@ -294,7 +298,8 @@ std::vector<Page> Paginate(const std::vector<Band>& bands, const PaginationInput
         chains[k] = extents[k] + (bands[k].linkedToNext && k + 1 < bands.size() ? chains[k + 1] : 0);
     }
 
-    PageFlow flow(input, measure);
+    const FittedPage fitted = FitBands(input, measure);
+    PageFlow flow(input, fitted, measure);
     // A page break waits for the next band that prints something, so that a break
     // before blank bands at the end of the report leaves no blank page.
     bool breakPending = false;

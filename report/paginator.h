@@ -33,8 +33,6 @@ struct BandElement {
     double pen = 0.2;
     std::string picture;
     PageField field = PageField::None;
-    // A text that would pass the band's right edge is moved left to end there.
-    bool keepInside = false;
 };
 
 struct PageBand {
@@ -50,11 +48,16 @@ struct PaginationInput {
     PrintDateTime printedAt;
 };
 
+// The frame with the header and footer bands grown to hold their texts at the
+// frame's width (page_band_fit.h): what the report's text is left with.
+PageFrame FittedFrame(const PaginationInput& input, TextMeasure& measure);
+
 // The pages of the bands. A band that does not fit the rest of a page starts the
 // next one; a band taller than a whole page is cut between its lines. Bands linked
 // to the next print on one page with it when together they fit a page; a band with
 // a page break before it starts a page unless the page holds nothing yet.
-// The frame must have passed CheckPageFrame.
+// The header and footer are fitted as FittedFrame says; that frame must have
+// passed CheckPageFrame.
 std::vector<Page> Paginate(const std::vector<Band>& bands, const PaginationInput& input, TextMeasure& measure);
 
 }  // namespace report

@@ -1,6 +1,7 @@
 #include "report_ui/page_search.h"
 
 #include <QFontMetricsF>
+#include <QRegularExpression>
 #include <algorithm>
 
 #include "report/page_text_lines.h"
@@ -23,6 +24,29 @@ double AdvanceMM(const QString& text, const report::LabelFont& font) {
     return ems * font.size * kMillimetresPerPoint;
 }
 
+bool IsDigitAt(const QString& text, qsizetype at) {
+    return at >= 0 && at < text.size() && text.at(at).isDigit();
+}
+
+// A number typed the Greek way ("234.365,73": points between thousands, a comma
+// before the decimals) in the form the report prints it ("234365.73"); other
+// texts as they are.
+QString NumbersAsPrinted(const QString& text) {
+    static const QRegularExpression greek(QStringLiteral("\\d{1,3}(\\.\\d{3})+,\\d+"));
+    QString out = text;
+    QRegularExpressionMatchIterator it = greek.globalMatch(text);
+    qsizetype shift = 0;
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        QString number = m.captured();
+        number.remove(QLatin1Char('.'));
+        number.replace(QLatin1Char(','), QLatin1Char('.'));
+        out.replace(m.capturedStart() - shift, m.capturedLength(), number);
+        shift += m.capturedLength() - number.size();
+    }
+    return out;
+}
+
 }  // namespace
 
 FoldedText FoldForSearch(const QString& text) {
@@ -30,6 +54,8 @@ FoldedText FoldForSearch(const QString& text) {
     folded.text.reserve(text.size());
     folded.origin.reserve(static_cast<std::size_t>(text.size()));
     for (int i = 0; i < text.size(); ++i) {
+        // The blank between the thousands of a number is no part of it: "234365" finds "234 365".
+        if (text.at(i) == QLatin1Char(' ') && IsDigitAt(text, i - 1) && IsDigitAt(text, i + 1)) continue;
         // A character outside the basic plane travels with its second half.
         const int length = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
         const QString decomposed = text.mid(i, length).normalized(QString::NormalizationForm_D);
@@ -84,7 +110,7 @@ QList<QRectF> PageSearch::marks(const Line& line, int from, int to) const {
 
 std::vector<SearchHit> PageSearch::find(const QString& text, std::size_t limit) {
     std::vector<SearchHit> hits;
-    const FoldedText wanted = FoldForSearch(text.trimmed());
+    const FoldedText wanted = FoldForSearch(NumbersAsPrinted(text.trimmed()));
     if (wanted.text.isEmpty()) return hits;
     index();
     for (const Line& line : m_lines) {

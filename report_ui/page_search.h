@@ -2,6 +2,8 @@
 // Finding a text on the report's pages. The search ignores letter case and accents
 // (Greek tonos and dialytika among them) and treats the final sigma as sigma, so
 // "αμοιβη" finds "ΑΜΟΙΒΗ" and "Αμοιβή". A text may run over several labels of a line.
+// Digits match across the blank between thousands, and a number typed the Greek way
+// finds it as printed: "234365" and "234.365,73" find "234 365.73".
 #include <QList>
 #include <QRectF>
 #include <QString>

@@ -65,6 +65,8 @@ TReportMainSetup::TReportMainSetup(QWidget* owner, const SetupEnvironment& envir
     m_TrackBar1->setPageStep(1);
     m_TrackBar1->setTickPosition(QSlider::TicksBelow);
     m_TrackBar1->setTickInterval(1);
+    m_SizePoints = MakeLabel(p, "SizePoints");
+    m_SizePoints->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_Label4 = MakeLabel(p, "Label4");
     m_Label4->setWordWrap(true);
     m_FixeFontsBtn = new QPushButton(p);
@@ -118,6 +120,7 @@ void TReportMainSetup::FormCreate() {
         const QSignalBlocker block(m_TrackBar1);
         m_TrackBar1->setValue(0);
     }
+    ShowSizePoints();
     UpdateSample();
     setHelpTopic(QStringLiteral("RythmishPeriuwriwnGrammatoseiras"));
 }
@@ -138,7 +141,9 @@ void TReportMainSetup::layoutPanels() {
     m_Label2->setGeometry(4, 6, half - 8, 40);
     m_Label3->setGeometry(4, 48, half - 8, 42);
     m_Label9->setGeometry(10, 136, half, 18);
-    m_TrackBar1->setGeometry(10, 156, half, 30);
+    constexpr int kPointsWidth = 90;  // pixels, "10 στιγμές" and room around it
+    m_TrackBar1->setGeometry(10, 156, half - kPointsWidth, 30);
+    m_SizePoints->setGeometry(16 + half - kPointsWidth, 156, kPointsWidth - 6, 30);
     m_ReportFontLBx->setGeometry(right, 8, w - right - 10, 180);
     m_Label4->setGeometry(10, 198, w - 20, 50);
     m_FixeFontsBtn->setGeometry(10, 252, std::max(160, m_FixeFontsBtn->sizeHint().width()), 25);
@@ -173,7 +178,17 @@ void TReportMainSetup::SetSizeIndex(int sizeIndex) {
         m_TrackBar1->setValue(m_sizeIndex);
     }
     m_workingFont.setSize(report::ReportFontPoints(m_sizeIndex));
+    ShowSizePoints();
     UpdateSample();
+}
+
+void TReportMainSetup::ShowSizePoints() {
+    const QString points = QStringLiteral("%1 στιγμές").arg(report::ReportFontPoints(m_TrackBar1->value()));
+    m_SizePoints->setText(points);
+    const QString named = QStringLiteral("%1: %2").arg(m_Label9->text(), points);
+    m_TrackBar1->setToolTip(named);
+    m_TrackBar1->setAccessibleName(named);
+    m_SizePoints->setAccessibleName(named);
 }
 
 void TReportMainSetup::UpdateSample() {
@@ -211,6 +226,7 @@ void TReportMainSetup::ReportFontLBxDblClick() {
 void TReportMainSetup::TrackBar1Change(int position) {
     m_sizeIndex = position;
     m_workingFont.setSize(report::ReportFontPoints(m_sizeIndex));
+    ShowSizePoints();
     UpdateSample();
 }
 

@@ -37,6 +37,8 @@ public:
     QSlider* TrackBar1() const { return m_TrackBar1; }
     QLabel* Label2() const { return m_Label2; }
     QLabel* Label3() const { return m_Label3; }
+    // The size the slider stands for, in points, beside it.
+    QLabel* SizePoints() const { return m_SizePoints; }
     QPushButton* FixeFontsBtn() const { return m_FixeFontsBtn; }
     QSpinBox* SpinEdit1() const { return m_SpinEdit1; }
     QSpinBox* SpinEdit2() const { return m_SpinEdit2; }
@@ -44,6 +46,7 @@ public:
     QSpinBox* SpinEdit4() const { return m_SpinEdit4; }
 
     void ReportFontLBxDblClick();
+    void ShowSizePoints();
     void TrackBar1Change(int position);
     void FixeFontsBtnClick();
 
@@ -66,6 +69,7 @@ private:
     QLabel* m_Label2 = nullptr;
     QLabel* m_Label3 = nullptr;
     QLabel* m_Label9 = nullptr;
+    QLabel* m_SizePoints = nullptr;
     QSlider* m_TrackBar1 = nullptr;
     QLabel* m_Label4 = nullptr;
     QPushButton* m_FixeFontsBtn = nullptr;

@@ -41,6 +41,30 @@ QString ProducerText() {
     return QStringLiteral("KORVANE (Qt %1)").arg(QString::fromLatin1(qVersion()));
 }
 
+// The document catalog (object `reference`, "N G R") written anew with the viewer's
+// settings: the window fits the page, one page at a time. Empty when the catalog
+// cannot be found in the writer's output.
+QByteArray CatalogWithViewerSettings(const QByteArray& body, const QByteArray& reference) {
+    const QList<QByteArray> parts = reference.split(' ');
+    if (parts.size() < 2) return {};
+    const QByteArray header = parts[0] + ' ' + parts[1] + " obj";
+    qsizetype at = -1;
+    for (qsizetype from = body.size(); from > 0;) {
+        at = body.lastIndexOf(header, from);
+        if (at < 0) break;
+        if (at == 0 || body[at - 1] == '\n' || body[at - 1] == '\r') break;
+        from = at - 1;
+    }
+    if (at < 0) return {};
+    const qsizetype end = body.indexOf("endobj", at);
+    if (end < 0) return {};
+    QByteArray dictionary = body.mid(at + header.size(), end - at - header.size()).trimmed();
+    if (!dictionary.startsWith("<<") || !dictionary.endsWith(">>") || !dictionary.contains("/Catalog")) return {};
+    dictionary.chop(2);
+    dictionary += "/ViewerPreferences << /FitWindow true >>\n/PageLayout /SinglePage\n>>";
+    return header + '\n' + dictionary + "\nendobj\n";
+}
+
 void AppendDocumentInfo(QByteArray& pdf, const PdfDocumentInfo& info, const QDateTime& created) {
     const qsizetype trailerAt = pdf.lastIndexOf("trailer");
     const qsizetype startXrefAt = pdf.lastIndexOf("startxref");
@@ -52,8 +76,11 @@ void AppendDocumentInfo(QByteArray& pdf, const PdfDocumentInfo& info, const QDat
         QRegularExpression(QStringLiteral("startxref\\s+(\\d+)")).match(QString::fromLatin1(pdf.mid(startXrefAt)));
     if (!size.hasMatch() || !root.hasMatch() || !previous.hasMatch()) return;
     const qlonglong object = size.captured(1).toLongLong();
+    const QByteArray catalog = CatalogWithViewerSettings(pdf.left(trailerAt), root.captured(1).toLatin1());
 
     if (!pdf.endsWith('\n')) pdf += '\n';
+    const qsizetype catalogAt = pdf.size();
+    if (!catalog.isEmpty()) pdf += catalog;
     const qsizetype objectAt = pdf.size();
     pdf += QByteArray::number(object) + " 0 obj\n<<\n";
     pdf += "/Title " + PdfText(info.title) + "\n";
@@ -65,7 +92,12 @@ void AppendDocumentInfo(QByteArray& pdf, const PdfDocumentInfo& info, const QDat
     pdf += "/CreationDate " + PdfDate(created) + "\n";
     pdf += ">>\nendobj\n";
     const qsizetype xrefAt = pdf.size();
-    pdf += "xref\n" + QByteArray::number(object) + " 1\n";
+    pdf += "xref\n";
+    if (!catalog.isEmpty()) {
+        const QByteArray number = root.captured(1).toLatin1().split(' ').value(0);
+        pdf += number + " 1\n" + QByteArray::number(catalogAt).rightJustified(10, '0') + " 00000 n \n";
+    }
+    pdf += QByteArray::number(object) + " 1\n";
     pdf += QByteArray::number(objectAt).rightJustified(10, '0') + " 00000 n \n";
     pdf += "trailer\n<<\n/Size " + QByteArray::number(object + 1) + "\n/Root " + root.captured(1).toLatin1() +
            "\n/Info " + QByteArray::number(object) + " 0 R\n/Prev " + previous.captured(1).toLatin1() + "\n";

@@ -7,6 +7,7 @@
 #include "common/cp1253.h"
 #include "common/json.h"
 #include "common/message_sink.h"
+#include "common/report_format.h"
 #include "fees/project0.h"
 #include "tests/cli/cli_runner.h"
 #include "tests/temp_folder.h"
@@ -289,8 +290,17 @@ TEST_F(CliProject, DumpOfFilesThatCannotBeRead) {
         const Result r = Run({"dump", path});
         EXPECT_EQ(r.code, 1);
         EXPECT_TRUE(r.out.empty());
-        const std::string reason = name == "folder.OIKKvrData" ? " (δεν είναι κανονικό αρχείο)" : "";
-        EXPECT_EQ(r.err, "korvane-report: Λάθος, δεν μπορεί να διαβάσει αρχείο: " + path + reason + "\n");
+        // Each says why, as the program does.
+        const std::string reason = name == "folder.OIKKvrData" ? " (δεν είναι κανονικό αρχείο)"
+                                   : name == "cut.OIKKvrData" ? " (είναι μικρότερο από αρχείο έργου: "
+                                                              : " (δεν υπάρχει)";
+        EXPECT_EQ(r.err.rfind("korvane-report: Λάθος, δεν μπορεί να διαβάσει αρχείο: " + path + reason, 0), 0u)
+            << r.err;
+        if (name == "cut.OIKKvrData")
+            EXPECT_NE(
+                r.err.find(" από " + common::FormatNumber(static_cast<long double>(whole.size()), 0) + " byte)\n"),
+                std::string::npos)
+                << r.err;
     }
     // Unlike opening a project in the program, dump does not create a missing file.
     EXPECT_FALSE(std::filesystem::exists(dir / "missing.OIKKvrData"));

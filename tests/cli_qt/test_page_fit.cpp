@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <optional>
 #include <random>
@@ -17,7 +18,10 @@
 #include "common/json.h"
 #include "common/message_sink.h"
 #include "common/program_folder.h"
+#include "report/fee_report_output.h"
+#include "report/page_forms.h"
 #include "report/print_utilities.h"
+#include "report/program_computation_unit.h"
 #include "report/report.h"
 #include "tests/cli/cli_runner.h"
 #include "tests/cli_qt/command_output.h"
@@ -174,6 +178,17 @@ TEST_F(PageFit, EverySettingKeepsTheReportInsideTheTextFrame) {
                             for (std::size_t f = 0; f < std::min<std::size_t>(faults.size(), 3); ++f)
                                 ADD_FAILURE() << faults[f];
                             if (faults.size() > 3) ADD_FAILURE() << faults.size() << " faults in all";
+                            // A label's "=" never ends a row: its amount follows it on the row.
+                            for (const auto& page : boxes) {
+                                for (const Box& b : page) {
+                                    const std::size_t end = b.text.find_last_not_of(' ');
+                                    if (end == std::string::npos || b.text[end] != '=') continue;
+                                    const bool followed = std::any_of(page.begin(), page.end(), [&b](const Box& o) {
+                                        return std::abs(o.y + o.h - b.y - b.h) < 1 && o.x > b.x;
+                                    });
+                                    EXPECT_TRUE(followed) << b.text;
+                                }
+                            }
                             // Every amount lies whole in one item.
                             for (const std::string& amount : Amounts(texts[p])) {
                                 bool whole = false;
@@ -259,4 +274,116 @@ TEST_F(PageFit, RandomProjectsStayInsideTheRightMargin) {
             if (++faults <= 5) ADD_FAILURE() << "project " << n << ": " << fault;
     }
     EXPECT_EQ(faults, 0);
+}
+
+namespace {
+
+// Words of varied length cut to the given number of characters (UTF-8).
+std::string WordsOf(std::size_t length, const std::vector<std::string>& words) {
+    std::string cp;
+    for (std::size_t i = 0; cp.size() < length; ++i) cp += common::Utf8ToCp1253(words[i % words.size()]) + " ";
+    cp.resize(length);
+    return cp;  // cp1253
+}
+
+bool Crosses(const report::PageItem& a, const report::PageItem& b) {
+    constexpr double kTouch = 0.01;  // millimetres: items that only touch do not cross
+    return std::min(a.x + a.w, b.x + b.w) - std::max(a.x, b.x) > kTouch &&
+           std::min(a.y + a.h, b.y + b.h) - std::max(a.y, b.y) > kTouch;
+}
+
+}  // namespace
+
+// Header and footer texts of any length the setup takes, at every margin and font
+// size: every header and footer item inside the page frame, none over another or
+// over the report's text, and no word broken.
+TEST(PageBands, HeaderAndFooterTextsOfAnyLengthStayInsideTheFrameWhole) {
+    const std::vector<std::string> office = {"Τεχνικό", "Γραφείο", "Μελετών", "Κ.",        "Παπαδόπουλος",
+                                             "&",       "ΣΙΑ",     "Ο.Ε.",    "Πολιτικοί", "Μηχανικοί",
+                                             "Ερμού",   "123,",    "Πάτρα",   "KORVANE"};
+    const std::vector<std::string> title = {"ΑΜΟΙΒΕΣ",   "Ανέγερση", "πολυώροφου", "κτιρίου",
+                                            "κατοικιών", "με",       "υπόγειο",    "στάθμευσης"};
+    const std::vector<std::string> folders = {"home/", "μηχανικός/", "Μελέτες/", "2026/", "Πάτρα/", "ΕΡΓΟ.OIKKvrData"};
+    cli::QtPageBackend backend;
+    report::TextMeasure& measure = backend.measure();
+    const std::vector<std::string> prefix = {"Σελίδα", "τεύχους", "προεκτιμώμενων", "αμοιβών", "μελέτης"};
+    common::SilentSink sink;
+    TempFolder folder;
+    const common::IniStore ini(common::ProgramFolder(folder.path()));
+    std::vector<std::string> lines;
+    for (int i = 0; i < 90; ++i) {
+        lines.push_back(common::Cp("*γραμμή ") + std::to_string(i));
+        if (i % 10 == 9) lines.push_back("|");
+    }
+    const std::pair<int, int> margins[] = {{0, 0}, {15, 10}, {30, 20}, {50, 50}};
+    for (const std::size_t length : {0, 1, 20, 50, 85, 120, 200}) {
+        for (const auto& [left, right] : margins) {
+            for (int size = 0; size <= 3; ++size) {
+                const int points = report::ReportFontPoints(size);
+                SCOPED_TRACE(std::to_string(length) + " characters, margins " + std::to_string(left) + "/" +
+                             std::to_string(right) + ", " + std::to_string(points) + " pt");
+                report::TReport settings(sink, ini);
+                settings.ResetToDefaults();
+                settings.LeftMarginMM = left;
+                settings.RightMarginMM = right;
+                settings.FontSize123 = static_cast<std::uint8_t>(size);
+                settings.Font.setSize(points);
+                report::TProgramComputationUnit composer(sink);
+                report::SetUpFeeReport(settings, composer, lines, WordsOf(length, title),
+                                       "/" + WordsOf(length, folders));
+                settings.BottomLogo.text = WordsOf(length, office);
+                settings.TopPage.text = WordsOf(length, prefix);
+                settings.Bottomfile.visible = true;
+                for (report::TReportPart* part : {&settings.TopProject, &settings.TopPage, &settings.BottomLogo,
+                                                  &settings.Bottomfile, &settings.Bottomdate, &settings.Bottomtitle})
+                    part->font.setSize(points);
+
+                report::PageFormEnvironment environment;
+                environment.measure = &measure;
+                environment.printerFont = settings.Font;
+                environment.printedAt = {2026, 3, 7, 9, 5, 0};
+                report::PageSet pages;
+                std::string error;
+                ASSERT_TRUE(settings.prepareEntry(settings.FindEntry("REPORT"), environment, pages, error)) << error;
+                ASSERT_FALSE(pages.pages.empty());
+
+                const std::string sources[] = {settings.TopProject.text, settings.BottomLogo.text,
+                                               settings.TopPage.text, settings.Bottomfile.text};
+                for (const report::Page& page : pages.pages) {
+                    std::vector<const report::PageItem*> body, bands;
+                    for (const report::PageItem& item : page.items)
+                        (item.text.rfind("γραμμή", 0) == 0 ? body : bands).push_back(&item);
+                    ASSERT_FALSE(body.empty());
+                    std::string all;
+                    for (const report::PageItem* item : bands) {
+                        EXPECT_GE(item->x, left - clitest::kPageSlackMM) << item->text;
+                        EXPECT_LE(item->x + item->w, pages.paper.width - right + clitest::kPageSlackMM) << item->text;
+                        EXPECT_GE(item->y, settings.TopMarginMM - clitest::kPageSlackMM) << item->text;
+                        EXPECT_LE(item->y + item->h,
+                                  pages.paper.height - settings.BottomMarginMM + clitest::kPageSlackMM)
+                            << item->text;
+                        for (const report::PageItem* other : bands) {
+                            if (other < item && item->kind == report::PageItemKind::Text &&
+                                other->kind == report::PageItemKind::Text)
+                                EXPECT_FALSE(Crosses(*item, *other)) << item->text << " / " << other->text;
+                        }
+                        for (const report::PageItem* line : body)
+                            EXPECT_FALSE(Crosses(*item, *line)) << item->text << " / " << line->text;
+                        if (item->kind == report::PageItemKind::Text) all += "\n" + item->text + "\n";
+                    }
+                    // Every word whole in one item: a row ends between words, or after a folder's "/".
+                    for (const std::string& source : sources) {
+                        std::string word;
+                        for (const char c : source + " ") {
+                            if (c != ' ') word += c;
+                            if (c != ' ' && c != '/') continue;
+                            if (!word.empty())
+                                EXPECT_NE(all.find(common::Cp1253ToUtf8(word)), std::string::npos) << word;
+                            word.clear();
+                        }
+                    }
+                }
+            }
+        }
+    }
 }

@@ -200,26 +200,33 @@ TEST_F(ProjectFile, CutAndCorruptedFiles) {
         std::string bytes;
         bool loads;
         int buildings;
+        std::string reason;  // why it does not read
     };
     auto withCount = [&](std::int32_t n, std::size_t size) {
         std::string b = good.substr(0, size);
         PutInt32(b, 9, n);
         return b;
     };
+    // Two buildings make 1 014 + 2 x 195 512 = 392 038 bytes; the header alone 1 014.
+    const std::string shorter = "είναι μικρότερο από αρχείο έργου: ";
+    const std::string notProject = "δεν είναι αρχείο έργου";
     const Case cases[] = {
-        {"whole file", good, true, 2},
-        {"empty", "", false, 0},
-        {"tag only", good.substr(0, 9), false, 0},
-        {"cut in the header", good.substr(0, 50), false, 0},
-        {"cut in the first building", good.substr(0, kHeader + 1000), false, 0},
-        {"cut in the second building", good.substr(0, kHeader + 195512 + 7), false, 0},
-        {"one byte short in the names", good.substr(0, good.size() - 1), false, 0},
-        {"count above the data", withCount(3, good.size()), false, 0},
-        {"huge count", withCount(0x7FFFFFFF, good.size()), false, 0},
-        {"negative count, names follow", withCount(-1, good.size()).erase(kHeader, 2 * 195512), true, 0},
-        {"negative count, no names", withCount(-100, kHeader + 50), false, 0},
-        {"count 0", withCount(0, good.size()).erase(kHeader, 2 * 195512), true, 0},
-        {"count 1 of 2 with trailing bytes", withCount(1, good.size()), true, 1},
+        {"whole file", good, true, 2, ""},
+        {"empty", "", false, 0, "το αρχείο είναι κενό"},
+        {"tag only", good.substr(0, 9), false, 0, shorter + "9 από 1 014 byte"},
+        {"cut in the header", good.substr(0, 50), false, 0, shorter + "50 από 392 038 byte"},
+        {"cut in the first building", good.substr(0, kHeader + 1000), false, 0, shorter + "1 105 από 392 038 byte"},
+        {"cut in the second building", good.substr(0, kHeader + 195512 + 7), false, 0,
+         shorter + "195 624 από 392 038 byte"},
+        {"one byte short in the names", good.substr(0, good.size() - 1), false, 0,
+         shorter + "392 037 από 392 038 byte"},
+        {"count above the data", withCount(3, good.size()), false, 0, shorter + "392 038 από 587 550 byte"},
+        {"huge count", withCount(0x7FFFFFFF, good.size()), false, 0, notProject},
+        {"negative count, names follow", withCount(-1, good.size()).erase(kHeader, 2 * 195512), true, 0, ""},
+        {"negative count, no names", withCount(-100, kHeader + 50), false, 0, shorter + "155 από 1 014 byte"},
+        {"count 0", withCount(0, good.size()).erase(kHeader, 2 * 195512), true, 0, ""},
+        {"count 1 of 2 with trailing bytes", withCount(1, good.size()), true, 1, ""},
+        {"another kind of file", "%PDF-1.4\n" + std::string(2000, 'x'), false, 0, notProject},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -236,7 +243,8 @@ TEST_F(ProjectFile, CutAndCorruptedFiles) {
         } else {
             ASSERT_EQ(messages.messages().size(), 1u);
             EXPECT_EQ(messages.messages()[0].kind, common::MessageKind::Error);
-            EXPECT_EQ(messages.messages()[0].text, "Λάθος, δεν μπορεί να διαβάσει αρχείο: " + path.string());
+            EXPECT_EQ(messages.messages()[0].text,
+                      "Λάθος, δεν μπορεί να διαβάσει αρχείο: " + path.string() + " (" + c.reason + ")");
         }
         EXPECT_EQ(TempFolder::Read(path), c.bytes);  // reading never touches the file
     }

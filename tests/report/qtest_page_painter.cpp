@@ -223,6 +223,32 @@ private slots:
               "/CreationDate (D:20260102030405Z)", "<pdf:Keywords>KORVANE</pdf:Keywords>",
               "<xmp:CreatorTool>KORVANE</xmp:CreatorTool>", "<rdf:li>kelta program</rdf:li>"})
             QVERIFY2(pdf.contains(entry), entry);
+
+        // The viewer opens it fitting the window, one page at a time, in plain and
+        // archival form: the catalog's last revision says so, and the last cross-reference
+        // section finds every object it names where it is.
+        for (const bool archival : {false, true}) {
+            info.archival = archival;
+            QVERIFY(RenderPdf(pages, {}, info, pdf));
+            const qsizetype catalog = pdf.lastIndexOf("/Type /Catalog");
+            QVERIFY(catalog >= 0);
+            const QByteArray object = pdf.mid(catalog, pdf.indexOf("endobj", catalog) - catalog);
+            QVERIFY2(object.contains("/ViewerPreferences << /FitWindow true >>"), object.constData());
+            QVERIFY2(object.contains("/PageLayout /SinglePage"), object.constData());
+            const QList<QByteArray> xref = pdf.mid(pdf.lastIndexOf("\nxref\n") + 1).split('\n');
+            int found = 0;
+            for (qsizetype i = 1; i + 1 < xref.size() && !xref[i].startsWith("trailer");) {
+                const QList<QByteArray> section = xref[i].split(' ');
+                const int first = section.value(0).toInt(), count = section.value(1).toInt();
+                for (int k = 0; k < count; ++k) {
+                    const qsizetype at = xref[i + 1 + k].left(10).toLongLong();
+                    QVERIFY(pdf.mid(at).startsWith(QByteArray::number(first + k) + " 0 obj"));
+                    ++found;
+                }
+                i += 1 + count;
+            }
+            QCOMPARE(found, 2);  // the catalog and the document information
+        }
     }
 
     // Without a printer the report is not printed and the printer-problem warning shows.

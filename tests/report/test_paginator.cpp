@@ -218,7 +218,6 @@ TEST(Paginator, HeaderAndFooterOnEveryPage) {
     pageNumber.x = 180;
     pageNumber.text = common::Cp("Σελ.");
     pageNumber.field = PageField::PageNumberWithPrefix;
-    pageNumber.keepInside = true;
     input.header.elements.push_back(pageNumber);
     BandElement date;
     date.x = 130;
@@ -247,7 +246,8 @@ TEST(Paginator, HeaderAndFooterOnEveryPage) {
         EXPECT_DOUBLE_EQ(number->y, 10);
         const PageItem* printed = item("07/03/2026 09:05:00");
         ASSERT_TRUE(printed);
-        EXPECT_DOUBLE_EQ(printed->y, 297 - 10 - 9 + 5);
+        // 5 mm down a 9 mm footer, 4.5 mm high: the footer grows to hold it above the margin.
+        EXPECT_DOUBLE_EQ(printed->y, 297 - 10 - 4.5);
         ASSERT_TRUE(item("Τεχνικό Γραφείο"));
     }
 

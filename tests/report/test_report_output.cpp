@@ -2,6 +2,7 @@
 // outputs (preview and print) with their failures.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -139,12 +140,15 @@ TEST_F(ReportOutput, StandardDefaultsNumberThePagesAtTheRightAndFillTheFooter) {
         EXPECT_EQ(Texts(page, "04/05/2026 08:30:15").size(), 1u);
         const auto footerNumber = Texts(page, std::to_string(p + 1));
         ASSERT_FALSE(footerNumber.empty());
-        EXPECT_GT(footerNumber.back()->y, 297 - 10 - 9 - 1e-9);
-        // The maker's line: every byte here is 2 mm wide, so it runs into the office line
-        // and continues on the row below; its first row starts it.
+        double textBottom = 0;
+        for (const PageItem* line : Texts(page, "γραμμή ")) textBottom = std::max(textBottom, line->y + line->h);
+        EXPECT_GE(footerNumber.back()->y, textBottom);
+        // The maker's line: every byte here is 2 mm wide, so it would run into the office
+        // line; it takes a second row, broken between its words.
         const auto maker = Texts(page, "Τεύχος ");
         ASSERT_EQ(maker.size(), 1u);
-        EXPECT_EQ(common::Cp1253ToUtf8(TReportStandardTitleFooter::keltaText()).rfind(maker[0]->text, 0), 0u);
+        EXPECT_EQ(maker[0]->text, "Τεύχος από το");
+        EXPECT_EQ(Texts(page, "KORVANE").size(), 2u);  // the maker's second row and the program's line
         // The chapter title is off for the fee report, and the file name by default.
         EXPECT_TRUE(Texts(page, "REPORT").empty());
         EXPECT_TRUE(Texts(page, "/tmp/a.OIKKvrData").empty());
@@ -179,15 +183,16 @@ TEST_F(ReportOutput, HeaderLeftOutWhenItsFivePartsAreInvisibleFooterStays) {
     EXPECT_TRUE(Texts(page, "Σελ.").empty());
     EXPECT_TRUE(Texts(page, "ΑΜΟΙΒΕΣ").empty());
     for (const PageItem& item : page.items) EXPECT_GT(item.y, 10 - 1e-9) << item.text;
-    // The header band's 5 mm go to the report's text.
-    EXPECT_DOUBLE_EQ(Texts(page, "γραμμή 0").at(0)->y, withHeader - 5);
     EXPECT_EQ(Texts(page, "Τεχνικό Γραφείο").size(), 1u);
     EXPECT_EQ(Texts(page, "1").size(), 1u);
 
-    // One visible part is enough for the header: the line alone.
+    // One visible part is enough for the header: the line alone, in the 5 mm band
+    // that the report's text gets back without it.
     report.TopLine.visible = true;
     const Page lined = Prepare().pages.at(0);
-    EXPECT_DOUBLE_EQ(Texts(lined, "γραμμή 0").at(0)->y, withHeader);
+    const double linedY = Texts(lined, "γραμμή 0").at(0)->y;
+    EXPECT_DOUBLE_EQ(Texts(page, "γραμμή 0").at(0)->y, linedY - 5);
+    EXPECT_GE(withHeader, linedY);
     int lines = 0;
     for (const PageItem& item : lined.items) lines += item.kind == PageItemKind::Line && item.y < 15 ? 1 : 0;
     EXPECT_EQ(lines, 1);

@@ -132,6 +132,7 @@ private slots:
     void savedPagesLoadBackAndDamagedFilesAreRefused();
     void searchFindsAccentBlindAndMarksTheHit();
     void searchFolding();
+    void searchMatchesDigitsAcrossThousands();
     void copyPutsThePageOnTheClipboard();
     void f1OpensThePreviewHelp();
     void searchHitsShowEveryLineOfTheirRows();
@@ -742,6 +743,38 @@ void PreviewWindowTest::searchFolding() {
         const FoldedText folded = FoldForSearch(c.text);
         QCOMPARE(folded.text, c.folded);
         QCOMPARE(folded.origin.size(), static_cast<std::size_t>(c.folded.size()));
+    }
+}
+
+// Regression: "234365" found nothing where "234 365" was printed.
+void PreviewWindowTest::searchMatchesDigitsAcrossThousands() {
+    report::PageItem amount;
+    amount.text = "Σύνολο 234 365.73€ και 12 5";
+    amount.font = {"Courier New", 9};
+    amount.x = 20;
+    amount.y = 30;
+    amount.h = 3;
+    report::PageSet pages;
+    pages.pages = {{1, {amount}}};
+    PageSearch search(pages);
+    struct Case {
+        QString text;
+        std::size_t hits;
+    };
+    for (const Case& c : {Case{QStringLiteral("234365"), 1},
+                          {QStringLiteral("234 365"), 1},
+                          {QStringLiteral("234.365,73"), 1},
+                          {QStringLiteral("234365.73€"), 1},
+                          {QStringLiteral("365.73"), 1},
+                          {QStringLiteral("125"), 1},
+                          {QStringLiteral("1,5"), 0},
+                          {QStringLiteral("2346"), 0},
+                          {QStringLiteral("73€ και"), 1},
+                          {QStringLiteral("73€και"), 0}}) {
+        const std::vector<SearchHit> hits = search.find(c.text);
+        QVERIFY2(hits.size() == c.hits, qPrintable(c.text));
+        // The mark covers the printed digits with their blanks.
+        if (c.text == QStringLiteral("234365")) QVERIFY(hits[0].marks.value(0).width() > 0);
     }
 }
 

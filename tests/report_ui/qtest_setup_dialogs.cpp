@@ -147,6 +147,17 @@ private slots:
 
         dialog->TrackBar1()->setValue(0);
         QCOMPARE(dialog->ReportFont().size(), 7);
+        // The slider's four steps say their size in points (στιγμές), beside it, in its tooltip and its name.
+        for (const auto& [index, points] : {std::pair{0, 7}, {1, 8}, {2, 9}, {3, 10}}) {
+            dialog->TrackBar1()->setValue(index);
+            const QString shown = QStringLiteral("%1 στιγμές").arg(points);
+            QCOMPARE(dialog->SizePoints()->text(), shown);
+            QVERIFY(dialog->TrackBar1()->toolTip().endsWith(QStringLiteral(": ") + shown));
+            QCOMPARE(dialog->TrackBar1()->accessibleName(), dialog->TrackBar1()->toolTip());
+        }
+        dialog->SetSizeIndex(2);
+        QCOMPARE(dialog->SizePoints()->text(), QStringLiteral("9 στιγμές"));
+        dialog->TrackBar1()->setValue(0);
 
         // The fixed-pitch font dialog starts at Courier New; its size picks the nearest index.
         for (const auto& [points, index] : {std::pair{8, 1}, {10, 2}, {6, 0}}) {
