@@ -38,6 +38,7 @@ void SetUpFileDialog(QFileDialog& dialog, const FileDialogRequest& request) {
             dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
             break;
     }
+    if (!request.acceptLabel.isEmpty()) dialog.setLabelText(QFileDialog::Accept, request.acceptLabel);
     if (!request.proposedName.isEmpty()) dialog.selectFile(request.proposedName);
 }
 
@@ -71,6 +72,17 @@ Answer QtWindowServices::askYesNoCancel(QWidget* parent, const QString& text) {
         default:
             return Answer::Cancel;
     }
+}
+
+bool QtWindowServices::confirm(QWidget* parent, const QString& text, const QString& action) {
+    QMessageBox box(QMessageBox::Question, QString(), text, QMessageBox::NoButton, parent);
+    QPushButton* yes = box.addButton(action, QMessageBox::AcceptRole);
+    QPushButton* no = box.addButton(QStringLiteral("Άκυρ&ο"), QMessageBox::RejectRole);
+    // The safe answer is the one Enter gives.
+    box.setDefaultButton(no);
+    box.setEscapeButton(no);
+    box.exec();
+    return box.clickedButton() == yes;
 }
 
 void QtWindowServices::message(QWidget* parent, common::MessageKind kind, const QString& text) {
