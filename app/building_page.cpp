@@ -218,7 +218,7 @@ void BuildingPage::buildLeftColumn(QWidget* content, const QString& x) {
     m_antiseismicBox->setObjectName(Name("CkSesm_%d", p));
     m_antiseismicBox->setChecked(true);
     add(m_antiseismicBox, Bottom(m_multipleSpin) + 2 * g, w5);
-    m_storeyBox = new QCheckBox(QStringLiteral("Υψος ορόφων >=4.50μ"));
+    m_storeyBox = new QCheckBox(QStringLiteral("Ύψος ορόφων >=4.50μ"));
     m_storeyBox->setObjectName(Name("CkEgk_%d", p));
     m_storeyBox->setChecked(false);
     add(m_storeyBox, Bottom(m_antiseismicBox) + 2 * g, w5);

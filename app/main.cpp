@@ -82,7 +82,7 @@ int main(int systemArgc, char** systemArgv) {
     std::setlocale(LC_NUMERIC, "C");
     app::SetNumberFormat(0);
     QApplication::setApplicationName(QStringLiteral("korvane"));
-    QApplication::setApplicationDisplayName(QStringLiteral("KORVANE N7705"));
+    QApplication::setApplicationDisplayName(QStringLiteral("KORVANE"));
     QApplication::setApplicationVersion(QString::fromLatin1(common::kVersionText));
     // The menu entry's name, so that the desktop shows the window with its entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.korvane.Korvane"));

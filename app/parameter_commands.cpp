@@ -11,16 +11,20 @@
 namespace app {
 namespace {
 
-// Created, given its file, run; destroyed on return, which stores its grids.
-// True when a value was changed or reset.
+// Created, given its file, run; destroyed on return, which stores its grids when
+// closed with OK. Άκυρο (or Esc) leaves the tables as they were, a reset included.
+// True when a value was changed or reset and kept.
 template <class Dialog>
 bool EditParameters(QWidget* owner, WindowServices& services, fees::RegulationTables& tables, common::MessageSink& sink,
                     const QString& file) {
+    const fees::RegulationTables before = tables;
     ui_common::FormPtr<Dialog> dialog = ui_common::TSaveIniForm::CreateAt<Dialog>(owner, 0, 0, tables, sink);
     dialog->setParamFileName(file);
     services.runDialog(*dialog);
+    const bool kept = !dialog->Cancelled();
     dialog->FormDestroy();
-    return dialog->Changed();
+    if (!kept) tables = before;
+    return kept && dialog->Changed();
 }
 
 // A changed use table reaches the buildings made afterwards; those of the open
@@ -59,7 +63,7 @@ int ChooseEuroIndex(QWidget* owner, WindowServices& services, int euroIndex) {
     ui_common::FormPtr<TEoroSet> dialog = ui_common::TSaveIniForm::CreateAt<TEoroSet>(owner, 0, 0);
     dialog->SetIndex(euroIndex);
     services.runDialog(*dialog);
-    return dialog->GetIndex();
+    return dialog->Cancelled() ? euroIndex : dialog->GetIndex();
 }
 
 std::array<std::string, 9> EditProjectNames(QWidget* owner, WindowServices& services, const common::IniStore& ini,

@@ -53,7 +53,7 @@ QPixmap TPopSplash::picture() {
     p.setPen(Qt::white);
     QFont title(report::MetricFamily(report::MetricFont::Sans), 40, QFont::Bold);
     p.setFont(title);
-    p.drawText(QRect(0, 40, 753, 70), Qt::AlignCenter, QStringLiteral("KORVANE N7705"));
+    p.drawText(QRect(0, 40, 753, 70), Qt::AlignCenter, QStringLiteral("KORVANE"));
     QFont subtitle(report::MetricFamily(report::MetricFont::Sans), 16, QFont::Bold);
     p.setFont(subtitle);
     p.drawText(QRect(0, 110, 753, 36), Qt::AlignCenter, QStringLiteral("ΑΜΟΙΒΕΣ ΜΕΛΕΤΩΝ ΚΤΙΡΙΑΚΩΝ ΕΡΓΩΝ"));

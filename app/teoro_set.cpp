@@ -32,6 +32,7 @@ TEoroSet::TEoroSet(QWidget* owner) : ui_common::TFormCloseHelp(owner) {
         column->addWidget(item);
     }
     column->addStretch(1);
+    ShowCancelButton();
     resize(kDesignWidth, kDesignHeight);
     layoutPanels();
 }

@@ -175,12 +175,13 @@ void Tkorvane0000::buildMenus() {
     m_FilesMenu->addSeparator();
     m_ReportSetupMenu = action(m_FilesMenu, "ReportSetupMenu");
     m_PriterMenu = action(m_FilesMenu, "PriterMenu");
-    m_FilesMenu->addSeparator();
-    m_ExitMenu = action(m_FilesMenu, "ExitMenu");
+    // The recent files before Έξοδος, which ends the menu.
     m_FilesMenu->addSeparator();
     m_FileOldMenus[0] = action(m_FilesMenu, "FileOld01Menu");
     m_FileOldMenus[1] = action(m_FilesMenu, "FileOld02Menu");
     m_FileOldMenus[2] = action(m_FilesMenu, "FileOld03Menu");
+    m_FilesMenu->addSeparator();
+    m_ExitMenu = action(m_FilesMenu, "ExitMenu");
 
     m_MeletesMenu = menu("MeletesMenu");
     m_OIKmenu = action(m_MeletesMenu, "OIKmenu");
@@ -200,7 +201,6 @@ void Tkorvane0000::buildMenus() {
 
     m_HelpMenu = menu("HelpMenu");
     m_HelpProgramMenu = action(m_HelpMenu, "HelpProgramMenu");
-    m_VideoHelpMenu = action(m_HelpMenu, "VideoHelpMenu");
     m_FEKmenu = action(m_HelpMenu, "FEKmenu");
     m_ExampleMenu = action(m_HelpMenu, "ExampleMenu");
     m_HelpMenu->addSeparator();
@@ -293,7 +293,7 @@ void Tkorvane0000::FormCreate() {
     LoadRecentFiles();
 
     m_StatusPanel0->setFixedWidth(RoundHalfEven(0.35 * width()));
-    m_StatusPanel0->setText(FromCp(NoticeLine()) + QStringLiteral("  ") + VersionText(4));
+    m_StatusPanel0->setText(FromCp(NoticeLine()) + QStringLiteral("  ") + VersionText(1));
 
     m_ProjectTitle.clear();
     m_RenderBaseSize = 8;
@@ -335,14 +335,14 @@ void Tkorvane0000::SetCaptions() {
     // The "&" marks the letter that Alt opens the menu or runs the item with.
     m_FilesMenu->setTitle(QStringLiteral("&Αρχείο"));
     m_NewMenu->setText(QStringLiteral("&Δημιουργία ..."));
-    m_OpenMenu->setText(QStringLiteral("&Ανοιγμα ..."));
+    m_OpenMenu->setText(QStringLiteral("&Άνοιγμα ..."));
     m_SaveMenu->setText(QStringLiteral("Απο&θήκευση"));
     m_SaveAsMenu->setText(QStringLiteral("Αποθήκευση &Ως ..."));
     m_DeleteFilemenu->setText(QStringLiteral("Διαγρα&φή ..."));
-    m_ProjeckDataMenu->setText(QStringLiteral("&Εργο Ονομασίες ..."));
+    m_ProjeckDataMenu->setText(QStringLiteral("&Έργο Ονομασίες ..."));
     m_ReportSetupMenu->setText(QStringLiteral("Διαμόρφωση &τεύχους "));
     m_PriterMenu->setText(QStringLiteral("Ε&κτυπωτής ..."));
-    m_ExitMenu->setText(QStringLiteral("Ε&ξοδος"));
+    m_ExitMenu->setText(QStringLiteral("Έ&ξοδος"));
     m_MeletesMenu->setTitle(QStringLiteral("&Μελέτες"));
     m_OIKmenu->setText(QStringLiteral("&Κτιριακές μελέτες"));
     m_TOPmenu->setText(QStringLiteral("&Τοπογραφικές μελέτες"));
@@ -352,10 +352,9 @@ void Tkorvane0000::SetCaptions() {
     m_PrintTeyxosMenu->setText(QStringLiteral("&Εκτύπωση Τεύχους"));
     m_HelpMenu->setTitle(QStringLiteral("&Βοήθεια"));
     m_HelpProgramMenu->setText(QStringLiteral("&Βοήθεια"));
-    m_VideoHelpMenu->setText(QStringLiteral("Οδηγίες Χρήσης &VIDEO"));
     m_ExampleMenu->setText(QStringLiteral("Άνοιγμα &παραδείγματος"));
     m_wwwkeltamenu->setText(QLatin1Char('&') + MenuText(m_wwwAddress));
-    m_AboutMenu->setText(QStringLiteral("Για το πρόγραμμα (&About)"));
+    m_AboutMenu->setText(QStringLiteral("&Για το πρόγραμμα"));
     m_UpdateMenu->setTitle(QStringLiteral("Α&ναβάθμιση"));
     m_UpdateProgramMenu->setText(QStringLiteral("&Αναβάθμιση προγράμματος ..."));
     m_LbProject->setText(QStringLiteral("ΕΡΓΟ"));
@@ -388,8 +387,6 @@ void Tkorvane0000::connectMenus() {
         later->setEnabled(false);
     connect(m_HelpProgramMenu, &QAction::triggered, this, [this] { HTMLHelpUseMenuClick(); });
     connect(m_HlpUseBtn, &QToolButton::clicked, this, [this] { HelpUseMenuClick(); });
-    // The video instructions are a separate Windows program that is not part of this one.
-    m_VideoHelpMenu->setEnabled(false);
     m_wwwkeltamenu->setVisible(!m_wwwAddress.isEmpty());
 }
 
@@ -432,21 +429,24 @@ QString Tkorvane0000::FileNameNoExt(const QString& fileName) const {
 
 void Tkorvane0000::UpdateCaption() {
     if (m_EdProject->text() == QStringLiteral("*")) m_EdProject->setText(m_NewProjectName);
-    setWindowTitle(WindowCaption(m_MainTitle, FileNameNoExt(m_DataFileName)));
+    setWindowTitle(WindowCaption(m_MainTitle, ui_common::ShownPath(FileNameNoExt(m_DataFileName))));
 }
 
 void Tkorvane0000::LoadRecentFiles() {
     std::array<QString, RecentFiles::kCount> entries;
     for (int i = 0; i < RecentFiles::kCount; ++i)
-        entries[i] = FromCp(m_ini.ReadIniString("", "DATAFILENAME", std::to_string(i + 1), ""));
+        entries[i] = QString::fromStdString(
+            common::Utf8OfIniValue(m_ini.ReadIniString("", "DATAFILENAME", std::to_string(i + 1), "")));
     m_recent.setEntries(entries);
     showRecentFiles();
 }
 
 void Tkorvane0000::SaveRecentFiles() {
-    m_ini.WriteIniString("", "DATAFILENAME", "0", ToCp(m_DataFileName));
+    // Names the code page lacks a character of are kept so that they read back whole.
+    m_ini.WriteIniString("", "DATAFILENAME", "0", common::IniValueOfUtf8(m_DataFileName.toStdString()));
     for (int i = 0; i < RecentFiles::kCount; ++i)
-        m_ini.WriteIniString("", "DATAFILENAME", std::to_string(i + 1), ToCp(m_recent.entry(i)));
+        m_ini.WriteIniString("", "DATAFILENAME", std::to_string(i + 1),
+                             common::IniValueOfUtf8(m_recent.entry(i).toStdString()));
 }
 
 void Tkorvane0000::PushRecentFile() {
@@ -456,7 +456,8 @@ void Tkorvane0000::PushRecentFile() {
 
 void Tkorvane0000::showRecentFiles() {
     for (int i = 0; i < RecentFiles::kCount; ++i) {
-        m_FileOldMenus[i]->setText(QStringLiteral("&%1 ").arg(i + 1) + MenuText(m_recent.entry(i)));
+        m_FileOldMenus[i]->setText(QStringLiteral("&%1 ").arg(i + 1) +
+                                   MenuText(ui_common::ShownPath(m_recent.entry(i))));
         m_FileOldMenus[i]->setVisible(m_recent.visible(i));
     }
 }
@@ -598,6 +599,7 @@ void Tkorvane0000::FileDeleteMenuClick() {
     request.defaultSuffix = m_DataExt;
     request.filter = FileFilter();
     request.folder = m_DataDir;
+    request.acceptLabel = QStringLiteral("&Διαγραφή");
     const std::optional<QString> chosen = m_services.chooseFile(this, request);
     if (!chosen) return;
     const QFileInfo target(*chosen);
@@ -609,7 +611,9 @@ void Tkorvane0000::FileDeleteMenuClick() {
                            QStringLiteral("Τα αρχεία χρησιμοποιούνται αυτή τη στιγμή\nΔεν μπορούν να διαγραφούν"));
         return;
     }
-    if (m_services.askYesNo(this, QStringLiteral("Να γίνει διαγραφή των αρχείων της μελέτης\n") + *chosen)) {
+    if (m_services.confirm(
+            this, QStringLiteral("Το αρχείο της μελέτης\n%1\nνα διαγραφεί;").arg(ui_common::ShownPath(*chosen)),
+            QStringLiteral("&Διαγραφή"))) {
         std::error_code ec;
         std::filesystem::remove(FilePath(*chosen), ec);
     }
@@ -620,9 +624,9 @@ void Tkorvane0000::FileOld0123MenuClick(int tag) {
     const QString name = m_recent.entry(tag - 1) + QLatin1Char('.') + m_DataExt;
     if (!QFileInfo(name).isFile()) {
         // Said once, and the entry goes: it would only fail again.
-        m_services.message(
-            this, common::MessageKind::Warning,
-            QStringLiteral("Το αρχείο δεν υπάρχει πια:\n%1\nΒγαίνει από τον κατάλογο των πρόσφατων.").arg(name));
+        m_services.message(this, common::MessageKind::Warning,
+                           QStringLiteral("Το αρχείο δεν υπάρχει πια:\n%1\nΒγαίνει από τον κατάλογο των πρόσφατων.")
+                               .arg(ui_common::ShownPath(name)));
         m_recent.remove(tag - 1);
         showRecentFiles();
         SaveRecentFiles();
@@ -737,11 +741,11 @@ void Tkorvane0000::wwwkeltamenuClick() {
 }
 
 QString Tkorvane0000::aboutText() const {
-    return AboutBoxText(m_MainTitle, PathText(m_folder.dir()));
+    return AboutBoxText(m_MainTitle, ui_common::ShownPath(PathText(m_folder.dir())));
 }
 
 void Tkorvane0000::AboutMenuClick() {
-    m_services.about(this, QStringLiteral("Για το πρόγραμμα (About)"), aboutText());
+    m_services.about(this, QStringLiteral("Για το πρόγραμμα"), aboutText());
 }
 
 }  // namespace app

@@ -213,7 +213,6 @@ protected:
     QAction* m_PrintTeyxosMenu = nullptr;
     QMenu* m_HelpMenu = nullptr;
     QAction* m_HelpProgramMenu = nullptr;
-    QAction* m_VideoHelpMenu = nullptr;
     QAction* m_FEKmenu = nullptr;
     QAction* m_ExampleMenu = nullptr;
     QAction* m_wwwkeltamenu = nullptr;

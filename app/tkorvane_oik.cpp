@@ -43,7 +43,7 @@ TkorvaneOIK::~TkorvaneOIK() {
 void TkorvaneOIK::FormCreate() {
     TkorvaneOIK03::FormCreate();
     setObjectName(QStringLiteral("korvaneOIK"));
-    m_MainTitle = QStringLiteral("ΑΜΟΙΒΕΣ ΜΕΛΕΤΩΝ ΚΤΙΡΙΑΚΩΝ ΕΡΓΩΝ Ν.7705/2005 ");
+    m_MainTitle = QStringLiteral("ΑΜΟΙΒΕΣ ΜΕΛΕΤΩΝ ΚΤΙΡΙΑΚΩΝ ΕΡΓΩΝ ΦΕΚ 2519/Β/2017 ");
     setWindowTitle(m_MainTitle);
     m_DataExt = QStringLiteral("OIKKvrData");
     m_FilterTitle = QStringLiteral("Αρχεία OIK Korvane (*.");

@@ -265,8 +265,12 @@ void TkorvaneOIK01::SetBuildingCount(int count, bool addBuildings) {
 
 void TkorvaneOIK01::SpinKtiriaNChange() {
     if (!m_EventsOn) return;
-    SetBuildingCount(m_SpinKtiriaN->value(), true);
-    m_editor->setActivePage(m_SpinKtiriaN->value() - 1);
+    // The page in front stays there, so that the next click edits the building the
+    // user sees; only when it goes does the last one left come forward.
+    const int current = m_KtirioTab->currentIndex();
+    const int count = m_SpinKtiriaN->value();
+    SetBuildingCount(count, true);
+    m_editor->setActivePage(current >= 0 && current < count ? current : count - 1);
     syncView();
 }
 

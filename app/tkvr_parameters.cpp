@@ -28,6 +28,7 @@ TkvrParameters::TkvrParameters(QWidget* owner, fees::RegulationTables& tables, c
                        "έργου κρατούν τις παλιές· με το κλείσιμο θα ερωτηθείτε αν θα πάρουν κι αυτά τις νέες."));
     followStatus(m_grid.get());
     connect(ResetBtn(), &QPushButton::clicked, this, [this] { ResetBtnClick(); });
+    ShowCancelButton();
     resize(FittedDialogSize(QSize(kDesignWidth, kDesignHeight)));
     layoutPanels();
 }
@@ -47,7 +48,7 @@ void TkvrParameters::layoutPanels() {
 }
 
 void TkvrParameters::done(int result) {
-    if (!readyToClose({m_grid.get()}, this)) return;
+    if (result == QDialog::Accepted && !readyToClose({m_grid.get()}, this)) return;
     ui_common::TFormCloseHelpLove::done(result);
 }
 
@@ -59,7 +60,7 @@ void TkvrParameters::CreateHook() {
 }
 
 void TkvrParameters::DestroyHook() {
-    StoreGrid();
+    if (!Cancelled()) StoreGrid();
     ui_common::TFormCloseHelpLove::DestroyHook();
 }
 

@@ -53,6 +53,7 @@ TkvrParametersKM::TkvrParametersKM(QWidget* owner, fees::RegulationTables& table
         followStatus(m_grids[g].get());
     }
     connect(ResetBtn(), &QPushButton::clicked, this, [this] { ResetBtnClick(); });
+    ShowCancelButton();
 }
 
 void TkvrParametersKM::CreateHook() {
@@ -88,17 +89,19 @@ void TkvrParametersKM::FillGrids() {
 }
 
 void TkvrParametersKM::DestroyHook() {
-    std::vector<GridTexts> grids;
-    for (const auto& grid : m_grids) {
-        grid->CommitEdit();
-        grids.push_back(grid->Texts());
+    if (!Cancelled()) {
+        std::vector<GridTexts> grids;
+        for (const auto& grid : m_grids) {
+            grid->CommitEdit();
+            grids.push_back(grid->Texts());
+        }
+        storeGrids(grids);
     }
-    storeGrids(grids);
     ui_common::TFormCloseHelp::DestroyHook();
 }
 
 void TkvrParametersKM::done(int result) {
-    if (!readyToClose({GrArx(), GrStat(), GrEgk()}, this)) return;
+    if (result == QDialog::Accepted && !readyToClose({GrArx(), GrStat(), GrEgk()}, this)) return;
     ui_common::TFormCloseHelp::done(result);
 }
 

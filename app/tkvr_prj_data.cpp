@@ -34,7 +34,7 @@ constexpr int kFirstOfficeEdit = 3;
 QString GroupCaption(int group) {
     switch (group) {
         case 0:
-            return QStringLiteral("Εργο");
+            return QStringLiteral("Έργο");
         case 1:
             return QStringLiteral("Τεχνικό Γραφείο");
         default:
@@ -87,7 +87,7 @@ void TkvrPrjData::CreateHook() {
 }
 
 void TkvrPrjData::SetCaptions() {
-    setWindowTitle(QStringLiteral("Εργο Ονομασίες"));
+    setWindowTitle(QStringLiteral("Έργο Ονομασίες"));
     for (int g = 0; g < 3; ++g) {
         m_labels[g]->setText(GroupCaption(g));
         m_labels[g]->adjustSize();

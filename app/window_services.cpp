@@ -38,6 +38,7 @@ void SetUpFileDialog(QFileDialog& dialog, const FileDialogRequest& request) {
             dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
             break;
     }
+    if (!request.acceptLabel.isEmpty()) dialog.setLabelText(QFileDialog::Accept, request.acceptLabel);
     if (!request.proposedName.isEmpty()) dialog.selectFile(request.proposedName);
 }
 
@@ -81,6 +82,11 @@ bool QtWindowServices::askTwoWays(QWidget* parent, const QString& text, const QS
     box.setEscapeButton(secondButton);
     box.exec();
     return box.clickedButton() == firstButton;
+}
+
+bool QtWindowServices::confirm(QWidget* parent, const QString& text, const QString& action) {
+    // Άκυρο, the safe answer, is the one Enter and Esc give.
+    return askTwoWays(parent, text, action, QStringLiteral("Άκυρ&ο"));
 }
 
 void QtWindowServices::message(QWidget* parent, common::MessageKind kind, const QString& text) {

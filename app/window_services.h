@@ -29,6 +29,7 @@ struct FileDialogRequest {
     QString proposedName;   // proposed file name; may be empty
     QString defaultSuffix;  // added to a name typed without an extension
     QString filter;         // "Description (*.ext)|*.ext"
+    QString acceptLabel;    // the confirming button's caption where it is not Qt's own
 };
 
 enum class Answer { Yes, No, Cancel };
@@ -55,6 +56,13 @@ public:
         (void)second;
         return askYesNo(parent, text);
     }
+    // A question whose confirming button says what it does (action, e.g. "Διαγραφή")
+    // beside Άκυρο, which Esc answers; true for the action. Services that have only
+    // Yes and No ask that.
+    virtual bool confirm(QWidget* parent, const QString& text, const QString& action) {
+        (void)action;
+        return askYesNo(parent, text);
+    }
     virtual void about(QWidget* parent, const QString& title, const QString& text) = 0;
     // Opens a web address or a file with the desktop's default handler; false when
     // the desktop has none.
@@ -73,6 +81,7 @@ public:
     bool askYesNo(QWidget* parent, const QString& text) override;
     Answer askYesNoCancel(QWidget* parent, const QString& text) override;
     bool askTwoWays(QWidget* parent, const QString& text, const QString& first, const QString& second) override;
+    bool confirm(QWidget* parent, const QString& text, const QString& action) override;
     void message(QWidget* parent, common::MessageKind kind, const QString& text) override;
     void about(QWidget* parent, const QString& title, const QString& text) override;
     bool openUrl(const QUrl& url) override;

@@ -34,7 +34,7 @@ void BM_OpenReportWindowOnLargestProject(benchmark::State& state) {
     request.mainWindow = &main;
     request.project = &project;
     request.projectTitle = QStringLiteral("Largest project");
-    request.mainTitle = QStringLiteral("ΑΜΟΙΒΕΣ ΜΕΛΕΤΩΝ ΚΤΙΡΙΑΚΩΝ ΕΡΓΩΝ Ν.7705/2005 ");
+    request.mainTitle = QStringLiteral("ΑΜΟΙΒΕΣ ΜΕΛΕΤΩΝ ΚΤΙΡΙΑΚΩΝ ΕΡΓΩΝ ΦΕΚ 2519/Β/2017 ");
 
     int blocks = 0;
     for (auto _ : state) {

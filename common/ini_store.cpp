@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "common/cp1253.h"
 #include "common/files.h"
 #include "common/ini_text.h"
 #include "common/program_folder.h"
@@ -48,6 +49,47 @@ int HexDigit(char c) {
 }
 
 }  // namespace
+
+namespace {
+
+constexpr std::string_view kUtf8Mark = "utf-8:";
+
+}  // namespace
+
+std::string IniValueOfUtf8(std::string_view utf8) {
+    std::string cp1253 = Utf8ToCp1253(utf8);
+    if (Cp1253ToUtf8(cp1253) == utf8 && cp1253.rfind(kUtf8Mark, 0) != 0) return cp1253;
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string value(kUtf8Mark);
+    for (const char c : utf8) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte >= 0x7F || c == '%') {
+            value += '%';
+            value += kHex[byte >> 4];
+            value += kHex[byte & 0x0F];
+        } else {
+            value += c;
+        }
+    }
+    return value;
+}
+
+std::string Utf8OfIniValue(std::string_view value) {
+    if (value.rfind(kUtf8Mark, 0) != 0) return Cp1253ToUtf8(value);
+    value.remove_prefix(kUtf8Mark.size());
+    std::string utf8;
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        const int high = value[i] == '%' && i + 2 < value.size() ? HexDigit(value[i + 1]) : -1;
+        const int low = high >= 0 ? HexDigit(value[i + 2]) : -1;
+        if (low < 0) {
+            utf8 += value[i];  // a "%" that starts no escape stands for itself
+            continue;
+        }
+        utf8 += static_cast<char>(high * 16 + low);
+        i += 2;
+    }
+    return utf8;
+}
 
 bool ParseIniInteger(std::string_view text, int& value) {
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);

@@ -61,4 +61,13 @@ private:
 // is -1). False for anything else, trailing text and out-of-range numbers included.
 bool ParseIniInteger(std::string_view text, int& value);
 
+// A text of the program's own (UTF-8: a file's path) as an INI value, which is
+// cp1253: the cp1253 text itself where the code page holds every character, as
+// older files have it; otherwise the mark "utf-8:" and the UTF-8 bytes, each one
+// outside printable ASCII and every "%" written as %XX, so that a name with "ü",
+// Cyrillic or an emoji reads back whole.
+std::string IniValueOfUtf8(std::string_view utf8);
+// The UTF-8 text of such a value; a value without the mark is cp1253.
+std::string Utf8OfIniValue(std::string_view value);
+
 }  // namespace common

@@ -8,9 +8,9 @@ namespace report {
 std::string PageChoiceCaption(PageChoiceKind kind) {
     switch (kind) {
         case PageChoiceKind::Pdf:
-            return "PDF  Τεύχος σε αρχείο";
+            return "Τεύχος σε αρχείο PDF";
         case PageChoiceKind::Word:
-            return "WORD Τεύχος σε αρχείο";
+            return "Τεύχος σε αρχείο RTF";
         case PageChoiceKind::Print:
             return "Εκτύπωση Τεύχους";
     }

@@ -49,7 +49,7 @@ bool FooterSamplePage(const ReportPageProperties& parts, const PageFormEnvironme
     TReport& r = sample.report;
     CopyParts(kFooterParts, parts, r);
     r.BottomBandMM = FooterBandMM(r);
-    r.Bottomfile.text = common::Cp("Ονομα Αρχείου");
+    r.Bottomfile.text = common::Cp("Όνομα Αρχείου");
     TReportSetup form(PageFormSettings{});
     form.Create(environment);
     r.ApplyPageSettings(form);

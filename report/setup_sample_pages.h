@@ -21,7 +21,7 @@ bool HeaderSamplePage(const ReportPageProperties& parts, const PageFormEnvironme
 
 // An empty page whose footer holds the footer parts of `parts` (BottomLine,
 // BottomLogo, Bottomfile, Bottomdate, Bottomtitle) with their band height; no header.
-// The file name reads "Ονομα Αρχείου" and the page number comes after "Υπότιτλος Τεύχους-".
+// The file name reads "Όνομα Αρχείου" and the page number comes after "Υπότιτλος Τεύχους-".
 bool FooterSamplePage(const ReportPageProperties& parts, const PageFormEnvironment& environment, PageSet& pages,
                       std::string& error);
 

@@ -88,7 +88,7 @@ HeaderFooterSetup::HeaderFooterSetup(QWidget* owner, const SetupEnvironment& env
                 row.picture = MakeLabel(m_table, QString::fromLatin1(row.design.settingName));
                 row.picture->setScaledContents(true);
                 row.picture->setFrameShape(QFrame::Box);
-                row.button->setText(QStringLiteral("Επιλογή Εικόνας (BMP)"));
+                row.button->setText(QStringLiteral("Επιλογή Εικόνας"));
                 break;
             case RowKind::Line:
                 m_sampleLine = MakeLabel(m_table, QString::fromLatin1(row.design.settingName));

@@ -52,7 +52,7 @@ public:
             m_colorButton->setIcon(ColorSwatch(m_color));
         });
         auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-        buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Ακυρο"));
+        buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Άκυρο"));
         connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
         connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
         auto* row = new QHBoxLayout;
@@ -113,7 +113,7 @@ std::optional<QString> QtSetupServices::offerPdfFile(QWidget* parent, const QStr
 
 bool QtSetupServices::confirm(QWidget* parent, const QString& text) {
     QMessageBox box(QMessageBox::Information, QString(), text, QMessageBox::Ok | QMessageBox::Cancel, parent);
-    box.button(QMessageBox::Cancel)->setText(QStringLiteral("Ακυρο"));
+    box.button(QMessageBox::Cancel)->setText(QStringLiteral("Άκυρο"));
     return box.exec() == QMessageBox::Ok;
 }
 

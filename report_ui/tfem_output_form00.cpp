@@ -160,9 +160,9 @@ void TFemOutputForm00::FormCreate() {
     m_OutMemo->setFont(m_environment.printerFont);
     m_OutMemo->setReadOnly(true);
     m_PrintBtn->setToolTip(QStringLiteral("πρόχειρη εκτύπωση υπολογισμών"));
-    m_SendToWordBtn->setToolTip(QStringLiteral("κείμενο στο WORD"));
+    m_SendToWordBtn->setToolTip(QStringLiteral("κείμενο στον επεξεργαστή κειμένου"));
     m_PrintMenu->setText(QStringLiteral("&πρόχειρη εκτύπωση υπολογισμών"));
-    m_DumpToWordMenu->setText(QStringLiteral("&κείμενο στο WORD"));
+    m_DumpToWordMenu->setText(QStringLiteral("&κείμενο στον επεξεργαστή κειμένου"));
     m_CopyMenu->setText(QStringLiteral("&Αντιγραφή"));
     m_SelectAllMenu->setText(QStringLiteral("&Επιλογή όλων"));
     // Every button of the tool bar says what it does; a picture-only button's name is that hint.

@@ -23,7 +23,7 @@ TInfoForm::TInfoForm(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::Customize
     m_ProgressBar = new QProgressBar(this);
     m_ProgressBar->setObjectName(QStringLiteral("ProgressBar"));
     m_ProgressBar->setAccessibleName(QStringLiteral("πρόοδος"));
-    m_CancelBtn = new QPushButton(QStringLiteral("Ακυρο"), this);
+    m_CancelBtn = new QPushButton(QStringLiteral("Άκυρο"), this);
     m_CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
     m_CancelBtn->setToolTip(QStringLiteral("διακοπή της εργασίας"));
     m_CancelBtn->setAccessibleName(m_CancelBtn->text());

@@ -1,7 +1,7 @@
 #pragma once
 // TInfoForm: the wait window of long report work. It shows what is being done
 // ("Δημιουργία τεύχους" and the entry's name) and, for work that goes page by
-// page, a progress bar and, where the work may be stopped, an "Ακυρο" button.
+// page, a progress bar and, where the work may be stopped, an "Άκυρο" button.
 // While it is shown it keeps the user's input away from the window under it.
 #include <QDialog>
 

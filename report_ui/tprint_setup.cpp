@@ -356,14 +356,14 @@ void TPrintSetUp::FormCreate() {
     NameAfter(m_SpeedButton1, m_SpeedButton1->toolTip());
 
     m_LbPDF01->setText(QStringLiteral("Εξαγωγή αρχείου σε PDF"));
-    m_LbRTF->setText(QStringLiteral("Εξαγωγή αρχείου σε Word"));
+    m_LbRTF->setText(QStringLiteral("Εξαγωγή αρχείου RTF"));
     ui_common::ApplyLabelFonts({m_LbPDF01, m_LbRTF});
     m_RdPDF01->setTitle(QStringLiteral("Συμπίεση"));
-    m_RdPDF01->setItemTexts({QStringLiteral("οχι"), QStringLiteral("κανονική"), QStringLiteral("μέγιστη")});
+    m_RdPDF01->setItemTexts({QStringLiteral("όχι"), QStringLiteral("κανονική"), QStringLiteral("μέγιστη")});
     m_RdPDF02->setTitle(QStringLiteral("Γραμματοσειρά True type που εισάγεται"));
     m_RdPDF02->setItemTexts({QStringLiteral("μερική"), QStringLiteral("πλήρης"), QStringLiteral("όλες")});
-    m_LbPDF04->setText(QStringLiteral("Ενεργοποίησε Acrobat μετά δημιουργία αρχείου"));
-    m_LbRTF04->setText(QStringLiteral("Ενεργοποίησε Word μετά δημιουργία αρχείου"));
+    m_LbPDF04->setText(QStringLiteral("Άνοιγμα στην προβολή PDF μετά τη δημιουργία"));
+    m_LbRTF04->setText(QStringLiteral("Άνοιγμα στον επεξεργαστή κειμένου μετά τη δημιουργία"));
     NameAfter(m_CheckBoxPDF, m_LbPDF04->text());
     m_LbPDFA->setText(QStringLiteral("PDF/A-1b για αρχειοθέτηση"));
     NameAfter(m_CheckBoxPDFA, m_LbPDFA->text());
@@ -636,9 +636,9 @@ void TPrintSetUp::BitBtn3Click() {
 void TPrintSetUp::CoverBtnClick() {
     auto dialog = TSaveIniForm::CreateAt<TReportCover>(this, 0, 0, m_environment);
     dialog->SetParts(*m_EditedReport);
+    // Άκυρο and Esc leave the cover as it was.
     RunModal(m_environment, *dialog);
-    // The cover has no cancel: however it was closed, its parts come back.
-    if (dialog) dialog->TakeBack(*m_EditedReport);
+    if (dialog && !dialog->Cancelled()) dialog->TakeBack(*m_EditedReport);
 }
 
 void TPrintSetUp::PrinterTestBtnClick() {

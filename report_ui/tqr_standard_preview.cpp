@@ -14,6 +14,7 @@
 #include <QProgressBar>
 #include <QRandomGenerator>
 #include <QShortcut>
+#include <QShowEvent>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStyledItemDelegate>
@@ -42,6 +43,7 @@
 #include "report_ui/trep_ask_pages.h"
 #include "ui_common/help_system.h"
 #include "ui_common/qt_text.h"
+#include "ui_common/screen_fit.h"
 
 namespace report_ui {
 namespace {
@@ -229,16 +231,16 @@ void TQRStandardPreview::buildToolBar() {
     m_ToolBar1->addSeparator();
     addButton("SaveReport", QStringLiteral("διάσωσε τεύχος σε αρχείο"), g(G::Save), &P::SaveClick);
     addButton("LoadReport", QStringLiteral("φόρτωσε τεύχος από αρχείο"), g(G::Load), &P::LoadClick);
-    addButton("PDFBtn", QStringLiteral("PDF εξαγωγή"), g(G::Pdf), &P::PDFBtnClick);
-    addButton("WordBtn", QStringLiteral("WORD εξαγωγή"), g(G::Word), &P::WordBtnClick);
-    addButton("PDFold", QStringLiteral("PDF εξαγωγή (με επιλογή σελίδων)"), g(G::Pdf), nullptr);
-    addButton("WordOLD", QStringLiteral("WORD εξαγωγή (με επιλογή σελίδων)"), g(G::Word), nullptr);
+    addButton("PDFBtn", QStringLiteral("εξαγωγή σε PDF"), g(G::Pdf), &P::PDFBtnClick);
+    addButton("WordBtn", QStringLiteral("εξαγωγή για επεξεργαστή κειμένου (RTF)"), g(G::Word), &P::WordBtnClick);
+    addButton("PDFold", QStringLiteral("εξαγωγή σε PDF (με επιλογή σελίδων)"), g(G::Pdf), nullptr);
+    addButton("WordOLD", QStringLiteral("εξαγωγή για επεξεργαστή κειμένου (με επιλογή σελίδων)"), g(G::Word), nullptr);
     m_ToolBar1->addSeparator();
     addButton("OnOffThumsBtn", QStringLiteral("μικρογραφίες σελίδων"), g(G::Thumbnails), &P::OnOffThumsBtnClick);
     addButton("copybutton", QStringLiteral("αντιγραφή της σελίδας"), g(G::Copy), &P::CopyClick);
     m_ToolBar1->addSeparator();
     QToolButton* exit = addButton("ExitButton", QStringLiteral("κλείσιμο παράθυρου"), g(G::Exit), nullptr);
-    exit->setText(QStringLiteral("Εξοδος"));
+    exit->setText(QStringLiteral("Έξοδος"));
     exit->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     connect(exit, &QToolButton::clicked, this, &QDialog::accept);
 
@@ -392,6 +394,11 @@ void TQRStandardPreview::CopyClick() {
     m_StatusBar->showMessage(QStringLiteral("Η σελίδα %1 αντιγράφηκε στο πρόχειρο ως εικόνα.")
                                  .arg(m_pages->pages[static_cast<std::size_t>(currentPage())].number),
                              kStatusMs);
+}
+
+void TQRStandardPreview::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!event->spontaneous()) ui_common::KeepOnScreenWhenShown(*this);
 }
 
 void TQRStandardPreview::keyPressEvent(QKeyEvent* event) {

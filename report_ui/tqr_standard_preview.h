@@ -120,6 +120,8 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // The size and place remembered from another screen are fitted into this one.
+    void showEvent(QShowEvent* event) override;
 
 private:
     void buildToolBar();

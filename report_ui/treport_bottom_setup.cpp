@@ -25,15 +25,15 @@ TReportBottomSetup::TReportBottomSetup(QWidget* owner, const SetupEnvironment& e
                                   "SpinEdit6", "Image1", nullptr, "Panel27"},
                                  {"Λογότυπο Γραφείου", &ReportPageProperties::BottomLogo, Kind::Text, "SpinEdit1",
                                   "SpinEdit7", "Label1", "Λογότυπο Γραφείου\nΓραμματοσειρά", "Panel28"},
-                                 {"Ονομα Αρχείου", &ReportPageProperties::Bottomfile, Kind::Text, "SpinEdit2",
-                                  "SpinEdit8", "Label2", "Ονομα Αρχείου\nΓραμματοσειρά", "Panel29"},
+                                 {"Όνομα Αρχείου", &ReportPageProperties::Bottomfile, Kind::Text, "SpinEdit2",
+                                  "SpinEdit8", "Label2", "Όνομα Αρχείου\nΓραμματοσειρά", "Panel29"},
                                  {"Ημερομηνία Τεύχους", &ReportPageProperties::Bottomdate, Kind::Text, "SpinEdit3",
                                   "SpinEdit9", "Label3", "Ημερομηνία Τεύχους\nΓραμματοσειρά", "Panel30"},
                                  {"Υπότιτλος Τεύχους", &ReportPageProperties::Bottomtitle, Kind::Text, "SpinEdit4",
                                   "SpinEdit10", "Label4", "Υπότιτλος Τεύχους\nΓραμματοσειρά", "Panel31"}}},
                                {{{Qt::lightGray, nullptr},
                                  {Qt::magenta, "Λογότυπο Γραφείου"},
-                                 {Qt::lightGray, "Ονομα Αρχείου"},
+                                 {Qt::lightGray, "Όνομα Αρχείου"},
                                  {Qt::cyan, "Ημερομηνία Τεύχους"},
                                  {Qt::yellow, "Υπότιτλος Τεύχους"}}}}) {
     setObjectName(QStringLiteral("ReportBottomSetup"));

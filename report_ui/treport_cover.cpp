@@ -39,6 +39,7 @@ std::string FieldText(const QLineEdit* edit) {
 TReportCover::TReportCover(QWidget* owner, const SetupEnvironment& environment)
     : TFormCloseHelp(owner), m_environment(environment), m_sink(*environment.services, this) {
     setObjectName(QStringLiteral("ReportCover"));
+    ShowCancelButton();
     QWidget* p = Panel1();
     m_miniature = new QFrame(p);
     m_miniature->setObjectName(QStringLiteral("PanelMiniature"));

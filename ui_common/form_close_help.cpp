@@ -27,7 +27,10 @@ TFormCloseHelp::TFormCloseHelp(QWidget* owner) : TFormEmpty(owner) {
     m_closeBtn = MakeButton(m_panel3, "CloseBtn", 10, 9, 75, 25);
     m_helpBtn = MakeButton(m_panel3, "HelpBtn", 88, 9, 75, 25);
     m_extraPRBtn = MakeButton(Panel2(), "extraPRBtn", 0, 9, 85, 25);
+    m_cancelBtn = MakeButton(m_panel3, "CancelBtn", 88, 9, 75, 25);
+    m_cancelBtn->hide();
     connect(m_closeBtn, &QPushButton::clicked, this, [this] { CloseBtnClick(); });
+    connect(m_cancelBtn, &QPushButton::clicked, this, &QDialog::reject);
     BindHelpKey(*this, *m_helpBtn);
     layoutPanels();
 }
@@ -38,6 +41,8 @@ void TFormCloseHelp::FormCreate() {
     m_closeBtn->setToolTip(QStringLiteral("κλείσιμο παράθυρου"));
     m_helpBtn->setText(QStringLiteral("Βοήθεια"));
     m_helpBtn->setToolTip(QStringLiteral("βοήθεια για το θέμα"));
+    m_cancelBtn->setText(QStringLiteral("Άκυρο"));
+    m_cancelBtn->setToolTip(QStringLiteral("κλείσιμο χωρίς αλλαγές"));
     m_extraPRBtn->setText(QStringLiteral("Εκτ/ση"));
     m_extraPRBtn->setToolTip(QStringLiteral("εκτύπωση"));
     m_extraPRBtn->hide();
@@ -48,6 +53,17 @@ void TFormCloseHelp::FormCreate() {
 void TFormCloseHelp::setPanel3Width(int width) {
     m_panel3Width = width;
     layoutPanels();
+}
+
+void TFormCloseHelp::ShowCancelButton() {
+    if (!m_cancelBtn->isHidden()) return;
+    // Άκυρο takes the place right of OK; the buttons there move one place right.
+    const int step = m_helpBtn->x() - m_closeBtn->x();
+    for (QPushButton* button : m_panel3->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly))
+        if (button != m_closeBtn && button != m_cancelBtn) button->move(button->x() + step, button->y());
+    m_cancelBtn->move(m_closeBtn->x() + step, m_closeBtn->y());
+    m_cancelBtn->show();
+    setPanel3Width(m_panel3Width + step);
 }
 
 void TFormCloseHelp::layoutPanels() {
@@ -63,6 +79,11 @@ void TFormCloseHelp::FormResize() {
         const int gap = static_cast<int>(std::nearbyint(1.25 * m_extraPRBtn->width()));
         m_extraPRBtn->move(m_panel3->x() - gap, m_extraPRBtn->y());
     }
+}
+
+void TFormCloseHelp::done(int result) {
+    m_cancelled = result == QDialog::Rejected;
+    TFormEmpty::done(result);
 }
 
 void TFormCloseHelp::CloseBtnClick() {

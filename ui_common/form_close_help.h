@@ -1,8 +1,9 @@
 #pragma once
 // TFormCloseHelp: the bottom bar holds, at its right end (Panel3), a close
 // button "OK" and a help button "Βοήθεια"; left of them an optional print
-// button "Εκτ/ση" (extraPRBtn), hidden until a dialog shows it. The help
-// button does nothing here: each dialog connects it to its own topic.
+// button "Εκτ/ση" (extraPRBtn), hidden until a dialog shows it. A dialog whose
+// OK keeps what was changed shows "Άκυρο" (CancelBtn) beside it. The help button
+// does nothing here: each dialog connects it to its own topic.
 #include "ui_common/form_empty.h"
 
 class QAbstractButton;
@@ -19,6 +20,14 @@ public:
     QPushButton* CloseBtn() const { return m_closeBtn; }
     QPushButton* HelpBtn() const { return m_helpBtn; }
     QPushButton* extraPRBtn() const { return m_extraPRBtn; }
+    QPushButton* CancelBtn() const { return m_cancelBtn; }
+
+    // Shows "Άκυρο" right of OK, which, as Esc does, closes the dialog rejected: the
+    // caller then leaves everything as it was.
+    void ShowCancelButton();
+    // Closed through Άκυρο, Esc or the window's close button.
+    bool Cancelled() const { return m_cancelled; }
+    void done(int result) override;
 
     // Connects the help button to a topic of the help file in force.
     void setHelpTopic(const QString& topic);
@@ -40,6 +49,8 @@ private:
     QPushButton* m_closeBtn = nullptr;
     QPushButton* m_helpBtn = nullptr;
     QPushButton* m_extraPRBtn = nullptr;
+    QPushButton* m_cancelBtn = nullptr;
+    bool m_cancelled = false;
     int m_panel3Width = 174;
     QMetaObject::Connection m_helpConnection;
 };

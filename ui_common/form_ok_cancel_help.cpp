@@ -40,7 +40,7 @@ void TFormOKCancelHelp::FormCreate() {
     setWindowTitle(QString());
     m_okBtn->setText(QStringLiteral("OK"));
     m_okBtn->setToolTip(QStringLiteral("δεκτές οι μεταβολές"));
-    m_cancelBtn->setText(QStringLiteral("Ακυρο"));
+    m_cancelBtn->setText(QStringLiteral("Άκυρο"));
     m_cancelBtn->setToolTip(QStringLiteral("άκυρες οι μεταβολές"));
     m_helpBtn->setText(QStringLiteral("Βοήθεια"));
     m_helpBtn->setToolTip(QStringLiteral("βοήθεια για το θέμα"));

@@ -1,6 +1,6 @@
 #pragma once
 // TFormOKCancelHelp: the bottom bar holds, at its right end (Panel3), "OK"
-// (accepts), "Ακυρο" (rejects) and "Βοήθεια". The help button does nothing
+// (accepts), "Άκυρο" (rejects) and "Βοήθεια". The help button does nothing
 // here: each dialog connects it to its own topic.
 #include <QPushButton>
 
@@ -26,7 +26,7 @@ public:
     QPushButton* CancelBtn() const { return m_cancelBtn; }
     QPushButton* HelpBtn() const { return m_helpBtn; }
 
-    // Hides the help button; Ακυρο moves to 2 pixels from Panel3's right edge
+    // Hides the help button; Άκυρο moves to 2 pixels from Panel3's right edge
     // and OK to 1 pixel left of it.
     void HideHelpButton();
     void setHelpTopic(const QString& topic);

@@ -99,6 +99,7 @@ HelpWindow* HelpSystem::prepareWindow() {
     if (modal == m_window.data()) modal = nullptr;
     if (!m_window) {
         m_window = new HelpWindow(modal);
+        m_window->setProgramFolder(ShownPath(PathText(m_programFolder)));
     } else if (m_window->parentWidget() != modal) {
         const QByteArray geometry = m_window->saveGeometry();
         m_window->setParent(modal, m_window->windowFlags());

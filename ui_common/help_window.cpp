@@ -48,10 +48,17 @@ QString MissingTopicPage(const QString& topic, const QString& helpFile, bool has
 class HelpBrowser : public QTextBrowser {
 public:
     std::function<QString(const QString&)> missingPage;
+    QString programFolder;
 
     QVariant loadResource(int type, const QUrl& name) override {
         if (name.scheme() == kMissingScheme && missingPage) return missingPage(name.path());
-        return QTextBrowser::loadResource(type, name);
+        QVariant page = QTextBrowser::loadResource(type, name);
+        if (type != QTextDocument::HtmlResource || page.typeId() != QMetaType::QByteArray) return page;
+        const QByteArray mark = HelpWindow::programFolderMark().toUtf8();
+        QByteArray bytes = page.toByteArray();
+        if (!bytes.contains(mark)) return page;
+        const QString folder = programFolder.isEmpty() ? QStringLiteral("ο φάκελος του προγράμματος") : programFolder;
+        return bytes.replace(mark, folder.toHtmlEscaped().toUtf8());
     }
 };
 
@@ -157,6 +164,10 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     close->setContext(Qt::WindowShortcut);
     connect(close, &QShortcut::activated, this, &QWidget::close);
+}
+
+void HelpWindow::setProgramFolder(const QString& shownPath) {
+    static_cast<HelpBrowser*>(m_browser)->programFolder = shownPath;
 }
 
 void HelpWindow::showEvent(QShowEvent* event) {

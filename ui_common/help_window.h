@@ -24,6 +24,13 @@ public:
     // there is none or the name is no plain topic name.
     static QString topicPage(const QString& helpFile, const QString& topic);
 
+    // The program's folder as the pages name it where they write @PROGRAM_FOLDER@:
+    // the one this run uses (beside the executable, the user's data folder or the
+    // one given on the command line).
+    void setProgramFolder(const QString& shownPath);
+    // The marker in the pages.
+    static QString programFolderMark() { return QStringLiteral("@PROGRAM_FOLDER@"); }
+
     const QString& helpFile() const { return m_helpFile; }
     // The topic shown, empty while the missing-topic message is shown.
     QString currentTopic() const;

@@ -12,8 +12,17 @@
 namespace ui_common {
 
 QString OperatingSystemName() {
-    const QString name = QSysInfo::prettyProductName();
-    return name.isEmpty() ? QSysInfo::kernelType() : name;
+    // The family the user knows it by: the system's own product name may be a
+    // version number ("Windows 6.1") or a distribution's full title.
+#if defined(Q_OS_WIN)
+    return QStringLiteral("Windows");
+#elif defined(Q_OS_MACOS)
+    return QStringLiteral("macOS");
+#elif defined(Q_OS_LINUX)
+    return QStringLiteral("Linux");
+#else
+    return QSysInfo::kernelType();
+#endif
 }
 
 QString NoPrinterText() {
@@ -37,7 +46,7 @@ std::optional<QString> AskPdfInsteadOfPrinter(QWidget* parent, const QString& pr
                     QMessageBox::NoButton, parent);
     box.setAccessibleName(QStringLiteral("Εκτύπωση χωρίς εκτυπωτή"));
     QPushButton* pdf = box.addButton(QStringLiteral("Αρχείο PDF..."), QMessageBox::AcceptRole);
-    box.addButton(QStringLiteral("Ακυρο"), QMessageBox::RejectRole);
+    box.addButton(QStringLiteral("Άκυρο"), QMessageBox::RejectRole);
     box.setDefaultButton(pdf);
     box.exec();
     if (box.clickedButton() != pdf) return std::nullopt;

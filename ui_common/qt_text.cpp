@@ -29,6 +29,10 @@ std::filesystem::path FilePath(const QString& text) {
     return std::filesystem::path(std::u8string(name.begin(), name.end()));
 }
 
+QString ShownPath(const QString& path) {
+    return QDir::toNativeSeparators(path);
+}
+
 QString WithoutAltMark(const QString& caption) {
     QString plain;
     for (qsizetype i = 0; i < caption.size(); ++i) {

@@ -17,6 +17,9 @@ std::string ToCp(const QString& text);
 // names; each undoes the other.
 QString PathText(const std::filesystem::path& path);
 std::filesystem::path FilePath(const QString& text);
+// A path in Qt's form as the system writes it where the user reads it (a window's
+// title, a menu, a message): a backslash between the parts on Windows.
+QString ShownPath(const QString& path);
 
 // A menu or button caption as it reads, without the "&" that marks its Alt letter
 // ("&&" stays a single "&"); a dialog's title or a message names the command so.

@@ -37,7 +37,9 @@ private slots:
         QCOMPARE(tabs->count(), 3);
         QCOMPARE(tabs->tabText(1), QStringLiteral("ΚΤΙΡΙΟ 2"));
         QCOMPARE(tabs->tabText(2), QStringLiteral("ΚΤΙΡΙΟ 3"));
-        QCOMPARE(tabs->currentIndex(), 2);
+        // Regression: the new building's page came forward, so the next click
+        // edited a building the user had not chosen.
+        QCOMPARE(tabs->currentIndex(), 0);
         QCOMPARE(f.window->project().BuildingCount, 3);
         QVERIFY(f.pageButton(0, QStringLiteral("ΧΡΗΣΕΙΣ")));
         QCOMPARE(f.pageButton(0, QStringLiteral("ΧΡΗΣΕΙΣ"))->text(), QStringLiteral("ΧΡΗΣΕΙΣ "));
@@ -57,9 +59,12 @@ private slots:
         auto* tabs = f.find<QTabWidget>("KtirioTab");
         QVERIFY(!tabs->isTabVisible(2));
         QCOMPARE(f.window->project().BuildingCount, 2);
+        // The last page left came forward when the third went; it stays in front.
+        QCOMPARE(tabs->currentIndex(), 1);
         f.setBuildings(3);
         QVERIFY(tabs->isTabVisible(2));
-        QCOMPARE(tabs->currentIndex(), 2);
+        QCOMPARE(tabs->currentIndex(), 1);
+        tabs->setCurrentIndex(2);
         QVERIFY(Shown(f, QStringLiteral("edx2_5_1")));
         QVERIFY(Shown(f, QStringLiteral("cmelKat_2_1_1")));
         f.window->WindowToProject();
@@ -464,7 +469,7 @@ private slots:
         const ui_common::ReportRequest& r = requests[0];
         QCOMPARE(r.mode, 0);
         QCOMPARE(r.projectTitle, QStringLiteral("ΣΧΟΛΕΙΟ"));
-        QCOMPARE(r.mainTitle, QStringLiteral("ΑΜΟΙΒΕΣ ΜΕΛΕΤΩΝ ΚΤΙΡΙΑΚΩΝ ΕΡΓΩΝ Ν.7705/2005 "));
+        QCOMPARE(r.mainTitle, QStringLiteral("ΑΜΟΙΒΕΣ ΜΕΛΕΤΩΝ ΚΤΙΡΙΑΚΩΝ ΕΡΓΩΝ ΦΕΚ 2519/Β/2017 "));
         QVERIFY(r.printUtilities);
         QCOMPARE(r.project->Tk, 1.399f);
         QCOMPARE(test::Utf8(r.project->Title.text()), QStringLiteral("ΣΧΟΛΕΙΟ"));

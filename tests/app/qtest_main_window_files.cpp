@@ -1,5 +1,6 @@
 // The file commands of the main window, its caption, the recent files and the
 // settings it keeps between runs, driven through its menus.
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -18,7 +19,7 @@ Q_DECLARE_METATYPE(app::Answer)
 
 namespace {
 
-const QString kMainTitle = QStringLiteral("ΑΜΟΙΒΕΣ ΜΕΛΕΤΩΝ ΚΤΙΡΙΑΚΩΝ ΕΡΓΩΝ Ν.7705/2005 ");
+const QString kMainTitle = QStringLiteral("ΑΜΟΙΒΕΣ ΜΕΛΕΤΩΝ ΚΤΙΡΙΑΚΩΝ ΕΡΓΩΝ ΦΕΚ 2519/Β/2017 ");
 
 // A project file written by the project model itself, with `buildings` buildings.
 void WriteProject(const QString& file, int buildings, const QString& firstName = QString(), float tk = 1.435f) {
@@ -54,11 +55,12 @@ void RestartWithRecent(WindowFixture& f, const QStringList& entries) {
     f.open();
 }
 
-// The recent entries as the menu names them, without their numbers ("1 ", "2 ", "3 ").
+// The recent entries as the menu names them, without their numbers ("1 ", "2 ", "3 "),
+// in Qt's form of a path, as the tests make their names.
 QStringList RecentTexts(const WindowFixture& f) {
     QStringList texts;
     for (const char* name : {"FileOld01Menu", "FileOld02Menu", "FileOld03Menu"})
-        texts << test::Caption(f.action(name)).mid(2);
+        texts << QDir::fromNativeSeparators(test::Caption(f.action(name)).mid(2));
     return texts;
 }
 
@@ -146,7 +148,9 @@ private slots:
         QCOMPARE(QFileInfo(file).size(), qint64(1014));
         QCOMPARE(f.window->DataFileName(), file);
         // The title ends in a blank, so two blanks stand before "[".
-        QCOMPARE(f.window->windowTitle(), kMainTitle + QStringLiteral(" [") + f.meletes(QStringLiteral("ΣΠΙΤΙ]")));
+        // The path as the system writes it (backslashes on Windows).
+        QCOMPARE(f.window->windowTitle(),
+                 kMainTitle + QStringLiteral(" [") + QDir::toNativeSeparators(f.meletes(QStringLiteral("ΣΠΙΤΙ]"))));
         QCOMPARE(f.find<QLineEdit>("EdProject")->text(), QStringLiteral("ΣΠΙΤΙ"));
         QVERIFY(f.services.messages.empty());
     }
@@ -355,6 +359,23 @@ private slots:
         QCOMPARE(RecentTexts(f), (QStringList{names[1], names[0], names[2]}));
     }
 
+    // Regression: a name with a character the settings file's Greek code page lacks
+    // came back from it with '?' and could not be opened again.
+    void recentEntryOutsideTheCodePageReopens() {
+        WindowFixture f;
+        const QString name = f.meletes(QStringLiteral("Müller Проект 🏠"));
+        WriteProject(name + QStringLiteral(".OIKKvrData"), 1, QStringLiteral("Μ"));
+        WriteProject(f.meletes(QStringLiteral("other.OIKKvrData")), 1, QStringLiteral("Ο"));
+        f.openFile(name + QStringLiteral(".OIKKvrData"));
+        f.openFile(f.meletes(QStringLiteral("other.OIKKvrData")));
+        f.reopen();
+        const qsizetype entry = RecentTexts(f).indexOf(name);
+        QVERIFY2(entry >= 0, qPrintable(RecentTexts(f).join(QLatin1Char('|'))));
+        f.trigger(QStringLiteral("FileOld0%1Menu").arg(entry + 1).toLatin1().constData());
+        QCOMPARE(f.window->DataFileName(), name + QStringLiteral(".OIKKvrData"));
+        QVERIFY(f.services.messages.empty());
+    }
+
     void recentEntryOpensItsFile() {
         WindowFixture f;
         QStringList names;
@@ -367,6 +388,11 @@ private slots:
         QCOMPARE(f.window->DataFileName(), f.meletes(QStringLiteral("C.OIKKvrData")));
         QCOMPARE(f.find<QLineEdit>("EdProject")->text(), QStringLiteral("C"));
         QCOMPARE(RecentTexts(f), (QStringList{names[2], names[0], names[1]}));
+        QCOMPARE(test::Caption(f.action("FileOld01Menu")), QStringLiteral("1 ") + QDir::toNativeSeparators(names[2]));
+        // Regression: the entries stood after Έξοδος; they come before it, which ends the menu.
+        const QList<QAction*> menu = f.find<QMenu>("FilesMenu")->actions();
+        QCOMPARE(menu.last(), f.action("ExitMenu"));
+        QVERIFY(menu.indexOf(f.action("FileOld03Menu")) < menu.indexOf(f.action("ExitMenu")));
 
         // An entry whose file is gone says so and leaves the list; the project stays.
         QVERIFY(QFile::remove(f.meletes(QStringLiteral("A.OIKKvrData"))));
@@ -398,8 +424,12 @@ private slots:
         f.services.answers.push_back(false);
         f.trigger("DeleteFilemenu");
         QVERIFY(QFileInfo::exists(other));
-        // The question names the file it deletes.
-        QCOMPARE(f.services.questions.back(), QStringLiteral("Να γίνει διαγραφή των αρχείων της μελέτης\n") + other);
+        // The question names the file it deletes, in the system's form, and ends with
+        // the Greek question mark; the dialog's button and the answer's say what they do.
+        QCOMPARE(f.services.questions.back(),
+                 QStringLiteral("Το αρχείο της μελέτης\n%1\nνα διαγραφεί;").arg(QDir::toNativeSeparators(other)));
+        QCOMPARE(f.services.fileRequests.back().acceptLabel, QStringLiteral("&Διαγραφή"));
+        QCOMPARE(f.services.confirmActions.back(), QStringLiteral("&Διαγραφή"));
 
         f.services.files.push_back(other);
         f.services.answers.push_back(true);

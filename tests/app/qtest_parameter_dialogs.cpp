@@ -101,6 +101,8 @@ private slots:
     void officeDefaultsAreStoredOnlyTheFirstTime();
 
     void mainWindowMenusOpenTheDialogs();
+    void cancelLeavesEverythingAsItWas_data();
+    void cancelLeavesEverythingAsItWas();
     void computeAfterAnEditUsesTheNewValue_data();
     void computeAfterAnEditUsesTheNewValue();
     void theOpenProjectTakesChangedUseValuesWhenAsked_data();
@@ -182,7 +184,7 @@ void ParameterDialogsTest::captionsHelpTopicsAndTheHelpFileWhileOpen_data() {
                         << QString();
     QTest::newRow("Euro") << QStringLiteral("Euro") << QStringLiteral("Σύμβολο Ευρώ") << QStringLiteral("EuroSymbol")
                           << QString();
-    QTest::newRow("names") << QStringLiteral("names") << QStringLiteral("Εργο Ονομασίες") << QStringLiteral("UserData")
+    QTest::newRow("names") << QStringLiteral("names") << QStringLiteral("Έργο Ονομασίες") << QStringLiteral("UserData")
                            << QString();
 }
 
@@ -375,16 +377,16 @@ void ParameterDialogsTest::closingWaitsWhileACellIsNoNumber_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("refusal");
     const QString office = QStringLiteral("«ΚΤΙΡΙΑ ΓΡΑΦΕΙΩΝ» ΣΒν: ");
-    for (const char* closing : {"OK", "title bar", "Esc"})
-        QTest::addRow("A, %s", closing) << QStringLiteral("A") << QString::fromLatin1(closing) << QStringLiteral("abc")
-                                        << office + QStringLiteral("«abc» δεν είναι αριθμός, μένει 1.40");
+    // Άκυρο, Esc and the title bar close without keeping anything: nothing to wait for.
+    QTest::newRow("A") << QStringLiteral("A") << QStringLiteral("OK") << QStringLiteral("abc")
+                       << office + QStringLiteral("«abc» δεν είναι αριθμός, μένει 1.40");
     QTest::newRow("A, empty") << QStringLiteral("A") << QStringLiteral("OK") << QString()
                               << office + QStringLiteral("κενό κελί, μένει 1.40");
     QTest::newRow("A, stray letter") << QStringLiteral("A") << QStringLiteral("OK") << QStringLiteral("1.5x")
                                      << office + QStringLiteral("«1.5x» δεν είναι αριθμός, μένει 1.40");
     QTest::newRow("E") << QStringLiteral("E") << QStringLiteral("OK") << QStringLiteral("abc")
                        << QStringLiteral("«ΚΤΙΡΙΑ ΓΡΑΦΕΙΩΝ» ΣΗΜ 1: «abc» δεν είναι αριθμός, μένει 2.00");
-    QTest::newRow("KM") << QStringLiteral("KM") << QStringLiteral("title bar") << QStringLiteral("abc")
+    QTest::newRow("KM") << QStringLiteral("KM") << QStringLiteral("OK") << QStringLiteral("abc")
                         << QStringLiteral("«Αρχιτεκτονικά II» κ: «abc» δεν είναι αριθμός, μένει 1.00");
 }
 
@@ -795,6 +797,60 @@ void ParameterDialogsTest::mainWindowMenusOpenTheDialogs() {
     // Nothing was changed: no parameter file.
     QVERIFY(!QFileInfo::exists(f.path(QStringLiteral("korvane.SET"))));
     QVERIFY(!QFileInfo::exists(f.path(QStringLiteral("korvane.KMD"))));
+}
+
+void ParameterDialogsTest::cancelLeavesEverythingAsItWas_data() {
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<bool>("escape");
+    for (const char* menu : {"ParametersArxmenu", "ParametersEgkmenu", "Parameterskm", "EuroSymbolmenu"}) {
+        QTest::addRow("%s, Άκυρο", menu) << QString::fromLatin1(menu) << false;
+        QTest::addRow("%s, Esc", menu) << QString::fromLatin1(menu) << true;
+    }
+}
+
+// Regression: the parameter tables and Σύμβολο Ευρώ had only OK and Βοήθεια, and Esc
+// kept every edit, a confirmed reset of the table included.
+void ParameterDialogsTest::cancelLeavesEverythingAsItWas() {
+    QFETCH(QString, menu);
+    QFETCH(bool, escape);
+    test::WindowFixture f;
+    const fees::RegulationTables& tables = f.window->tables();
+    const auto use = tables.UseTable();
+    const auto km = tables.KmTable();
+    f.services.dialogScripts.push_back([&](QDialog& d) {
+        auto& form = dynamic_cast<ui_common::TFormCloseHelp&>(d);
+        QVERIFY(form.CancelBtn()->isVisibleTo(&form));
+        QCOMPARE(form.CancelBtn()->text(), QStringLiteral("Άκυρο"));
+        if (auto* euro = dynamic_cast<TEoroSet*>(&d)) euro->Item(3)->click();
+        // A cell that is no number does not keep Άκυρο from closing.
+        const auto noRefusal = [](QWidget*, const QString& text) { QFAIL(qPrintable(text)); };
+        if (auto* a = dynamic_cast<TkvrParameters*>(&d)) {
+            a->setResetQuestion([](QWidget*, const QString&) { return true; });
+            a->setRefusal(noRefusal);
+            QTest::mouseClick(a->ResetBtn(), Qt::LeftButton);
+            a->mGrid()->SetCellText(1, 1, QStringLiteral("1,70"));
+            a->mGrid()->SetCellText(2, 1, QStringLiteral("abc"));
+        }
+        if (auto* k = dynamic_cast<TkvrParametersKM*>(&d)) {
+            k->setResetQuestion([](QWidget*, const QString&) { return true; });
+            k->setRefusal(noRefusal);
+            QTest::mouseClick(k->ResetBtn(), Qt::LeftButton);
+            k->GrArx()->SetCellText(3, 1, QStringLiteral("2.50"));
+        }
+        if (escape)
+            QTest::keyClick(&d, Qt::Key_Escape);
+        else
+            QTest::mouseClick(form.CancelBtn(), Qt::LeftButton);
+        QVERIFY(form.Cancelled());
+    });
+    f.trigger(menu.toLatin1().constData());
+    QVERIFY(f.services.dialogScripts.empty());
+    QCOMPARE(f.window->EuroIndex(), 0);
+    QCOMPARE(tables.UseTable(), use);
+    QCOMPARE(tables.KmTable(), km);
+    QVERIFY(!QFileInfo::exists(f.path(QStringLiteral("korvane.SET"))));
+    QVERIFY(!QFileInfo::exists(f.path(QStringLiteral("korvane.KMD"))));
+    QVERIFY(f.services.questions.empty());
 }
 
 void ParameterDialogsTest::computeAfterAnEditUsesTheNewValue_data() {

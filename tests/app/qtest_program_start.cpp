@@ -1,5 +1,6 @@
 // What an installed program does besides its windows: the project named on the
-// command line, the worked example of the Help menu, the about box.
+// command line, the worked example of the Help menu, the about box; and how the
+// main window words its menus and its version.
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -8,10 +9,13 @@
 #include "app/about_dialog.h"
 #include "app/example_project.h"
 #include "app/program_arguments.h"
+#include "app/version_text.h"
 #include "common/message_sink.h"
 #include "common/version.h"
 #include "fees/project0.h"
+#include "tests/ui_common/greek_wording.h"
 #include "ui_common/qt_text.h"
+#include "ui_common/qt_translation.h"
 #include "window_fixture.h"
 
 using test::WindowFixture;
@@ -43,6 +47,9 @@ class ProgramStart : public QObject {
     Q_OBJECT
 
 private slots:
+    // What the program does at start: Qt's own texts (a tab bar's scroll buttons) in Greek.
+    void initTestCase() { QVERIFY(ui_common::InstallQtGreek(*QCoreApplication::instance())); }
+
     void commandLineArguments() {
         struct Case {
             std::vector<std::string> args;
@@ -153,6 +160,30 @@ private slots:
         f.trigger("ExampleMenu");
         QCOMPARE(f.services.messages.size(), size_t(1));
         QVERIFY(f.services.messages[0].contains(QStringLiteral("παράδειγμα")));
+    }
+
+    // Regression: "Ανοιγμα", "Εργο Ονομασίες", "Εξοδος" without their accents, "(About)",
+    // a "VIDEO" item that could never be chosen, "Vers.12.12.2026" in the status bar
+    // where the about box said "Έκδοση 2026.12.12.1", and a title citing a law no
+    // report line cites.
+    void menusTitleAndStatusBarInGreekWithOneFormOfTheVersion() {
+        WindowFixture f;
+        for (const QString& text : test::ShownTexts(*f.window)) {
+            const QStringList faults = test::WordingFaults(text);
+            QVERIFY2(faults.isEmpty(),
+                     qPrintable(QStringLiteral("«") + text + QStringLiteral("» has ") + faults.join(QLatin1Char(' '))));
+        }
+
+        // The title cites the regulation the report applies.
+        QVERIFY2(f.window->windowTitle().startsWith(QStringLiteral("ΑΜΟΙΒΕΣ ΜΕΛΕΤΩΝ ΚΤΙΡΙΑΚΩΝ ΕΡΓΩΝ ΦΕΚ 2519/Β/2017")),
+                 qPrintable(f.window->windowTitle()));
+
+        const QString version = app::VersionText(1);
+        QCOMPARE(version, QStringLiteral("Έκδοση ") + QString::fromLatin1(common::kVersionText));
+        auto* status = f.find<QLabel>("StatusPanel0");
+        QVERIFY2(status->text().endsWith(version), qPrintable(status->text()));
+        f.trigger("AboutMenu");
+        QVERIFY(f.services.messages.back().contains(version));
     }
 
     void aboutNamesVersionLicenceRegulationAndTkTable() {

@@ -56,6 +56,11 @@ public:
         threeWayAnswers.pop_front();
         return answer;
     }
+    std::vector<QString> confirmActions;  // the confirming buttons' captions of confirm()
+    bool confirm(QWidget* parent, const QString& text, const QString& action) override {
+        confirmActions.push_back(action);
+        return askYesNo(parent, text);
+    }
     void message(QWidget*, common::MessageKind, const QString& text) override { messages.push_back(text); }
     void about(QWidget*, const QString&, const QString& text) override { messages.push_back(text); }
     bool openUrl(const QUrl& url) override {
@@ -136,6 +141,8 @@ struct WindowFixture {
     }
     // The page's "ΧΡΗΣΕΙΣ" or "ΜΕΛΕΤΕΣ" button.
     void clickPage(int page, const QString& textStart) const {
+        // As the user does: the building's page comes to the front first.
+        find<QTabWidget>(QStringLiteral("KtirioTab"))->setCurrentIndex(page);
         QTest::mouseClick(pageButton(page, textStart), Qt::LeftButton);
     }
     void setBuildings(int count) const { find<QSpinBox>(QStringLiteral("SpinKtiriaN"))->setValue(count); }

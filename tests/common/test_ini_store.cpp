@@ -401,3 +401,31 @@ TEST_F(IniStoreTest, FileSavedAsUtf8ByATextEditorStaysUtf8) {
         EXPECT_EQ(s.ReadIniString("", Cp("Γραφείο"), Cp("Όνομα"), ""), Cp("«Μελετητική» Α.Ε."));
     }
 }
+
+// Regression: a recent file named with a character the Greek code page lacks came
+// back with '?' in its place and could not be opened again.
+TEST_F(IniStoreTest, PathsOutsideTheCodePageReadBackWhole) {
+    struct Case {
+        const char* path;   // UTF-8
+        const char* value;  // as the settings file holds it (cp1253 bytes)
+    };
+    const std::string greek = Cp("C:\\Μελέτες\\Σπίτι");
+    for (const Case c : {
+             Case{"C:\\Μελέτες\\Σπίτι", greek.c_str()},  // as older files hold it
+             {"/home/a/Müller 100%.OIKKvrData", "utf-8:/home/a/M%C3%BCller 100%25.OIKKvrData"},
+             {"C:\\Проекты\\дом", "utf-8:C:\\%D0%9F%D1%80%D0%BE%D0%B5%D0%BA%D1%82%D1%8B\\%D0%B4%D0%BE%D0%BC"},
+             {"/tmp/σπίτι 🏠", "utf-8:/tmp/%CF%83%CF%80%CE%AF%CF%84%CE%B9 %F0%9F%8F%A0"},
+             {"utf-8:Σ", "utf-8:utf-8:%CE%A3"},  // a name that looks like the mark keeps it
+         }) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(IniValueOfUtf8(c.path), c.value);
+        EXPECT_EQ(Utf8OfIniValue(c.value), c.path);
+        ASSERT_TRUE(store().WriteIniString("", "DATAFILENAME", "1", IniValueOfUtf8(c.path)));
+        EXPECT_EQ(Utf8OfIniValue(store().ReadIniString("", "DATAFILENAME", "1", "")), c.path);
+    }
+    // A value of an older file is cp1253, a "%" in it included; a "%" that starts
+    // no escape stands for itself.
+    EXPECT_EQ(Utf8OfIniValue(Cp("Δ:\\100%")), "Δ:\\100%");
+    EXPECT_EQ(Utf8OfIniValue("utf-8:a%2"), "a%2");
+    EXPECT_EQ(Utf8OfIniValue("utf-8:%zz%41"), "%zzA");
+}

@@ -24,8 +24,8 @@ TEST(PageChoiceTexts, RangeExampleFollowsTheLastPage) {
 }
 
 TEST(PageChoiceTexts, CaptionsOfTheThreeKinds) {
-    EXPECT_EQ(PageChoiceCaption(PageChoiceKind::Pdf), "PDF  Τεύχος σε αρχείο");
-    EXPECT_EQ(PageChoiceCaption(PageChoiceKind::Word), "WORD Τεύχος σε αρχείο");
+    EXPECT_EQ(PageChoiceCaption(PageChoiceKind::Pdf), "Τεύχος σε αρχείο PDF");
+    EXPECT_EQ(PageChoiceCaption(PageChoiceKind::Word), "Τεύχος σε αρχείο RTF");
     EXPECT_EQ(PageChoiceCaption(PageChoiceKind::Print), "Εκτύπωση Τεύχους");
 }
 

@@ -78,7 +78,7 @@ TEST_F(SamplePages, FooterAsTheReportPlacesIt) {
     ASSERT_NE(logo, nullptr);
     EXPECT_DOUBLE_EQ(logo->x, 20 + 40);
     EXPECT_DOUBLE_EQ(logo->y, footerTop + 1);
-    const PageItem* file = Find("Ονομα Αρχείου");
+    const PageItem* file = Find("Όνομα Αρχείου");
     ASSERT_NE(file, nullptr);
     EXPECT_DOUBLE_EQ(file->y, footerTop + 10);
     EXPECT_NE(Find("Υπότιτλος Τεύχους- 1"), nullptr);

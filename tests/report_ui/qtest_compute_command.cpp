@@ -85,7 +85,7 @@ void ComputeCommandTest::computeOpensTheReportWindow() {
 
     QCOMPARE(seen.size(), std::size_t{1});
     QCOMPARE(seen[0].owner, f.window.get());
-    QCOMPARE(seen[0].caption, QStringLiteral("ΑΜΟΙΒΕΣ ΜΕΛΕΤΩΝ ΚΤΙΡΙΑΚΩΝ ΕΡΓΩΝ Ν.7705/2005 "));
+    QCOMPARE(seen[0].caption, QStringLiteral("ΑΜΟΙΒΕΣ ΜΕΛΕΤΩΝ ΚΤΙΡΙΑΚΩΝ ΕΡΓΩΝ ΦΕΚ 2519/Β/2017 "));
     QCOMPARE(seen[0].headerTitle, QStringLiteral("ΑΜΟΙΒΕΣ ΣΧΟΛΕΙΟ"));
     QVERIFY(seen[0].text.contains(QStringLiteral("Υπολογισμός Αμοιβών Μελετών")));
     QVERIFY(seen[0].text.contains(QStringLiteral("ΕΡΓΟ : ΣΧΟΛΕΙΟ")));

@@ -33,52 +33,11 @@
 #include "report_ui/treport_main_setup.h"
 #include "report_ui/treport_top_setup.h"
 #include "tests/report_ui/setup_fixture.h"
+#include "tests/ui_common/greek_wording.h"
 #include "ui_common/dialog_shared.h"
 #include "ui_common/qt_translation.h"
 
 using namespace report_ui;
-
-namespace {
-
-// Latin words a Greek interface keeps: file formats, programs, paper names, keys.
-bool KeptLatinWord(const QString& word) {
-    static const QStringList kept = {
-        QStringLiteral("OK"),    QStringLiteral("PDF"),    QStringLiteral("BMP"),     QStringLiteral("RTF"),
-        QStringLiteral("WORD"),  QStringLiteral("Word"),   QStringLiteral("CAD"),     QStringLiteral("Acrobat"),
-        QStringLiteral("True"),  QStringLiteral("type"),   QStringLiteral("A4"),      QStringLiteral("A3"),
-        QStringLiteral("mm"),    QStringLiteral("Letter"), QStringLiteral("Legal"),   QStringLiteral("Shift"),
-        QStringLiteral("Enter"), QStringLiteral("KAT"),    QStringLiteral("Euro"),    QStringLiteral("Courier"),
-        QStringLiteral("New"),   QStringLiteral("Lucida"), QStringLiteral("Console"), QStringLiteral("II"),
-        QStringLiteral("III"),   QStringLiteral("IV")};
-    return kept.contains(word);
-}
-
-// The English words of a text.
-QStringList EnglishWords(const QString& text) {
-    static const QRegularExpression latinWord(QStringLiteral("\\b[A-Za-z][A-Za-z0-9]+"));
-    QStringList words;
-    for (auto it = latinWord.globalMatch(QString(text).remove(QLatin1Char('&'))); it.hasNext();) {
-        const QString word = it.next().captured();
-        if (!KeptLatinWord(word)) words << word;
-    }
-    return words;
-}
-
-// Every text a window shows of itself and its controls.
-QStringList ShownTexts(QWidget& window) {
-    QStringList texts{window.windowTitle(), window.toolTip()};
-    for (QWidget* w : window.findChildren<QWidget*>()) {
-        texts << w->toolTip();
-        if (const auto* button = qobject_cast<QAbstractButton*>(w)) texts << button->text();
-        if (const auto* label = qobject_cast<QLabel*>(w)) texts << label->text();
-        if (const auto* group = qobject_cast<QGroupBox*>(w)) texts << group->title();
-        if (const auto* tabs = qobject_cast<QTabWidget*>(w))
-            for (int i = 0; i < tabs->count(); ++i) texts << tabs->tabText(i);
-    }
-    return texts;
-}
-
-}  // namespace
 
 class GreekDialogsTest : public QObject {
     Q_OBJECT
@@ -100,12 +59,10 @@ private:
     }
 
     static void CheckGreek(const QString& where, const QStringList& texts) {
-        // The operating system's own name is quoted as the system gives it.
-        const QString system = QSysInfo::prettyProductName();
         for (const QString& text : texts) {
-            const QStringList english = EnglishWords(QString(text).remove(system));
-            QVERIFY2(english.isEmpty(), qPrintable(where + QStringLiteral(": «") + text + QStringLiteral("» has ") +
-                                                   english.join(QLatin1Char(' '))));
+            const QStringList faults = test::WordingFaults(text);
+            QVERIFY2(faults.isEmpty(), qPrintable(where + QStringLiteral(": «") + text + QStringLiteral("» has ") +
+                                                  faults.join(QLatin1Char(' '))));
         }
     }
 
@@ -128,7 +85,8 @@ private slots:
     }
 
     // Regression: under an English system the report setup said "Report setup",
-    // "Portrait", "Reset", the font dialogs "Fixed Pitch Fonts" and "Font".
+    // "Portrait", "Reset", the font dialogs "Fixed Pitch Fonts" and "Font"; the
+    // report setup named "Acrobat" and "Word", Άκυρο and όχι lacked their accents.
     void dialogs() {
         QFETCH(QString, dialog);
         using ui_common::TSaveIniForm;
@@ -153,7 +111,7 @@ private slots:
         QVERIFY(form);
         form->show();
         QVERIFY(!form->windowTitle().trimmed().isEmpty());
-        CheckGreek(dialog, ShownTexts(*form));
+        CheckGreek(dialog, test::ShownTexts(*form));
     }
 
     void questionsOfTheReportSetup() {
@@ -171,7 +129,7 @@ private slots:
         dialog.setOption(QFontDialog::DontUseNativeDialog);
         dialog.setWindowTitle(FixedPitchFontsTitle());
         dialog.show();
-        CheckGreek(QStringLiteral("font dialog"), ShownTexts(dialog));
+        CheckGreek(QStringLiteral("font dialog"), test::ShownTexts(dialog));
     }
 };
 

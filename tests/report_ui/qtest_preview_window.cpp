@@ -12,6 +12,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QStyle>
@@ -139,6 +140,7 @@ private slots:
     void goToPageCaptionIsNotCut();
     void aBadRangeKeepsTheDialogOpenWithItsText_data();
     void aBadRangeKeepsTheDialogOpenWithItsText();
+    void aSizeRememberedOnALargerScreenFitsThisOne();
 };
 
 void PreviewWindowTest::toolBarAsDesigned_data() {
@@ -172,13 +174,13 @@ void PreviewWindowTest::toolBarAsDesigned_data() {
     QTest::newRow("LoadReport") << "LoadReport"
                                 << "φόρτωσε τεύχος από αρχείο" << true;
     QTest::newRow("PDFBtn") << "PDFBtn"
-                            << "PDF εξαγωγή" << true;
+                            << "εξαγωγή σε PDF" << true;
     QTest::newRow("WordBtn") << "WordBtn"
-                             << "WORD εξαγωγή" << true;
+                             << "εξαγωγή για επεξεργαστή κειμένου (RTF)" << true;
     QTest::newRow("PDFold") << "PDFold"
-                            << "PDF εξαγωγή (με επιλογή σελίδων)" << false;
+                            << "εξαγωγή σε PDF (με επιλογή σελίδων)" << false;
     QTest::newRow("WordOLD") << "WordOLD"
-                             << "WORD εξαγωγή (με επιλογή σελίδων)" << false;
+                             << "εξαγωγή για επεξεργαστή κειμένου (με επιλογή σελίδων)" << false;
 }
 
 void PreviewWindowTest::toolBarAsDesigned() {
@@ -192,7 +194,7 @@ void PreviewWindowTest::toolBarAsDesigned() {
     QCOMPARE(button->toolTip(), hint);
     QCOMPARE(button->accessibleName(), hint);
     QCOMPARE(button->isVisible(), shown);
-    QCOMPARE(window->button(QStringLiteral("ExitButton"))->text(), QStringLiteral("Εξοδος"));
+    QCOMPARE(window->button(QStringLiteral("ExitButton"))->text(), QStringLiteral("Έξοδος"));
     QVERIFY(!window->findChild<QToolButton*>(QStringLiteral("FindButton"))->isVisible());
 }
 
@@ -367,12 +369,12 @@ void PreviewWindowTest::exportDialogOfTenPages() {
     QVERIFY(allPages);
     QVERIFY(!rangeEnabled);
     QCOMPARE(range, QStringLiteral("1-10"));
-    QCOMPARE(caption, QStringLiteral("PDF  Τεύχος σε αρχείο"));
+    QCOMPARE(caption, QStringLiteral("Τεύχος σε αρχείο PDF"));
     QCOMPARE(example, QStringLiteral(" 1,2,3,5-10 "));
     QVERIFY(!layoutShown);
     const int pdfHeight = height;
     window->WordBtnClick();
-    QCOMPARE(caption, QStringLiteral("WORD Τεύχος σε αρχείο"));
+    QCOMPARE(caption, QStringLiteral("Τεύχος σε αρχείο RTF"));
     QVERIFY(layoutShown);
     // Without the layout choice the dialog is shorter by its room.
     QVERIFY(pdfHeight < height);
@@ -874,6 +876,26 @@ void PreviewWindowTest::aBadRangeKeepsTheDialogOpenWithItsText() {
     QTest::mouseClick(dialog->OKBtn(), Qt::LeftButton);
     QVERIFY(!dialog->isVisible());
     QCOMPARE(dialog->result(), int(QDialog::Accepted));
+}
+
+// Regression: remembered on a 1600 x 1000 screen, the preview opened 1024 x 900 on
+// a 1366 x 768 one, its bottom 160 pixels below the screen.
+void PreviewWindowTest::aSizeRememberedOnALargerScreenFitsThisOne() {
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    m_pages = report::testing::SamplePages(3);
+    PreviewOptions options;
+    options.entryName = QStringLiteral("REPORT");
+    options.size = area.size() + QSize(100, 160);
+    options.programFolder = PathOf(m_folder->path());
+    TQRStandardPreview window(nullptr, m_pages, m_services, options);
+    window.move(area.topLeft() + QPoint(40, 60));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY2(area.contains(window.frameGeometry()), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                                   .arg(window.frameGeometry().x())
+                                                                   .arg(window.frameGeometry().y())
+                                                                   .arg(window.frameGeometry().width())
+                                                                   .arg(window.frameGeometry().height())));
 }
 
 QTEST_MAIN(PreviewWindowTest)

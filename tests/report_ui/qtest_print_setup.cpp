@@ -347,18 +347,44 @@ private slots:
         QCOMPARE(ui_common::FromCp(r.BottomLogo.text), QStringLiteral("Γραφείο Μελετών"));
     }
 
-    void coverAlwaysTakenBack() {
+    void coverKeptWithOkLeftAsItWasOtherwise_data() {
+        QTest::addColumn<QString>("close");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("OK") << QStringLiteral("OK") << true;
+        QTest::newRow("Άκυρο") << QStringLiteral("Άκυρο") << false;
+        QTest::newRow("Esc") << QStringLiteral("Esc") << false;
+        QTest::newRow("close box") << QStringLiteral("close box") << false;
+    }
+
+    // Regression: the cover had only OK and Βοήθεια, and however it was closed its
+    // edits were kept.
+    void coverKeptWithOkLeftAsItWasOtherwise() {
+        QFETCH(QString, close);
+        QFETCH(bool, kept);
         auto dialog = Open();
-        m_script.steps.push_back([](QDialog& d) {
+        const report::ReportPageProperties before = dialog->EditedReport();
+        bool cancelShown = false;
+        m_script.steps.push_back([close, &cancelShown](QDialog& d) {
             auto& cover = As<TReportCover>(d);
+            cover.show();
             cover.EditT1()->setText(QStringLiteral("ΤΕΥΧΟΣ ΑΜΟΙΒΩΝ"));
             cover.EditW2()->setText(QStringLiteral("100"));
             cover.EditX2()->setText(QStringLiteral("40"));
             cover.CheckBox1()->setChecked(false);
-            return int(QDialog::Rejected);  // closed with the window's close box
+            cancelShown = cover.CancelBtn()->isVisibleTo(&cover);
+            if (close == u"OK") cover.CloseBtn()->click();
+            if (close == u"Άκυρο") cover.CancelBtn()->click();
+            if (close == u"Esc") QTest::keyClick(&cover, Qt::Key_Escape);
+            if (close == u"close box") cover.close();
+            return cover.result();
         });
         dialog->CoverBtnClick();
+        QVERIFY(cancelShown);
         const report::TReport& r = dialog->EditedReport();
+        if (!kept) {
+            QVERIFY(static_cast<const report::ReportPageProperties&>(r) == before);
+            return;
+        }
         QCOMPARE(ui_common::FromCp(r.CoverText1.text), QStringLiteral("ΤΕΥΧΟΣ ΑΜΟΙΒΩΝ"));
         QCOMPARE(r.CoverText1.RightMM, 140);
         QVERIFY(!r.CoverPerigramma.visible);

@@ -85,7 +85,7 @@ private:
         request.project = m_project.get();
         request.projectFileName = m_folder->filePath(QStringLiteral("MELETES/Κατοικία.OIKKvrData"));
         request.projectTitle = title;
-        request.mainTitle = QStringLiteral("ΑΜΟΙΒΕΣ ΜΕΛΕΤΩΝ ΚΤΙΡΙΑΚΩΝ ΕΡΓΩΝ Ν.7705/2005 ");
+        request.mainTitle = QStringLiteral("ΑΜΟΙΒΕΣ ΜΕΛΕΤΩΝ ΚΤΙΡΙΑΚΩΝ ΕΡΓΩΝ ΦΕΚ 2519/Β/2017 ");
         return request;
     }
     ui_common::FormPtr<TFem2DOutputForm02> Create() {
@@ -158,7 +158,7 @@ void ReportWindowTest::controlsAsDesigned() {
     QVERIFY(!window->frame().icons.minimize);
 
     QCOMPARE(window->PrintBtn()->toolTip(), QStringLiteral("πρόχειρη εκτύπωση υπολογισμών"));
-    QCOMPARE(window->SendToWordBtn()->toolTip(), QStringLiteral("κείμενο στο WORD"));
+    QCOMPARE(window->SendToWordBtn()->toolTip(), QStringLiteral("κείμενο στον επεξεργαστή κειμένου"));
     QCOMPARE(window->QRBtn()->toolTip(), QStringLiteral("τεύχη υπολογισμών"));
     QCOMPARE(window->CloseBtn()->text(), QStringLiteral("OK"));
     QCOMPARE(window->HelpBtn()->text(), QStringLiteral("Βοήθεια"));
@@ -170,7 +170,7 @@ void ReportWindowTest::controlsAsDesigned() {
     QCOMPARE(items[0]->text(), QStringLiteral("&Τεύχος"));
     QVERIFY(items[1]->isSeparator());
     QCOMPARE(items[2]->text(), QStringLiteral("&πρόχειρη εκτύπωση υπολογισμών"));
-    QCOMPARE(items[3]->text(), QStringLiteral("&κείμενο στο WORD"));
+    QCOMPARE(items[3]->text(), QStringLiteral("&κείμενο στον επεξεργαστή κειμένου"));
     QVERIFY(items[4]->isSeparator());
     QCOMPARE(items[5], window->SaveAsMenu());
     QCOMPARE(items[5]->text(), QStringLiteral("&Αποθήκευση ως…"));
@@ -269,8 +269,8 @@ void ReportWindowTest::headerTitleAndCaption_data() {
     const QString long70 = QStringLiteral("ΑΜΟΙΒΕΣ ΜΕΛΕΤΩΝ ΚΤΙΡΙΑΚΩΝ ΕΡΓΩΝ ") + QString(38, QChar(u'Ξ'));
     QTest::newRow("no title") << QString() << QString() << QStringLiteral("Αμοιβές") << QStringLiteral("Αμοιβές");
     QTest::newRow("short title") << QStringLiteral("Σχολείο") << QStringLiteral("ΑΜΟΙΒΕΣ Σχολείο")
-                                 << QStringLiteral("ΑΜΟΙΒΕΣ ΜΕΛΕΤΩΝ ΚΤΙΡΙΑΚΩΝ ΕΡΓΩΝ Ν.7705/2005 ")
-                                 << QStringLiteral("ΑΜΟΙΒΕΣ ΜΕΛΕΤΩΝ ΚΤΙΡΙΑΚΩΝ ΕΡΓΩΝ Ν.7705/2005 ");
+                                 << QStringLiteral("ΑΜΟΙΒΕΣ ΜΕΛΕΤΩΝ ΚΤΙΡΙΑΚΩΝ ΕΡΓΩΝ ΦΕΚ 2519/Β/2017 ")
+                                 << QStringLiteral("ΑΜΟΙΒΕΣ ΜΕΛΕΤΩΝ ΚΤΙΡΙΑΚΩΝ ΕΡΓΩΝ ΦΕΚ 2519/Β/2017 ");
     QTest::newRow("100-character title, 70-character main title")
         << hundred << QStringLiteral("ΑΜΟΙΒΕΣ ") + hundred << long70 << long70.left(64);
     QTest::newRow("64 characters stay whole")

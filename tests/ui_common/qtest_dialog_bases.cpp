@@ -285,7 +285,7 @@ void DialogBasesTest::okCancelHelpResultsCaptionAndHiddenHelp() {
     auto form = TSaveIniForm::CreateAt<CaptionedOkCancel>(nullptr, 0, 0);
     QCOMPARE(form->OKBtn()->text(), QStringLiteral("OK"));
     QCOMPARE(form->OKBtn()->toolTip(), QStringLiteral("δεκτές οι μεταβολές"));
-    QCOMPARE(form->CancelBtn()->text(), QStringLiteral("Ακυρο"));
+    QCOMPARE(form->CancelBtn()->text(), QStringLiteral("Άκυρο"));
     QCOMPARE(form->CancelBtn()->toolTip(), QStringLiteral("άκυρες οι μεταβολές"));
     QCOMPARE(form->HelpBtn()->text(), QStringLiteral("Βοήθεια"));
     QVERIFY(form->OKBtn()->isDefault());

@@ -119,14 +119,18 @@ void DialogSharedTest::rowHelpers() {
 }
 
 // The one road of every print command without a printer: the question names the
-// system the program runs on; the printer writes the file the user names.
+// system the program runs on, plainly (regression: "Windows 6.1"); the printer
+// writes the file the user names.
 void DialogSharedTest::withoutAPrinterAPdfIsOffered() {
-    const QString system = QSysInfo::prettyProductName();
+#if defined(Q_OS_WIN)
+    const QString system = QStringLiteral("Windows");
+#else
+    const QString system = QStringLiteral("Linux");
+#endif
     for (const QString& text : {PdfInsteadOfPrinterQuestion(), NoPrinterChoiceText()}) {
         QVERIFY2(text.startsWith(QStringLiteral("Δεν υπάρχει εγκατεστημένος εκτυπωτής στο λειτουργικό σύστημα (") +
                                  system + QStringLiteral(").\n")),
                  qPrintable(text));
-        if (!system.contains(QStringLiteral("Windows"))) QVERIFY(!text.contains(QStringLiteral("Windows")));
     }
     QVERIFY(PdfInsteadOfPrinterQuestion().endsWith(QStringLiteral("PDF;")));
 
@@ -163,8 +167,7 @@ void DialogSharedTest::printProblemWarning() {
         QStringLiteral("λόγω προβλήματος με τον καθορισμό του εκτυπωτή."),
         QStringLiteral("Κάνε ένα ή περισσότερα από τα ακόλουθα:"),
         // The system the program runs on, not one it was once written for.
-        QStringLiteral("*Τοποθέτησε εκτυπωτή στο λειτουργικό σύστημα (%1), αν δεν υπάρχει.")
-            .arg(QSysInfo::prettyProductName()),
+        QStringLiteral("*Τοποθέτησε εκτυπωτή στο λειτουργικό σύστημα (%1), αν δεν υπάρχει.").arg(OperatingSystemName()),
         QStringLiteral("*Βεβαιώσου ότι ο εκτυπωτής είναι συνδεδεμένος και ανοιχτός."),
         QStringLiteral("*Επέλεξε άλλον εκτυπωτή."),
         QStringLiteral("*Επανατοποθέτησε τον οδηγό (driver) του εκτυπωτή."),

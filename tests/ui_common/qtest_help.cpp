@@ -157,6 +157,12 @@ void HelpTest::showsTheTopicWithIndexAndHistory() {
     QCOMPARE(window->currentTopic(), QStringLiteral("PrgUse"));
     QVERIFY(window->browser()->toPlainText().contains(QStringLiteral("Χρήση του προγράμματος")));
     QVERIFY(window->windowTitle().contains(QStringLiteral("Χρήση του προγράμματος")));
+    // Regression: the projects' folder was said to be beside the program; it is in the
+    // folder this run uses, named as the system writes it.
+    const QString page = window->browser()->toPlainText();
+    QVERIFY2(page.contains(QDir::toNativeSeparators(program.path())), qPrintable(page.left(600)));
+    QVERIFY(!page.contains(HelpWindow::programFolderMark()));
+    QVERIFY(!page.contains(QStringLiteral("δίπλα στο πρόγραμμα")));
 
     // The index lists the set's topics (not its contents page); choosing one shows it.
     QListWidget* index = window->index();
