@@ -324,11 +324,13 @@ TEST_F(CheckableFigures, FiguresACheckerComputedByHand) {
 }
 
 // Regression: ΣΗΜ 12.75 % was printed "ΣΗΜ=0.128", and 5 733.00 × 0.128 = 733.82 is
-// not the 730.96 printed beside it. A ΣΗΜ of whole hundredths keeps its three decimals.
+// not the 730.96 printed beside it. A ΣΗΜ of whole hundredths keeps its three decimals;
+// a ΣΗΜ other than the regulation's is marked as changed.
 TEST_F(CheckableFigures, AShareIsPrintedWithEveryDecimalItHas) {
     for (const auto& [shm, line] : std::vector<std::pair<float, std::string>>{
              {12.75f,
-              "*ΤΑο=9.7500€, ΣΒν=1.00, ΣΗΜ=0.1275, E= 588.000m², E·(ΤΑο)·ΣΒν=  5 733.00€, E·(ΤΑο)·ΣΒν·ΣΗΜ=    730.96€"},
+              "*ΤΑο=9.7500€, ΣΒν=1.00, ΣΗΜ=0.1275*, E= 588.000m², E·(ΤΑο)·ΣΒν=  5 733.00€, E·(ΤΑο)·ΣΒν·ΣΗΜ=    "
+              "730.96€"},
              {6.0f,
               "*ΤΑο=9.7500€, ΣΒν=1.00, ΣΗΜ=0.060, E= 588.000m², E·(ΤΑο)·ΣΒν=  5 733.00€, E·(ΤΑο)·ΣΒν·ΣΗΜ=    "
               "343.98€"}}) {
