@@ -271,6 +271,7 @@ bool TReport::RunEntry(std::string_view name, int mode, int previewCode, int& pr
             request.height = form->QuickRep.previewHeight;
             request.documentFile = m_reportFileName;
             request.archivalPdf = ExportTabFromWord(RepInt2).archivalPdf;
+            request.document = m_document;
             done = m_outputs.preview->showPreview(pages, request);
             if (done) {
                 previewWidth = request.width;
