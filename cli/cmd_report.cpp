@@ -119,6 +119,7 @@ int RunReport(CommandContext& context) {
     input.project = &project;
     input.devices = context.pageBackend;
     input.options.rtfLayout = args.rtfLayout;
+    input.options.document = report::FeeReportDocumentInfo(project);
     report::PageSet pages;
     if (args.format->needsPages) {
         const int code = LayOutReportPages(context, project, args.file, args.date, pages);

@@ -82,7 +82,8 @@ int LayOutReportPages(CommandContext& context, const fees::TkvrPROJECT& project,
     const std::filesystem::path fullName = std::filesystem::absolute(projectFile, ec);
     report::TProgramComputationUnit composer(sink);
     report::SetUpFeeReport(report, composer, project.ReportLines, report::FeeReportHeaderTitle(project.Title.text()),
-                           common::Utf8ToCp1253(common::PathToUtf8(ec ? projectFile : fullName)));
+                           common::Utf8ToCp1253(common::PathToUtf8(ec ? projectFile : fullName)),
+                           report::FeeReportDocumentInfo(project));
 
     report::PageFormEnvironment environment;
     environment.measure = &context.pageBackend->measure();

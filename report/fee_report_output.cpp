@@ -19,9 +19,10 @@ std::string FeeReportHeaderTitle(std::string_view projectTitle) {
 }
 
 void SetUpFeeReport(TReport& report, TProgramComputationUnit& composer, const std::vector<std::string>& reportLines,
-                    const std::string& headerTitle, const std::string& projectFileName) {
+                    const std::string& headerTitle, const std::string& projectFileName, const DocumentInfo& document) {
     report.TopProject.text = headerTitle.substr(0, TReportPart::kMaxTextBytes);
     report.SetReportFileName(projectFileName);
+    report.setDocument(document);
     report.TopTitle.visible = false;
 
     composer.ClearRepStringsforNewStart();

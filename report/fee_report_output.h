@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "report/document_info.h"
+
 namespace report {
 
 class TProgramComputationUnit;
@@ -18,8 +20,10 @@ std::string FeeReportHeaderTitle(std::string_view projectTitle);
 // (both cp1253), the chapter title is switched off; the composer is filled with the
 // report lines for the page width of the settings, red text as PrintErrorRed says;
 // and the report's one entry becomes "REPORT" on the page form TReporComputations0.
+// The document names the exports and the footer's office (FeeReportDocumentInfo).
 void SetUpFeeReport(TReport& report, TProgramComputationUnit& composer, const std::vector<std::string>& reportLines,
-                    const std::string& headerTitle, const std::string& projectFileName);
+                    const std::string& headerTitle, const std::string& projectFileName,
+                    const DocumentInfo& document = {});
 
 // The name of the fee report's entry.
 inline constexpr std::string_view kFeeReportEntry = "REPORT";

@@ -155,6 +155,7 @@ OutputResult WritePdfOf(const OutputInput& input, bool archival) {
     PdfRequest request;
     request.archival = archival;
     request.created = input.options.created;
+    request.document = input.options.document;
     OutputResult result;
     if (!input.devices->pdf(*input.pages, input.pageNumbers, request, input.progress, result.bytes, result.error)) {
         result.bytes.clear();
@@ -189,6 +190,7 @@ OutputResult WritePageRtf(const OutputInput& input) {
     PageRtfOptions options;
     options.layout = input.options.rtfLayout;
     options.progress = input.progress;
+    options.info = input.options.document;
     if (OutputDevices* devices = input.devices) {
         options.pictures = [devices](const PageSet& set, const PageItem& item) { return devices->picture(set, item); };
     }

@@ -31,6 +31,7 @@ enum class OutputFormatId { Lines, Text, Json, Rtf, Pdf, PdfA, Pages, PageRtf, X
 struct PdfRequest {
     bool archival = false;  // PDF/A-1b: an archive's form (colour profile, identification in the metadata)
     std::optional<PrintDateTime> created;  // none: now
+    DocumentInfo document;
 };
 
 // What draws: PDF documents and the images of pictures. The Qt implementation draws
@@ -49,6 +50,7 @@ public:
 struct OutputOptions {
     PageRtfLayout rtfLayout = PageRtfLayout::Blocks;
     std::optional<PrintDateTime> created;  // the document's date and time; none: now
+    DocumentInfo document;                 // the properties of a PDF or RTF document
 };
 
 // What a writer may need; each uses its part.

@@ -11,20 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "report/document_info.h"
 #include "report/page.h"
 #include "report/page_progress.h"
 
 namespace report {
 
 enum class PageRtfLayout { Blocks = 0, Edit = 1 };
-
-struct RtfDocumentInfo {
-    std::string creator = "KORVANE";  // UTF-8
-    std::string author = "kelta program";
-    std::string subject = "RTF report";
-    std::string title;
-    std::string keywords = "KORVANE";
-};
 
 // A picture as the document carries it: a JPEG image.
 struct RtfPicture {
@@ -38,7 +31,7 @@ using RtfPictureSource = std::function<std::optional<RtfPicture>(const PageSet&,
 
 struct PageRtfOptions {
     PageRtfLayout layout = PageRtfLayout::Blocks;
-    RtfDocumentInfo info;
+    DocumentInfo info;
     RtfPictureSource pictures;
     PageProgress progress;
 };

@@ -180,7 +180,11 @@ void TReport::ApplyPageSettings(TReportStandard& form) const {
     page->QRSLineB.color = PrintColor(BottomLine.color);
     page->QRSLineB.pen = LinePen(BottomLine);
     ApplyLabelPart(page->CustomerLabel, BottomLogo, BottomLogo.TopMM);
-    page->CustomerLabel.caption = BottomLogo.text;
+    // The project's office stands in for the placeholder; a text of the user's own stays.
+    const bool placeholder = BottomLogo.text == common::Utf8ToCp1253(kDefaultOfficeText);
+    page->CustomerLabel.caption = placeholder && !m_document.author.empty()
+                                      ? common::Utf8ToCp1253(m_document.author).substr(0, TReportPart::kMaxTextBytes)
+                                      : BottomLogo.text;
     ApplyLabelPart(page->FileLabel, Bottomfile, Bottomfile.TopMM);
     page->FileLabel.caption = Bottomfile.text;
     ApplyLabelPart(page->DateLabel, Bottomdate, Bottomdate.TopMM);
@@ -271,6 +275,7 @@ bool TReport::RunEntry(std::string_view name, int mode, int previewCode, int& pr
             request.height = form->QuickRep.previewHeight;
             request.documentFile = m_reportFileName;
             request.archivalPdf = ExportTabFromWord(RepInt2).archivalPdf;
+            request.document = m_document;
             done = m_outputs.preview->showPreview(pages, request);
             if (done) {
                 previewWidth = request.width;

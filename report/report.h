@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "report/page.h"
@@ -48,6 +49,11 @@ public:
     void SetReportFileName(std::string name);
     const std::string& reportFileName() const { return m_reportFileName; }
 
+    // The document the report's exports describe; its author, the project's office,
+    // takes the place of the footer's office text while that is the default one.
+    void setDocument(DocumentInfo document) { m_document = std::move(document); }
+    const DocumentInfo& document() const { return m_document; }
+
     // The outputs: modes of RunEntry.
     static constexpr int kPrintMode = 0;
     static constexpr int kPreviewMode = 1;
@@ -89,6 +95,7 @@ private:
 
     std::vector<std::unique_ptr<TReportAttr>> m_entries;
     std::string m_reportFileName;  // cp1253
+    DocumentInfo m_document;
     ReportOutputs m_outputs;
     int m_currentEntry = -1;
     int m_defaultPreviewWidth = 0;  // pixels

@@ -5,6 +5,7 @@
 // program gives the Qt implementations; tests give scripted ones.
 #include <string>
 
+#include "report/document_info.h"
 #include "report/graphic_values.h"
 #include "report/page.h"
 #include "report/report_page.h"
@@ -25,6 +26,7 @@ struct PreviewRequest {
     int height = 0;
     std::string documentFile;  // cp1253: the project file the report is of; names saved exports
     bool archivalPdf = false;  // the PDF export writes PDF/A (the report setup's export option)
+    DocumentInfo document;     // the properties of the exported documents
 };
 
 class PreviewPresenter {

@@ -28,23 +28,23 @@ struct PartDefault {
 };
 
 constexpr std::array<PartDefault, ReportPageProperties::kPartCount> kPartDefaults{{
-    {0, 5, 0, 0, 8, false, false, ""},                           // TopImg
-    {0, 5, 0, 0, 8, true, true, ""},                             // TopProject
-    {0, 5, 80, 0, 8, true, true, ""},                            // TopTitle
-    {0, 5, 145, 0, 8, false, true, "Σελ."},                      // TopPage: the page number's prefix
-    {0, 1, 0, 0, 8, false, true, ""},                            // TopLine
-    {4, 0, 0, 0, 8, false, true, ""},                            // BottomImg
-    {0, 0, 0, 0, 8, false, true, ""},                            // BottomLine
-    {0, 0, 0, 0, 6, false, true, ""},                            // BottomKelta1
-    {4, 0, 10, 0, 6, false, true, ""},                           // BottomKelta2
-    {1, 0, 40, 0, 8, true, true, "Τεχνικό Γραφείο .........."},  // BottomLogo
-    {5, 0, 40, 0, 6, false, false, ""},                          // Bottomfile
-    {5, 0, 130, 0, 6, false, true, ""},                          // Bottomdate
-    {1, 0, 130, 0, 6, false, true, ""},                          // Bottomtitle
-    {10, 10, 10, 10, 0, true, true, ""},                         // CoverPerigramma
-    {30, 0, 40, 140, 14, true, true, ""},                        // CoverText1
-    {200, 0, 40, 140, 14, true, true, ""},                       // CoverText2
-    {70, 170, 40, 140, 0, true, true, ""},                       // CoverPicture
+    {0, 5, 0, 0, 8, false, false, ""},                 // TopImg
+    {0, 5, 0, 0, 8, true, true, ""},                   // TopProject
+    {0, 5, 80, 0, 8, true, true, ""},                  // TopTitle
+    {0, 5, 145, 0, 8, false, true, "Σελ."},            // TopPage: the page number's prefix
+    {0, 1, 0, 0, 8, false, true, ""},                  // TopLine
+    {4, 0, 0, 0, 8, false, true, ""},                  // BottomImg
+    {0, 0, 0, 0, 8, false, true, ""},                  // BottomLine
+    {0, 0, 0, 0, 6, false, true, ""},                  // BottomKelta1
+    {4, 0, 10, 0, 6, false, true, ""},                 // BottomKelta2
+    {1, 0, 40, 0, 8, true, true, kDefaultOfficeText},  // BottomLogo
+    {5, 0, 40, 0, 6, false, false, ""},                // Bottomfile
+    {5, 0, 130, 0, 6, false, true, ""},                // Bottomdate
+    {1, 0, 130, 0, 6, false, true, ""},                // Bottomtitle
+    {10, 10, 10, 10, 0, true, true, ""},               // CoverPerigramma
+    {30, 0, 40, 140, 14, true, true, ""},              // CoverText1
+    {200, 0, 40, 140, 14, true, true, ""},             // CoverText2
+    {70, 170, 40, 140, 0, true, true, ""},             // CoverPicture
 }};
 
 FontRecord StandardFont(std::string name, int points, std::uint8_t style) {

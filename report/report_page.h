@@ -16,6 +16,10 @@ class IniStore;
 
 namespace report {
 
+// The footer's office text as the page settings come (UTF-8): a placeholder that
+// the project's office takes the place of when its lines are filled in.
+inline constexpr std::string_view kDefaultOfficeText = "Τεχνικό Γραφείο ..........";
+
 enum class TPrinterOrientation : std::uint8_t { poPortrait, poLandscape };
 enum class TPaperType : std::uint8_t { rpDefault, rpA4, rpA3, rpLetter, rpLegal };
 // rpKelta: the program's own page preview; rpQR: the page-rendering preview.

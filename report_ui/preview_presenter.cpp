@@ -67,6 +67,7 @@ bool PreviewWindowPresenter::showPreview(const report::PageSet& pages, report::P
     options.extendedDuplex = request.extendedDuplex;
     options.documentFile = ui_common::FilePath(ui_common::FromCp(request.documentFile));
     options.archivalPdf = request.archivalPdf;
+    options.document = request.document;
     TQRStandardPreview window(m_parent, pages, m_services, options);
 
     const QPoint remembered = m_ini ? QPoint(m_ini->ReadIniInteger("", "REPORT", "LEFT", kNoPlace),

@@ -70,7 +70,8 @@ void TFem2DOutputForm02::MakeReport(bool preview) {
     report::TReport& report = m_PrintUtilities->report();
     try {
         report::SetUpFeeReport(report, *m_ComputationUnit, *m_ReportLines, ui_common::ToCp(m_HeaderTitle),
-                               ui_common::ToCp(m_ProjectFileName));
+                               ui_common::ToCp(m_ProjectFileName),
+                               m_project ? report::FeeReportDocumentInfo(*m_project) : report::DocumentInfo{});
 
         // The pages take the size of the report font the page settings hold (8 points
         // as they come): the window's own text size would make the widest lines of the

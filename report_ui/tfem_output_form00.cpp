@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "common/files.h"
+#include "report/qt/pdf_writer.h"
 #include "report/qt/rich_text_view.h"
 #include "report/rtf_page_setup.h"
 #include "report_ui/report_glyphs.h"
@@ -256,6 +257,7 @@ void TFemOutputForm00::PrintBtnClick() {
     const std::unique_ptr<QTextDocument> shown = m_OutMemo->unzoomedCopy();
     const std::unique_ptr<QTextDocument> paper = RoughPrintDocument(*shown, printer);
     paper->print(&printer);
+    report::AddPdfViewerSettings(printer);
     QApplication::restoreOverrideCursor();
     // The document's printing says nothing when the printer could not start.
     if (printer.printerState() == QPrinter::Error || !printer.isValid()) services().printProblem(this);

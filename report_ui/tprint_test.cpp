@@ -5,6 +5,7 @@
 #include <QPrinter>
 #include <cmath>
 
+#include "report/qt/pdf_writer.h"
 #include "report_ui/setup_services.h"
 #include "report_ui/setup_widgets.h"
 #include "ui_common/dialog_shared.h"
@@ -135,6 +136,7 @@ void TPrintTest::PrintBtnClick() {
     const int pageHeight = printer.pageLayout().paintRectPixels(printer.resolution()).height();
     PrintFontSamples(painter, fonts, pageHeight);
     painter.end();
+    report::AddPdfViewerSettings(printer);
 }
 
 }  // namespace report_ui

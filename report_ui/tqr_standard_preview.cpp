@@ -517,6 +517,7 @@ std::optional<std::string> TQRStandardPreview::renderPages(const report::OutputF
     input.pages = m_pages;
     input.pageNumbers = numbers;
     input.options.rtfLayout = layout;
+    input.options.document = m_options.document;
     input.devices = &devices;
     report::OutputResult result;
     bool cancelled = false;

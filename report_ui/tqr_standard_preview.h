@@ -56,7 +56,8 @@ struct PreviewOptions {
     // exports are offered in the program's folder.
     std::filesystem::path documentFile;
     std::filesystem::path programFolder;
-    bool archivalPdf = false;  // the PDF export writes PDF/A (the report setup's export option)
+    bool archivalPdf = false;       // the PDF export writes PDF/A (the report setup's export option)
+    report::DocumentInfo document;  // the properties of the exported PDF and RTF documents
 };
 
 class TQRStandardPreview : public QDialog {

@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "common/cp1253.h"
+#include "report/qt/pdf_writer.h"
 
 namespace report {
 namespace {
@@ -288,7 +289,10 @@ bool PrintPageSet(const PageSet& pages, const std::vector<int>& pageNumbers, QPa
             return false;
         }
     }
-    return painter.end();
+    if (!painter.end()) return false;
+    // A printer writing into a PDF file: the file opens as the program's own PDFs do.
+    if (const auto* printer = dynamic_cast<const QPrinter*>(&device)) AddPdfViewerSettings(*printer);
+    return true;
 }
 
 }  // namespace report

@@ -4,10 +4,13 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
+
+class QPrinter;
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "report/document_info.h"
 #include "report/output_formats.h"
 #include "report/page.h"
 #include "report/page_progress.h"
@@ -15,11 +18,7 @@
 namespace report {
 
 struct PdfDocumentInfo {
-    QString creator = QStringLiteral("KORVANE");
-    QString author = QStringLiteral("kelta program");
-    QString subject = QStringLiteral("PDF report");
-    QString title;
-    QString keywords = QStringLiteral("KORVANE");
+    DocumentInfo document;
     QDateTime created;  // invalid: now
     // PDF/A-1b, for archiving: an sRGB output intent, the PDF/A identification and the
     // producer in the XMP metadata, the document's identifier kept in every trailer.
@@ -35,6 +34,15 @@ bool RenderPdf(const PageSet& pages, const std::vector<int>& pageNumbers, const 
 // or with no message when the progress callback stopped it.
 bool WritePdfFile(const PageSet& pages, const std::vector<int>& pageNumbers, const PdfDocumentInfo& info,
                   const std::filesystem::path& fileName, std::string& error, const PageProgress& progress = {});
+
+// Adds to a PDF another writer made (the printer's PDF output) the viewer's settings
+// of the program's PDFs: the window fits the page, one page at a time. An incremental
+// update: what was written stays in place. False when the document's catalog cannot
+// be found, or the file cannot be read or written.
+bool AddPdfViewerSettings(QByteArray& pdf);
+bool AddPdfViewerSettings(const QString& fileName);
+// The same for what a printer has just printed, when it prints into a PDF file.
+void AddPdfViewerSettings(const QPrinter& printer);
 
 // The XMP packet with the document information, for the PDF's metadata stream.
 QByteArray PdfXmpMetadata(const PdfDocumentInfo& info, const QDateTime& created);

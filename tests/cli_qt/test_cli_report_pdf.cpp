@@ -19,6 +19,7 @@
 #include "common/json.h"
 #include "common/message_sink.h"
 #include "common/program_folder.h"
+#include "common/version.h"
 #include "fees/project.h"
 #include "report/report.h"
 #include "tests/cli/cli_runner.h"
@@ -170,9 +171,62 @@ TEST_F(ReportPdf, TwoBuildingReportReadsBackFromThePdf) {
 
     const auto info = Output("pdfinfo '" + pdf + "'");
     ASSERT_TRUE(info);
-    for (const char* entry : {"Creator:         KORVANE", "Author:          kelta program",
-                              "Subject:         PDF report", "Keywords:        KORVANE", "Metadata Stream: yes"})
-        EXPECT_NE(info->find(entry), std::string::npos) << entry << "\n" << *info;
+    EXPECT_NE(info->find("Metadata Stream: yes"), std::string::npos) << *info;
+}
+
+// The properties a viewer or a word processor shows name the project, its office
+// and what the document is, in the PDF, the archive's XMP and the RTF alike. The
+// office's lines that are filled in are joined; an empty middle line is skipped.
+TEST_F(ReportPdf, DocumentPropertiesNameTheProjectAndItsOffice) {
+    if (!HavePoppler()) GTEST_SKIP() << "poppler-utils (pdfinfo) are not installed";
+    const std::string project = SaveProject(
+        [](fees::TkvrPROJECT& p) {
+            report::testing::FillFeeReportProject(p, 1, 1);
+            p.NameTexts[3].set(common::Cp("Γραφείο Α. Νικολάου"));
+            p.NameTexts[4].set("  ");
+            p.NameTexts[5].set(common::Cp("Πολιτικοί Μηχανικοί"));
+        },
+        "names.OIKKvrData");
+    const std::string title = "Συγκρότημα κατοικιών και γραφείων";
+    const std::string office = "Γραφείο Α. Νικολάου, Πολιτικοί Μηχανικοί";
+    const std::string creator = std::string("korvane ") + common::kVersionText;
+    for (const char* format : {"pdf", "pdfa"}) {
+        SCOPED_TRACE(format);
+        const std::string pdf = (folder / (std::string(format) + ".pdf")).string();
+        ASSERT_EQ(Run({"report", project, "--format", format, "-o", pdf}).code, 0);
+        const auto info = Output("pdfinfo '" + pdf + "'");
+        ASSERT_TRUE(info);
+        for (const std::string& entry :
+             {"Title:           " + title, "Author:          " + office,
+              std::string("Subject:         Τεύχος προεκτιμώμενων αμοιβών"), "Creator:         " + creator})
+            EXPECT_NE(info->find(entry + "\n"), std::string::npos) << entry << "\n" << *info;
+        const auto xmp = Output("pdfinfo -meta '" + pdf + "'");
+        ASSERT_TRUE(xmp);
+        for (const std::string& entry : {">" + title + "</rdf:li>", "<rdf:li>" + office + "</rdf:li>",
+                                         "<xmp:CreatorTool>" + creator + "</xmp:CreatorTool>"})
+            EXPECT_NE(xmp->find(entry), std::string::npos) << entry << "\n" << *xmp;
+    }
+
+    const clitest::Result rtf = Run({"report", project, "--format", "page-rtf"});
+    ASSERT_EQ(rtf.code, 0) << rtf.err;
+    const auto escaped = [](const std::string& utf8) {
+        std::string out;
+        for (const char c : common::Utf8ToCp1253(utf8)) {
+            const auto byte = static_cast<unsigned char>(c);
+            if (byte < 0x80) {
+                out += c;
+                continue;
+            }
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "\\'%02x", byte);
+            out += hex;
+        }
+        return out;
+    };
+    for (const std::string& part :
+         {"{\\title " + escaped(title) + "}", "{\\author " + escaped(office) + "}",
+          "{\\subject " + escaped("Τεύχος προεκτιμώμενων αμοιβών") + "}", "{\\*\\generator " + creator + ";}"})
+        EXPECT_NE(rtf.out.find(part), std::string::npos) << part;
 }
 
 TEST_F(ReportPdf, PageRangeChoosesThePages) {

@@ -6,11 +6,13 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include "common/cp1253.h"
 #include "common/ini_store.h"
 #include "common/message_sink.h"
+#include "common/version.h"
 #include "report/fee_report_output.h"
 #include "report/program_computation_unit.h"
 #include "report/qt/page_painter.h"
@@ -45,6 +47,31 @@ QImage BlankPage(int dotsPerInch, PaperSize paper = {100, 40}) {
     image.setDotsPerMeterY(qRound(dotsPerInch / 0.0254));
     image.fill(Qt::white);
     return image;
+}
+
+// Why a PDF would not open fitting the window one page at a time (empty when it
+// would): its last catalog lacks the settings, or the last cross-reference section
+// does not find the `objects` objects it lists where they are.
+QString ViewerSettingsFault(const QByteArray& pdf, int objects) {
+    const qsizetype catalog = pdf.lastIndexOf("/Type /Catalog");
+    if (catalog < 0) return QStringLiteral("no catalog");
+    const QByteArray object = pdf.mid(catalog, pdf.indexOf("endobj", catalog) - catalog);
+    if (!object.contains("/ViewerPreferences << /FitWindow true >>") || !object.contains("/PageLayout /SinglePage"))
+        return QString::fromLatin1(object);
+    const QList<QByteArray> xref = pdf.mid(pdf.lastIndexOf("\nxref\n") + 1).split('\n');
+    int found = 0;
+    for (qsizetype i = 1; i + 1 < xref.size() && !xref[i].startsWith("trailer");) {
+        const QList<QByteArray> section = xref[i].split(' ');
+        const int first = section.value(0).toInt(), count = section.value(1).toInt();
+        for (int k = 0; k < count; ++k) {
+            const qsizetype at = xref.value(i + 1 + k).left(10).toLongLong();
+            if (!pdf.mid(at).startsWith(QByteArray::number(first + k) + " 0 obj"))
+                return QStringLiteral("object %1 is not at %2").arg(first + k).arg(at);
+            ++found;
+        }
+        i += 1 + count;
+    }
+    return found == objects ? QString() : QStringLiteral("%1 objects updated, not %2").arg(found).arg(objects);
 }
 
 class NoPrinterDesktop : public ReportOutputEnvironment {
@@ -214,41 +241,52 @@ private slots:
         pages.pages = {{1, {text}}, {2, {text}}};
         PdfDocumentInfo info;
         info.created = QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5), Qt::UTC);
+        info.document.title = "Σχολείο";
+        info.document.author = "Γραφείο & Σία";
         QVERIFY(RenderPdf(pages, {2}, info, pdf));
         QVERIFY(pdf.startsWith("%PDF-"));
         QVERIFY(pdf.trimmed().endsWith("%%EOF"));
         QCOMPARE(pdf.count("/Type /Page") - pdf.count("/Type /Pages"), 1);  // only the page asked for
-        for (const char* entry :
-             {"/Author <FEFF006B0065006C0074006100200070", "/Subject <FEFF005000440046", "/Keywords <FEFF004B004F0052",
-              "/CreationDate (D:20260102030405Z)", "<pdf:Keywords>KORVANE</pdf:Keywords>",
-              "<xmp:CreatorTool>KORVANE</xmp:CreatorTool>", "<rdf:li>kelta program</rdf:li>"})
-            QVERIFY2(pdf.contains(entry), entry);
+        // Text strings in UTF-16 with the byte order mark, the XMP in escaped UTF-8.
+        const auto utf16 = [](const QString& text) {
+            QByteArray hex = "<FEFF";
+            for (const QChar c : text) hex += QByteArray::number(c.unicode(), 16).rightJustified(4, '0').toUpper();
+            return hex + '>';
+        };
+        const QByteArray creator = QByteArray("korvane ") + common::kVersionText;
+        for (const QByteArray& entry :
+             {"/Title " + utf16(QStringLiteral("Σχολείο")), "/Author " + utf16(QStringLiteral("Γραφείο & Σία")),
+              "/Subject " + utf16(QStringLiteral("Τεύχος προεκτιμώμενων αμοιβών")),
+              "/Creator " + utf16(QString::fromLatin1(creator)), QByteArray("/CreationDate (D:20260102030405Z)"),
+              "<xmp:CreatorTool>" + creator + "</xmp:CreatorTool>",
+              QStringLiteral("<rdf:li>Γραφείο &amp; Σία</rdf:li>").toUtf8(),
+              QStringLiteral("<rdf:li xml:lang=\"x-default\">Σχολείο</rdf:li>").toUtf8()})
+            QVERIFY2(pdf.contains(entry), entry.constData());
 
         // The viewer opens it fitting the window, one page at a time, in plain and
-        // archival form: the catalog's last revision says so, and the last cross-reference
+        // archival form, and as the printer's PDF output writes it where no printer is
+        // installed: the catalog's last revision says so, and the last cross-reference
         // section finds every object it names where it is.
         for (const bool archival : {false, true}) {
             info.archival = archival;
             QVERIFY(RenderPdf(pages, {}, info, pdf));
-            const qsizetype catalog = pdf.lastIndexOf("/Type /Catalog");
-            QVERIFY(catalog >= 0);
-            const QByteArray object = pdf.mid(catalog, pdf.indexOf("endobj", catalog) - catalog);
-            QVERIFY2(object.contains("/ViewerPreferences << /FitWindow true >>"), object.constData());
-            QVERIFY2(object.contains("/PageLayout /SinglePage"), object.constData());
-            const QList<QByteArray> xref = pdf.mid(pdf.lastIndexOf("\nxref\n") + 1).split('\n');
-            int found = 0;
-            for (qsizetype i = 1; i + 1 < xref.size() && !xref[i].startsWith("trailer");) {
-                const QList<QByteArray> section = xref[i].split(' ');
-                const int first = section.value(0).toInt(), count = section.value(1).toInt();
-                for (int k = 0; k < count; ++k) {
-                    const qsizetype at = xref[i + 1 + k].left(10).toLongLong();
-                    QVERIFY(pdf.mid(at).startsWith(QByteArray::number(first + k) + " 0 obj"));
-                    ++found;
-                }
-                i += 1 + count;
-            }
-            QCOMPARE(found, 2);  // the catalog and the document information
+            const QString fault = ViewerSettingsFault(pdf, 2);  // the catalog and the document information
+            QVERIFY2(fault.isEmpty(), qPrintable(fault));
         }
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("printed.pdf"));
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(file);
+        printer.setDocName(QStringLiteral("Τεύχος"));
+        QVERIFY(PrintPageSet(pages, {}, printer));
+        QFile printed(file);
+        QVERIFY(printed.open(QIODevice::ReadOnly));
+        pdf = printed.readAll();
+        const QString fault = ViewerSettingsFault(pdf, 1);  // the catalog; the printer's information stays
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        const QByteArray trailer = pdf.mid(pdf.lastIndexOf("trailer"));
+        QVERIFY2(trailer.contains("/Info ") && trailer.contains("/Prev "), trailer.constData());
     }
 
     // Without a printer the report is not printed and the printer-problem warning shows.

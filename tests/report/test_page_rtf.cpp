@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "common/version.h"
 #include "report/page_rtf.h"
 #include "report/page_text_lines.h"
 #include "tests/report/page_set_fixture.h"
@@ -56,9 +57,15 @@ TEST(PageRtf, TextIsEscapedForAnyReader) {
 }
 
 TEST(PageRtf, DocumentInformationOfTheExports) {
-    const std::string rtf = Rtf(SamplePages(1), PageRtfLayout::Blocks);
-    for (const char* part : {"{\\title }", "{\\author kelta program}", "{\\subject RTF report}", "{\\keywords KORVANE}",
-                             "{\\*\\generator KORVANE;}"})
+    PageRtfOptions options;
+    options.info.title = "Σχολείο {Α}";
+    options.info.author = "Γραφείο";
+    const std::string rtf = PageRtf(SamplePages(1), {}, options).value_or("");
+    const std::string creator = std::string("korvane ") + common::kVersionText;
+    for (const std::string& part :
+         {std::string("{\\title \\'d3\\'f7\\'ef\\'eb\\'e5\\'df\\'ef \\{\\'c1\\}}"),
+          std::string("{\\author \\'c3\\'f1\\'e1\\'f6\\'e5\\'df\\'ef}"),
+          std::string("{\\subject \\'d4\\'e5\\'fd\\'f7\\'ef\\'f2 "), "{\\*\\generator " + creator + ";}"})
         EXPECT_NE(rtf.find(part), std::string::npos) << part;
 }
 

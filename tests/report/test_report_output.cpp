@@ -156,6 +156,36 @@ TEST_F(ReportOutput, StandardDefaultsNumberThePagesAtTheRightAndFillTheFooter) {
     EXPECT_EQ(TReportStandardTitleFooter::keltaText().size(), 21u);
 }
 
+// The footer's office text: the project's office lines while the page settings keep
+// the placeholder; a text the user typed there stays, and without office lines the
+// placeholder prints as before.
+TEST_F(ReportOutput, FooterNamesTheProjectsOfficeInsteadOfThePlaceholder) {
+    const std::string placeholder(kDefaultOfficeText);
+    struct Case {
+        const char* name;
+        std::string footer;
+        std::string office;
+        std::string printed;
+    };
+    const Case cases[] = {
+        {"office lines filled in", placeholder, "Α. Νίκου, Μηχανικοί", "Α. Νίκου, Μηχανικοί"},
+        {"no office lines", placeholder, "", placeholder},
+        {"the user's own text", "Μελετητές ΑΕ", "Α. Νίκου", "Μελετητές ΑΕ"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        report.BottomLogo.text = common::Cp(c.footer);
+        DocumentInfo document;
+        document.author = c.office;
+        SetUpFeeReport(report, composer, {common::Cp("*γραμμή")}, "", "", document);
+        const PageSet pages = Prepare();
+        ASSERT_EQ(pages.pages.size(), 1u);
+        EXPECT_EQ(Texts(pages.pages[0], c.printed).size(), 1u);
+        if (c.printed != placeholder) EXPECT_TRUE(Texts(pages.pages[0], "Τεχνικό Γραφείο").empty());
+        EXPECT_EQ(common::Cp1253ToUtf8(report.BottomLogo.text), c.footer);  // the settings keep their text
+    }
+}
+
 // The text between header and footer prints in the font the page settings name;
 // the printer's font (the program's settings file names it) gives only its size.
 TEST_F(ReportOutput, BodyTextTakesTheFontOfThePageSettingsNotThePrinters) {
