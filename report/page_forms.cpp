@@ -174,7 +174,6 @@ void TReportStandardTitleFooter::PrepareForm(const PageFormEnvironment& environm
     PageBottomLabel.caption.clear();
     PageBottomLabel.field = PageField::PageNumber;
     PageTopLabel.field = PageField::PageNumberWithPrefix;
-    PageTopLabel.rightAligned = true;
     DateLabel.field = PageField::PrintDate;
     KeltaLabel.caption = keltaText();
     ProgramImage.name = "ProgramImage";

@@ -77,7 +77,6 @@ struct FormLabel {
     LabelFont font;
     Color color = kBlack;
     PageField field = PageField::None;
-    bool rightAligned = false;
 };
 
 struct FormLine {
